@@ -1,0 +1,1 @@
+// The system library starts empty; its subsystem folders fill it.

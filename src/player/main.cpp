@@ -1,0 +1,26 @@
+// dravik: the headless player. The composition root: the only place that wires
+// the engine, the Lua runtime and the system together.
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "engine/core/Debug.h"
+
+int main(int argc, char** argv) {
+    int frames = 10;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--frames" && i + 1 < argc) {
+            frames = std::atoi(argv[++i]);
+        } else if (arg == "--help" || arg == "-h") {
+            std::cout << "usage: dravik [--frames N]\n";
+            return 0;
+        } else {
+            std::cerr << "dravik: unknown option " << arg << "\n";
+            return 2;
+        }
+    }
+    for (int f = 1; f <= frames; ++f) engine::Debug::Log("frame " + std::to_string(f));
+    return 0;
+}
