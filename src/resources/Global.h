@@ -1,0 +1,17 @@
+#pragma once
+// Process-wide addresses and switches of the resource system. For now it holds
+// the on-screen logging switch; the content-server addresses join it with the
+// resource work.
+
+namespace Ostrel::Game {
+
+class Global {
+public:
+    Global() = delete;
+
+    // On-screen logging: off at start, switched on by the update panel's hidden
+    // log button. The game log sink and the debug log line read it.
+    static inline bool log_on_screen = false;
+};
+
+}  // namespace Ostrel::Game

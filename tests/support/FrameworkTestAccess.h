@@ -1,0 +1,64 @@
+#pragma once
+// Test-only access to the framework's process-wide state (the frame driver,
+// frame ids, singletons, ...), so that every test starts from a clean slate
+// whatever ran before it. Not part of the framework's interface.
+
+#include "framework/FrameUtil.h"
+#include "framework/SingleT.h"
+
+namespace Ostrel::Framework {
+
+struct FrameTestAccess {
+    // Empties the driver's three collections.
+    static void ClearDriver() {
+        FrameUtil& d = FrameUtil::frame_util();
+        {
+            std::lock_guard lock(d.frame_update_lock_);
+            d.frame_update_list.clear();
+        }
+        {
+            std::lock_guard lock(d.frame_callback_lock_);
+            d.frame_callback_queue.clear();
+        }
+        {
+            std::lock_guard lock(d.frame_rcallback_lock_);
+            d.frame_rcallback_queue.clear();
+        }
+    }
+
+    static size_t FrameCount() {
+        FrameUtil& d = FrameUtil::frame_util();
+        std::lock_guard lock(d.frame_update_lock_);
+        return d.frame_update_list.size();
+    }
+    static size_t ActionCount() {
+        FrameUtil& d = FrameUtil::frame_util();
+        std::lock_guard lock(d.frame_callback_lock_);
+        return d.frame_callback_queue.size();
+    }
+    static size_t RepeatCount() {
+        FrameUtil& d = FrameUtil::frame_util();
+        std::lock_guard lock(d.frame_rcallback_lock_);
+        return d.frame_rcallback_queue.size();
+    }
+};
+
+struct SingleTestAccess {
+    // Drops the instance of T kept by the base of the given tag, so the next
+    // read creates a fresh one.
+    template <class T, class Tag>
+    static void Reset() {
+        delete detail::LazyInstance<T, Tag>::instance_;
+        detail::LazyInstance<T, Tag>::instance_ = nullptr;
+    }
+    template <class T>
+    static void ResetFramework() {
+        Reset<T, detail::FrameworkTag>();
+    }
+    template <class T>
+    static void ResetDravikGame() {
+        Reset<T, detail::DravikGameTag>();
+    }
+};
+
+}  // namespace Ostrel::Framework
