@@ -1,0 +1,45 @@
+#pragma once
+// The build's settings asset "BuildServerSettings", a JSON file in the built-in
+// resources folder. Every load gives the same instance, so a change made in
+// memory (the start-up pins the resource mode) holds for every later reader.
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "frame/ServerSettings.h"
+#include "services/AppLovin_abs.h"
+
+namespace DravikGame {
+
+class BuildServerSettings {
+public:
+    static constexpr const char* AssetName = "BuildServerSettings";
+
+    int _buildVersion = 0;
+    std::string AppsFlyerDevKey;
+    std::string AppsFlyerAppID;
+    std::string BundleId;
+    DravikGame::ServerSettings ServerSettings;
+    AppLovin_abs appLovin_abs;
+
+    // The settings asset, or nothing when the built-in resources hold none (or it
+    // cannot be read, which is reported).
+    static BuildServerSettings* Instance();
+
+    // `_buildVersion` of the asset; 0 without one. Setting it without an asset
+    // does nothing.
+    static int BuildVersion();
+    static void BuildVersion(int value);
+
+    // Reads the asset's fields from its JSON form. A field of the wrong type is
+    // reported by name and keeps its default; false when anything was rejected.
+    bool FromJson(const nlohmann::json& doc);
+
+    // Forgets the loaded asset, so the next access loads it again (tests, and a
+    // change of the built-in resources folder).
+    static void Unload();
+};
+
+}  // namespace DravikGame
