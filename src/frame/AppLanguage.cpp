@@ -4,11 +4,6 @@
 
 namespace DravikGame {
 
-AppLanguage& AppLanguage::Instance() {
-    static AppLanguage instance;
-    return instance;
-}
-
 std::string AppLanguage::GetLanguage(int lan, std::string_view key, std::string_view def) const {
     const auto language = mLanguages.find(lan);
     if (language == mLanguages.end()) return std::string(def);

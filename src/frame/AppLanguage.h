@@ -7,14 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "framework/SingleT.h"
+
 namespace DravikGame {
 
-class AppLanguage {
+class AppLanguage : public SingleT<AppLanguage> {
 public:
     // language number -> key -> text
     std::map<int, std::map<std::string, std::string, std::less<>>> mLanguages;
-
-    static AppLanguage& Instance();
 
     std::string GetLanguage(int lan, std::string_view key, std::string_view def) const;
     void SetLanguage(int lan, std::string key, std::string value);
