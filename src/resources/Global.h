@@ -3,6 +3,8 @@
 // the on-screen logging switch; the content-server addresses join it with the
 // resource work.
 
+#include <atomic>
+
 namespace Ostrel::Game {
 
 class Global {
@@ -11,7 +13,8 @@ public:
 
     // On-screen logging: off at start, switched on by the update panel's hidden
     // log button. The game log sink and the debug log line read it.
-    static inline bool log_on_screen = false;
+    // Atomic because lines may be logged from worker threads.
+    static inline std::atomic<bool> log_on_screen{false};
 };
 
 }  // namespace Ostrel::Game

@@ -4,6 +4,7 @@
 // whatever ran before it. Not part of the framework's interface.
 
 #include "framework/FrameUtil.h"
+#include "framework/Log.h"
 #include "framework/SingleT.h"
 
 namespace Ostrel::Framework {
@@ -59,6 +60,18 @@ struct SingleTestAccess {
     static void ResetDravikGame() {
         Reset<T, detail::DravikGameTag>();
     }
+};
+
+struct LogTestAccess {
+    using Clock = std::chrono::system_clock;
+    // No sink, empty buffer, the real clock.
+    static void Reset() {
+        Log::log.reset();
+        Log::sb.clear();
+        Log::now_ = &Clock::now;
+    }
+    static void SetClock(Clock::time_point (*now)()) { Log::now_ = now; }
+    static const std::string& Buffer() { return Log::sb; }
 };
 
 }  // namespace Ostrel::Framework
