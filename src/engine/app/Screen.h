@@ -1,0 +1,21 @@
+#pragma once
+// The screen's size in pixels (a portrait phone by default) and its sleep
+// time-out. Settings that tests and the player set; nothing is drawn.
+
+namespace engine {
+
+class Screen {
+public:
+    // sleepTimeout values.
+    static constexpr int NeverSleep = -1;
+    static constexpr int SystemSetting = -2;
+
+    static int width();
+    static int height();
+    static void SetResolution(int width, int height);
+    static int sleepTimeout();
+    static void SetSleepTimeout(int timeout);
+    static void ResetToDefaults();
+};
+
+}  // namespace engine

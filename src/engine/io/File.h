@@ -1,0 +1,49 @@
+#pragma once
+// Whole-file access. Every write goes to a temporary name in the target's
+// folder and is renamed into place, so a reader sees the old content or the
+// new one, never a part. Failures come back as false / nullopt with the reason
+// in `error` (when given); nothing throws.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class File {
+public:
+    // True for an existing regular file (or a link to one).
+    static bool Exists(const std::string& path);
+
+    // The whole file as bytes, or nullopt when it is missing or unreadable.
+    static std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::string& path,
+                                                                 std::string* error = nullptr);
+    // The whole file as text; a leading UTF-8 byte-order mark is dropped.
+    static std::optional<std::string> ReadAllText(const std::string& path, std::string* error = nullptr);
+
+    // Atomic replace of the whole file (temporary file + rename). The folder
+    // must exist.
+    static bool WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes,
+                              std::string* error = nullptr);
+    static bool WriteAllText(const std::string& path, std::string_view text, std::string* error = nullptr);
+
+    // Copies src to dst (atomically, replacing dst when `overwrite`).
+    static bool Copy(const std::string& src, const std::string& dst, bool overwrite = true,
+                     std::string* error = nullptr);
+    // Deletes the file; a file that is not there counts as deleted.
+    static bool Delete(const std::string& path, std::string* error = nullptr);
+
+    // Test hook: while set, a write whose target makes the hook return true
+    // fails with "write refused by test hook" and leaves the old file as it was.
+    using WriteFault = std::function<bool(const std::string& path)>;
+    static void SetWriteFault(WriteFault fault);
+
+private:
+    static bool WriteAtomic(const std::string& path, const void* data, std::size_t size, std::string* error);
+};
+
+}  // namespace engine

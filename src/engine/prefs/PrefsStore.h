@@ -1,0 +1,51 @@
+#pragma once
+// A typed key-value store kept in one JSON file. Changes live in memory until
+// `Save`, which replaces the file atomically. A damaged or unreadable file is
+// logged and read as empty; a failed save is logged, reported, and keeps the
+// data in memory (the next save tries again).
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+
+namespace engine {
+
+class PrefsStore {
+public:
+    // An empty path keeps the store in memory only; then `Save` fails.
+    explicit PrefsStore(std::string filePath);
+
+    const std::string& filePath() const { return path_; }
+
+    // A key holds one value of one type; a getter of another type gives the default.
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Writes the file when something changed since the last good save.
+    bool Save();
+    bool dirty() const { return dirty_; }
+
+private:
+    using Value = std::variant<int, float, std::string>;
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    void Load();
+    const Value* Find(std::string_view key) const;
+    void Put(std::string_view key, Value value);
+
+    std::string path_;
+    std::unordered_map<std::string, Value, Hash, std::equal_to<>> values_;
+    bool dirty_ = false;
+};
+
+}  // namespace engine

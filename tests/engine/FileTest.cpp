@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/io/Directory.h"
+#include "engine/io/File.h"
+#include "engine/io/PackagedFile.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using engine::Directory;
+using engine::File;
+
+std::vector<std::string> Names(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename());
+    return names;
+}
+
+TEST(File, WritesReplaceWholeFilesAndLeaveNoTemporaries) {
+    testsupport::TempFolder tmp;
+    std::string path = tmp / "data.bin";
+    std::vector<std::uint8_t> bytes = {0, 1, 2, 255, 0};
+    ASSERT_TRUE(File::WriteAllBytes(path, bytes));
+    EXPECT_EQ(File::ReadAllBytes(path), bytes);
+
+    ASSERT_TRUE(File::WriteAllText(path, "ab"));  // shorter: nothing of the old remains
+    EXPECT_EQ(File::ReadAllText(path), "ab");
+    EXPECT_EQ(Names(tmp.path()), std::vector<std::string>{"data.bin"});
+
+    tmp.Write("bom.txt", "\xEF\xBB\xBFhello");
+    EXPECT_EQ(File::ReadAllText(tmp / "bom.txt"), "hello");
+    EXPECT_EQ(File::ReadAllBytes(tmp / "bom.txt")->size(), 8u);
+
+    ASSERT_TRUE(File::Copy(path, tmp / "copy.bin"));
+    EXPECT_EQ(File::ReadAllText(tmp / "copy.bin"), "ab");
+    EXPECT_FALSE(File::Copy(path, tmp / "copy.bin", false));
+    ASSERT_TRUE(File::Delete(tmp / "copy.bin"));
+    EXPECT_FALSE(File::Exists(tmp / "copy.bin"));
+    EXPECT_TRUE(File::Delete(tmp / "copy.bin"));  // already gone
+}
+
+TEST(File, FailuresAreReportedNotThrown) {
+    testsupport::TempFolder tmp;
+    std::string error;
+    EXPECT_FALSE(File::ReadAllText(tmp / "missing.txt", &error));
+    EXPECT_NE(error.find("missing.txt"), std::string::npos);
+    EXPECT_FALSE(File::WriteAllText(tmp / "no/such/folder/f.txt", "x", &error));
+    EXPECT_FALSE(File::ReadAllBytes(tmp.path()));  // a folder is not a file
+    EXPECT_FALSE(File::Exists(tmp.path()));
+    EXPECT_FALSE(File::Delete(tmp.path(), &error));
+
+    // The test hook refuses writes and leaves the old content in place.
+    ASSERT_TRUE(File::WriteAllText(tmp / "keep.txt", "old"));
+    File::SetWriteFault([](const std::string& p) { return p.ends_with("keep.txt"); });
+    EXPECT_FALSE(File::WriteAllText(tmp / "keep.txt", "new", &error));
+    EXPECT_NE(error.find("test hook"), std::string::npos);
+    EXPECT_TRUE(File::WriteAllText(tmp / "other.txt", "x"));
+    File::SetWriteFault(nullptr);
+    EXPECT_EQ(File::ReadAllText(tmp / "keep.txt"), "old");
+}
+
+TEST(Directory, CreatesChainsAndDeletes) {
+    testsupport::TempFolder tmp;
+    std::string deep = tmp / "a/b/c";
+    ASSERT_TRUE(Directory::CreateDirectory(deep));
+    EXPECT_TRUE(Directory::CreateDirectory(deep));  // already there
+    EXPECT_TRUE(Directory::Exists(deep));
+    tmp.Write("a/b/c/f.txt", "x");
+    std::string error;
+    EXPECT_FALSE(Directory::CreateDirectory(tmp / "a/b/c/f.txt", &error));
+    EXPECT_FALSE(Directory::Delete(tmp / "a", false, &error));  // not empty
+    EXPECT_TRUE(Directory::Delete(tmp / "a", true));
+    EXPECT_FALSE(Directory::Exists(tmp / "a"));
+    EXPECT_TRUE(Directory::Delete(tmp / "a"));
+}
+
+TEST(PackagedFile, ReadsBelowThePackagedFolderOnly) {
+    testsupport::AppFolders app;
+    app.root().Write("app/StreamingAssets/lua/files.txt", "a|b|1");
+    app.root().Write("app/outside.txt", "no");
+    EXPECT_TRUE(engine::PackagedFile::Exists("lua/files.txt"));
+    EXPECT_EQ(engine::PackagedFile::ReadAllText("lua/files.txt"), "a|b|1");
+    std::string error;
+    EXPECT_FALSE(engine::PackagedFile::ReadAllText("../outside.txt", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(engine::PackagedFile::Exists("missing.txt"));
+}
+
+}  // namespace
