@@ -18,7 +18,9 @@ struct Overloaded : F... {
 template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
 
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 [[noreturn]] void Missing(const DD_Key& key) {
     throw std::out_of_range("DD_Dictionary: no entry under the key " + key.Text());
@@ -46,12 +48,14 @@ long long ParseInteger(std::string_view text, const DD_Key& key) {
     long long value = 0;
     for (char c : body) {
         if (value < (std::numeric_limits<long long>::min() + (c - '0')) / 10)
-            throw std::overflow_error("DD_Dictionary: the integer under the key " + key.Text() + " is too large");
+            throw std::overflow_error("DD_Dictionary: the integer under the key " + key.Text() +
+                                      " is too large");
         value = value * 10 - (c - '0');
     }
     if (!negative) {
         if (value == std::numeric_limits<long long>::min())
-            throw std::overflow_error("DD_Dictionary: the integer under the key " + key.Text() + " is too large");
+            throw std::overflow_error("DD_Dictionary: the integer under the key " + key.Text() +
+                                      " is too large");
         value = -value;
     }
     return value;
@@ -82,18 +86,20 @@ std::string DD_Key::Text() const {
 
 std::size_t DD_KeyHash::operator()(const DD_Key& key) const {
     const std::size_t kind = key.data().index();
-    const std::size_t h = std::visit(Overloaded{
-                                         [](const DD_Enum& e) {
-                                             return std::hash<const void*>{}(e.type) ^
-                                                    std::hash<long long>{}(e.value) * 31;
-                                         },
-                                         [](const auto& v) { return std::hash<std::decay_t<decltype(v)>>{}(v); },
-                                     },
-                                     key.data());
+    const std::size_t h =
+        std::visit(Overloaded{
+                       [](const DD_Enum& e) {
+                           return std::hash<const void*>{}(e.type) ^ std::hash<long long>{}(e.value) * 31;
+                       },
+                       [](const auto& v) { return std::hash<std::decay_t<decltype(v)>>{}(v); },
+                   },
+                   key.data());
     return h * 7 + kind;
 }
 
-DD_Dictionary::DD_Dictionary() { table_.reserve(INIT_CAPACITY); }
+DD_Dictionary::DD_Dictionary() {
+    table_.reserve(INIT_CAPACITY);
+}
 
 DD_Dictionary::DD_Dictionary(const Table& dict) : table_(dict) {}
 
@@ -128,7 +134,9 @@ void DD_Dictionary::M_set(const DD_Key& _key, DD_Value value) {
     if (!it->second.isNone()) it->second = std::move(value);
 }
 
-void DD_Dictionary::M_clear() { table_.clear(); }
+void DD_Dictionary::M_clear() {
+    table_.clear();
+}
 
 const DD_Value& DD_Dictionary::M_get(const DD_Key& _key) const {
     const DD_Key key = M_checkKey(_key);

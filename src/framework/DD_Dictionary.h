@@ -57,8 +57,7 @@ public:
     DD_Key(bool b) : data_(b) {}
     DD_Key(double d) : data_(d) {}
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    DD_Key(T i) : data_(static_cast<long long>(i)) {}
+    requires(!std::same_as<T, bool>) DD_Key(T i) : data_(static_cast<long long>(i)) {}
     template <DD_NamedEnum E>
     DD_Key(E e) : data_(DD_Enum::Of(e)) {}
     DD_Key(DD_Enum e) : data_(std::move(e)) {}
@@ -98,8 +97,7 @@ public:
     DD_Value(std::vector<int> ints) : data_(std::move(ints)) {}
     DD_Value(std::vector<std::uint8_t> bytes) : data_(std::move(bytes)) {}
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    DD_Value(T i) : data_(static_cast<long long>(i)) {}
+    requires(!std::same_as<T, bool>) DD_Value(T i) : data_(static_cast<long long>(i)) {}
     template <DD_NamedEnum E>
     DD_Value(E e) : data_(DD_Enum::Of(e)) {}
 

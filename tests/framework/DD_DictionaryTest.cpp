@@ -21,13 +21,18 @@ using Ostrel::Framework::Log;
 enum class Fruit { A = 1, Pear = 2, Unnamed = 9 };
 std::string_view DD_EnumName(Fruit f) {
     switch (f) {
-        case Fruit::A: return "A";
-        case Fruit::Pear: return "Pear";
-        default: return {};
+        case Fruit::A:
+            return "A";
+        case Fruit::Pear:
+            return "Pear";
+        default:
+            return {};
     }
 }
 enum Plain { PlainA = 1 };  // another enumeration with a member named A
-std::string_view DD_EnumName(Plain) { return "A"; }
+std::string_view DD_EnumName(Plain) {
+    return "A";
+}
 
 // Records the info lines that reach the log sink.
 class RecordingLog : public ILog {
