@@ -144,11 +144,11 @@ void PrefsStore::DeleteAll() {
 }
 
 bool PrefsStore::Save() {
+    if (!dirty_) return true;
     if (path_.empty()) {
         Debug::LogError("PlayerPrefs: cannot save: no persistent data folder is set");
         return false;
     }
-    if (!dirty_ && File::Exists(path_)) return true;
     // Sorted keys keep the file stable from save to save.
     std::map<std::string_view, const Value*> sorted;
     for (const auto& [key, value] : values_) sorted.emplace(key, &value);

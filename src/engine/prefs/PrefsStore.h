@@ -29,7 +29,8 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Writes the file when something changed since the last good save.
+    // Writes the file when something changed since the last good save (else
+    // succeeds at once).
     bool Save();
     bool dirty() const { return dirty_; }
 
