@@ -1,0 +1,129 @@
+#include "frame/NetworkManager.h"
+
+#include <deque>
+#include <mutex>
+
+#include "engine/core/Debug.h"
+#include "frame/ByteBuffer.h"
+
+namespace DravikGame {
+
+namespace {
+
+struct EventQueue {
+    std::mutex m_lockObject;
+    std::deque<NetworkManager::Event> sEvents;
+};
+
+EventQueue& Queue() {
+    static EventQueue queue;
+    return queue;
+}
+
+}  // namespace
+
+NetworkManager::NetworkManager() = default;
+
+NetworkManager::~NetworkManager() {
+    if (socket_) socket_->OnRemove();
+    socket_.reset();
+    engine::Debug::LogWarning("~NetworkManager was destroy");
+}
+
+void NetworkManager::SetScripts(NetworkScripts scripts) {
+    scripts_ = std::move(scripts);
+}
+
+SocketClient& NetworkManager::m_SocketClient() {
+    if (!socket_) {
+        socket_ = std::make_unique<SocketClient>();
+        socket_->SetStatusCallback([this](int status, std::shared_ptr<ByteBuffer> data) {
+            Oncallback_status(status, std::move(data));
+        });
+        socket_->SetSendErrorHandler([this] { CallScript("SendMessageError", {"1"}); });
+    }
+    return *socket_;
+}
+
+void NetworkManager::Oncallback_status(int status, std::shared_ptr<ByteBuffer> data) {
+    AddEvent(status, std::move(data));
+}
+
+void NetworkManager::AddEvent(int event, std::shared_ptr<ByteBuffer> data) {
+    EventQueue& q = Queue();
+    std::lock_guard lock(q.m_lockObject);
+    q.sEvents.emplace_back(event, std::move(data));
+}
+
+std::size_t NetworkManager::PendingEvents() {
+    EventQueue& q = Queue();
+    std::lock_guard lock(q.m_lockObject);
+    return q.sEvents.size();
+}
+
+void NetworkManager::ClearEvents() {
+    std::deque<Event> dropped;
+    EventQueue& q = Queue();
+    std::lock_guard lock(q.m_lockObject);
+    dropped.swap(q.sEvents);
+}
+
+bool NetworkManager::TakeEvent(Event& event) {
+    EventQueue& q = Queue();
+    std::lock_guard lock(q.m_lockObject);
+    if (q.sEvents.empty()) return false;
+    event = std::move(q.sEvents.front());
+    q.sEvents.pop_front();
+    return true;
+}
+
+void NetworkManager::CallScript(const std::string& function, const std::vector<std::string>& args) {
+    if (scripts_.call) scripts_.call(function, args);
+}
+
+void NetworkManager::OnInit() {
+    CallScript("Start", {});
+}
+
+void NetworkManager::Unload() {
+    CallScript("Unload", {});
+}
+
+void NetworkManager::SendConnect() {
+    m_SocketClient().SendConnect();
+}
+
+void NetworkManager::SendConnectIP(const std::string& ipStr, int port) {
+    m_SocketClient().SendConnectIP(ipStr, port);
+}
+
+void NetworkManager::SendMessage(ByteBuffer& buffer) {
+    m_SocketClient().SendMessage(buffer);
+}
+
+void NetworkManager::Shutdown() {
+    if (!socket_) return;
+    socket_->SetName("抛弃的TCP");
+    socket_->OnRemove();
+    socket_->SetStatusCallback(nullptr);
+    socket_.reset();
+}
+
+void NetworkManager::Update() {
+    if (PendingEvents() == 0) return;
+    oneFpsEvents = 0;
+    Event event;
+    while (oneFpsEvents < oneFpsEventMax && TakeEvent(event)) {
+        ++oneFpsEvents;
+        Event current = std::move(event);
+        try {
+            if (scripts_.onSocket) scripts_.onSocket(current.first, current.second);
+        } catch (const std::exception& e) {
+            // A script error ends this frame's drain; the other events wait for the next frame.
+            engine::Debug::LogException(e);
+            return;
+        }
+    }
+}
+
+}  // namespace DravikGame
