@@ -1,26 +1,15 @@
 #include "framework/Log.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <ctime>
-#include <filesystem>
-#include <fstream>
+#include <stdexcept>
+
+#include "engine/app/Application.h"
+#include "engine/io/File.h"
+#include "engine/time/DateTime.h"
 
 namespace Ostrel::Framework {
 
 std::string Log::LocalStamp() {
-    const Clock::time_point now = now_();
-    const std::time_t seconds = Clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    if (ms < 0) ms += 1000;
-    char text[64];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d:%03d", local.tm_year + 1900,
-                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
-                  static_cast<int>(ms));
-    return text;
+    return engine::DateTime::Now().ToString("yyyy-MM-dd HH:mm:ss:fff");
 }
 
 std::string Log::ColoredLine(E_LogColor _color, const std::string& _packed) {
@@ -55,6 +44,28 @@ void Log::M_log(const std::string& _msg, bool _suffix_time) {
 
 void Log::M_clearLog() {
     sb.clear();
+}
+
+std::string Log::local_asset_root_url_persistent() {
+    return engine::Application::persistentDataPath() + "/";
+}
+
+void Log::M_save() {
+    const std::string path = local_asset_root_url_persistent() + "mo_projgect_log.txt";
+    std::string bytes;
+    bytes.reserve(sb.size() + 5);
+    for (std::size_t n = sb.size();; n >>= 7) {
+        if (n < 0x80) {
+            bytes += static_cast<char>(n);
+            break;
+        }
+        bytes += static_cast<char>((n & 0x7F) | 0x80);
+    }
+    bytes += sb;
+    // Replaces any earlier file atomically.
+    std::string error;
+    if (!engine::File::WriteAllText(path, bytes, &error))
+        throw std::runtime_error("Log: cannot save " + path + ": " + error);
 }
 
 }  // namespace Ostrel::Framework

@@ -10,7 +10,6 @@
 // Main thread only: the sink is installed once at start-up, before any worker
 // thread runs.
 
-#include <chrono>
 #include <concepts>
 #include <cstdint>
 #include <exception>
@@ -88,17 +87,23 @@ public:
     // blank and the local time "yyyy-MM-dd HH:mm:ss:fff" go before the break.
     static void M_log(const std::string& _msg, bool _suffix_time);
     static void M_clearLog();
+    // Writes the whole buffer to the log file as one length-prefixed UTF-8
+    // text (7-bit variable-length byte count, then the bytes), replacing any
+    // earlier file. The buffer keeps its text. Throws when the file cannot be
+    // written.
+    static void M_save();
+
+    // The persistent data folder followed by "/".
+    static std::string local_asset_root_url_persistent();
 
 private:
     static std::string ColoredLine(E_LogColor _color, const std::string& _packed);
 
     friend struct LogTestAccess;
-    using Clock = std::chrono::system_clock;
 
     // "yyyy-MM-dd HH:mm:ss:fff" in local time.
     static std::string LocalStamp();
 
-    static inline Clock::time_point (*now_)() = &Clock::now;
     static inline std::string sb;
 };
 

@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <ctime>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/app/Application.h"
+#include "engine/io/File.h"
+#include "engine/time/DateTime.h"
 #include "framework/Log.h"
 #include "support/FrameworkTestAccess.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -33,23 +35,18 @@ public:
     std::vector<Line> lines;
 };
 
-// 2024-01-02 03:04:05.006 local time.
-std::chrono::system_clock::time_point FixedNow() {
-    std::tm t{};
-    t.tm_year = 2024 - 1900;
-    t.tm_mon = 0;
-    t.tm_mday = 2;
-    t.tm_hour = 3;
-    t.tm_min = 4;
-    t.tm_sec = 5;
-    t.tm_isdst = -1;
-    return std::chrono::system_clock::from_time_t(std::mktime(&t)) + std::chrono::milliseconds(6);
+// The local clock reads 2024-01-02 03:04:05.006.
+void FixClock() {
+    engine::DateTime::SetNowSource([] { return engine::DateTime(2024, 1, 2, 3, 4, 5, 6).Ticks(); }, 0);
 }
 
 class LogTest : public ::testing::Test {
 protected:
     void SetUp() override { LogTestAccess::Reset(); }
-    void TearDown() override { LogTestAccess::Reset(); }
+    void TearDown() override {
+        LogTestAccess::Reset();
+        engine::DateTime::ResetNowSource();
+    }
 
     std::shared_ptr<RecordingSink> Install() {
         auto sink = std::make_shared<RecordingSink>();
@@ -89,7 +86,7 @@ TEST_F(LogTest, ValuesArePackedWithCommasAndReachTheMatchingSinkOperation) {
 
 TEST_F(LogTest, ColouredInfoLineCarriesTheColourAndTheLocalTime) {
     auto sink = Install();
-    LogTestAccess::SetClock(&FixedNow);
+    FixClock();
     Log::M_info(E_LogColor::green, "a", 1);
     Log::M_info(E_LogColor::red, "r");
     Log::M_info(E_LogColor::blue);
@@ -100,13 +97,44 @@ TEST_F(LogTest, ColouredInfoLineCarriesTheColourAndTheLocalTime) {
                            }));
 }
 
-TEST_F(LogTest, BufferTakesLinesWithAndWithoutTheLocalTime) {
-    LogTestAccess::SetClock(&FixedNow);
+class LogFileTest : public LogTest {
+protected:
+    std::string FileBytes() const {
+        auto bytes = engine::File::ReadAllBytes(folders.persistent() + "/mo_projgect_log.txt");
+        return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<missing>");
+    }
+    testsupport::AppFolders folders;
+};
+
+TEST_F(LogFileTest, SaveWritesTheBufferAsOneLengthPrefixedText) {
+    EXPECT_EQ(Log::local_asset_root_url_persistent(), folders.persistent() + "/");
+
+    Log::M_save();
+    EXPECT_EQ(FileBytes(), std::string(1, '\0'));
+
+    FixClock();
     Log::M_log("first", false);
     Log::M_log("second", true);
-    EXPECT_EQ(LogTestAccess::Buffer(), "first\nsecond 2024-01-02 03:04:05:006\n");
+    const std::string text = "first\nsecond 2024-01-02 03:04:05:006\n";
+    EXPECT_EQ(LogTestAccess::Buffer(), text);
+    Log::M_save();
+    EXPECT_EQ(FileBytes(), std::string(1, static_cast<char>(text.size())) + text);
+
+    // A longer buffer takes a two-byte count (200 = 0xC8 0x01); saving again
+    // replaces the file and the buffer keeps its text.
     Log::M_clearLog();
-    EXPECT_EQ(LogTestAccess::Buffer(), "");
+    const std::string longText(199, 'z');
+    Log::M_log(longText, false);
+    Log::M_save();
+    Log::M_save();
+    EXPECT_EQ(FileBytes(), std::string("\xC8\x01") + longText + "\n");
+    EXPECT_EQ(LogTestAccess::Buffer().size(), 200u);
+}
+
+TEST_F(LogFileTest, SaveIntoAMissingFolderFailsToTheCaller) {
+    engine::Application::SetPersistentDataPath(folders.root() / "missing");
+    Log::M_log("x", false);
+    EXPECT_THROW(Log::M_save(), std::runtime_error);
 }
 
 }  // namespace

@@ -63,14 +63,11 @@ struct SingleTestAccess {
 };
 
 struct LogTestAccess {
-    using Clock = std::chrono::system_clock;
-    // No sink, empty buffer, the real clock.
+    // No sink, empty buffer.
     static void Reset() {
         Log::log.reset();
         Log::sb.clear();
-        Log::now_ = &Clock::now;
     }
-    static void SetClock(Clock::time_point (*now)()) { Log::now_ = now; }
     static const std::string& Buffer() { return Log::sb; }
 };
 
