@@ -5,13 +5,9 @@
 #include <stdexcept>
 #include <utility>
 
-namespace {
+#include "framework/IntegerText.h"
 
-// Blanks around a number: the white-space characters tab to carriage return
-// and the space.
-bool IsBlank(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
+namespace {
 
 std::string Quoted(std::string_view text) {
     constexpr std::size_t kShown = 64;
@@ -33,23 +29,12 @@ BigNum::BigNum() {
 }
 
 BigNum::BigNum(std::string_view str) {
-    std::size_t begin = 0, end = str.size();
-    while (begin < end && IsBlank(str[begin])) ++begin;
-    while (end > begin && IsBlank(str[end - 1])) --end;
-    std::string_view body = str.substr(begin, end - begin);
-    bool negative = false;
-    if (!body.empty() && (body[0] == '+' || body[0] == '-')) {
-        negative = body[0] == '-';
-        body.remove_prefix(1);
-    }
-    bool digits = !body.empty();
-    for (char c : body) digits = digits && c >= '0' && c <= '9';
-    if (!digits) throw std::invalid_argument("BigNum: not a decimal integer: " + Quoted(str));
-
+    const auto integer = Ostrel::Framework::IntegerText::Split(str);
+    if (!integer) throw std::invalid_argument("BigNum: not a decimal integer: " + Quoted(str));
     // The checked digits only: GMP itself would also take blanks inside.
-    std::string text(body);
-    mpz_init_set_str(value, text.c_str(), 10);
-    if (negative) mpz_neg(value, value);
+    const std::string digits(integer->digits);
+    mpz_init_set_str(value, digits.c_str(), 10);
+    if (integer->negative) mpz_neg(value, value);
 }
 
 BigNum::BigNum(double dou) {

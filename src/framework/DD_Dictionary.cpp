@@ -1,10 +1,10 @@
 #include "framework/DD_Dictionary.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 
+#include "framework/IntegerText.h"
 #include "framework/Log.h"
 
 namespace Ostrel::Framework {
@@ -18,10 +18,6 @@ struct Overloaded : F... {
 template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
 
-bool IsBlank(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
 [[noreturn]] void Missing(const DD_Key& key) {
     throw std::out_of_range("DD_Dictionary: no entry under the key " + key.Text());
 }
@@ -30,34 +26,12 @@ bool IsBlank(char c) {
     throw std::invalid_argument("DD_Dictionary: the value under the key " + key.Text() + " is not " + wanted);
 }
 
-// A decimal integer: optional blanks around, an optional sign, digits.
 long long ParseInteger(std::string_view text, const DD_Key& key) {
-    std::size_t begin = 0, end = text.size();
-    while (begin < end && IsBlank(text[begin])) ++begin;
-    while (end > begin && IsBlank(text[end - 1])) --end;
-    std::string_view body = text.substr(begin, end - begin);
-    bool negative = false;
-    if (!body.empty() && (body[0] == '+' || body[0] == '-')) {
-        negative = body[0] == '-';
-        body.remove_prefix(1);
-    }
-    bool digits = !body.empty();
-    for (char c : body) digits = digits && c >= '0' && c <= '9';
-    if (!digits) WrongKind(key, "an integer text");
-    // Accumulate negatively so that the smallest value fits.
+    const auto integer = IntegerText::Split(text);
+    if (!integer) WrongKind(key, "an integer text");
     long long value = 0;
-    for (char c : body) {
-        if (value < (std::numeric_limits<long long>::min() + (c - '0')) / 10)
-            throw std::overflow_error("DD_Dictionary: the integer under the key " + key.Text() +
-                                      " is too large");
-        value = value * 10 - (c - '0');
-    }
-    if (!negative) {
-        if (value == std::numeric_limits<long long>::min())
-            throw std::overflow_error("DD_Dictionary: the integer under the key " + key.Text() +
-                                      " is too large");
-        value = -value;
-    }
+    if (!integer->ToInt64(value))
+        throw std::overflow_error("DD_Dictionary: the integer under the key " + key.Text() + " is too large");
     return value;
 }
 
