@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 PLAYER_ARGS ?= --frames 60 --packaged content/packaged --resources content/builtin
 
-.PHONY: all deps configure build run test sanitize bench clean
+.PHONY: all deps configure build run test sanitize bench fuzz clean
 
 all: build
 
@@ -31,5 +31,15 @@ test: build
 sanitize:
 	$(MAKE) test BUILD_DIR=build-asan CMAKE_FLAGS="-DDRAVIK_SANITIZE=ON -DDRAVIK_BENCH=OFF"
 
+# libFuzzer targets, built with clang in their own folder and run for a bounded time each.
+FUZZ_TIME ?= 60
+fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVIK_FUZZ=ON \
+	  -DDRAVIK_TESTS=OFF -DDRAVIK_BENCH=OFF >/dev/null
+	@cmake --build build-fuzz --target socket_frame_fuzz --parallel $(JOBS)
+	@mkdir -p build-fuzz/corpus/socket_frame
+	./build-fuzz/fuzz/socket_frame_fuzz -max_total_time=$(FUZZ_TIME) -print_final_stats=1 \
+	  build-fuzz/corpus/socket_frame fuzz/seeds/socket_frame
+
 clean:
-	rm -rf $(BUILD_DIR) build-asan
+	rm -rf $(BUILD_DIR) build-asan build-fuzz

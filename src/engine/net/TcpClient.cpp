@@ -219,7 +219,15 @@ void TcpClient::BeginWrite(std::vector<uint8_t> bytes, WriteCallback done) {
         if (!state_->connected || state_->closing)
             throw SocketException(std::make_error_code(std::errc::not_connected),
                                   "the client is not connected");
-        state_->writes.push_back(State::Write{std::move(bytes), 0, std::move(done)});
+        State::Write write{std::move(bytes), 0, std::move(done)};
+        if (state_->writes.empty()) {
+            // Nothing queued: the bytes go out at once as far as the socket takes them; the
+            // worker sends the rest and runs the completion.
+            ssize_t n =
+                ::send(state_->fd, write.bytes.data(), write.bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n > 0) write.offset = static_cast<std::size_t>(n);
+        }
+        state_->writes.push_back(std::move(write));
     }
     Wake();
 }
@@ -256,6 +264,13 @@ void TcpClient::Run(std::shared_ptr<State> s) {
                 if (s->TryNextAddress(result)) {
                     completions.push_back([done = std::move(s->connectDone), result] { done(result); });
                 }
+            }
+            // Writes that went out whole when they were started only need their completion.
+            while (!s->writes.empty() && s->writes.front().offset == s->writes.front().bytes.size()) {
+                completions.push_back([done = std::move(s->writes.front().done)] {
+                    if (done) done({});
+                });
+                s->writes.pop_front();
             }
             short events = 0;
             if (s->connecting) events |= POLLOUT;
