@@ -1,0 +1,112 @@
+#include "engine/loop/PlayerLoop.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace {
+
+PlayerLoop* g_current = nullptr;
+
+}  // namespace
+
+PlayerLoop::PlayerLoop(Scene& scene, const Clock& clock)
+    : scene_(scene), clock_(clock), lastFrameReal_(clock.Now()), previous_(g_current) {
+    Time::Reset(&clock);
+    g_current = this;
+}
+
+PlayerLoop::~PlayerLoop() {
+    if (g_current != this) return;
+    g_current = previous_;
+    // Time must not keep reading this loop's clock.
+    Time::Reset(previous_ != nullptr ? &previous_->clock_ : nullptr);
+}
+
+PlayerLoop* PlayerLoop::Current() {
+    return g_current;
+}
+
+FrameHookId PlayerLoop::AddFrameHook(FramePhase phase, std::function<void()> hook) {
+    FrameHookId id = nextHookId_++;
+    hooks_[static_cast<int>(phase)].push_back({id, std::move(hook), false});
+    return id;
+}
+
+void PlayerLoop::RemoveFrameHook(FrameHookId id) {
+    // Only emptied here; the list is compacted when no phase is walking it.
+    for (auto& list : hooks_)
+        for (auto& h : list)
+            if (h.id == id) {
+                h.removed = true;
+                hooksRemoved_ = true;
+            }
+}
+
+void PlayerLoop::RunHooks(FramePhase phase) {
+    auto& list = hooks_[static_cast<int>(phase)];
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Hook& h = list[i];
+        if (h.removed || !h.fn) continue;
+        try {
+            h.fn();
+        } catch (const std::exception& e) {
+            Debug::LogException(std::string("Frame hook (") + FramePhaseName(phase) + "): " + e.what());
+        } catch (...) {
+            Debug::LogException(std::string("Frame hook (") + FramePhaseName(phase) + "): unknown exception");
+        }
+    }
+}
+
+void PlayerLoop::RunFrame() {
+    double now = clock_.Now();
+    Time::BeginFrame(now - lastFrameReal_);
+    lastFrameReal_ = now;
+    RoutineScheduler& routines = scene_.routines();
+
+    RunHooks(FramePhase::FrameStart);
+    scene_.RunPendingStarts();
+    while (Time::BeginFixedStep()) {
+        scene_.CallFixedUpdate();
+        RunHooks(FramePhase::FixedStep);
+        routines.ResumeFixedStep();
+        Time::EndFixedStep();
+    }
+    scene_.CallUpdate();
+    RunHooks(FramePhase::Poll);
+    routines.ResumeFrame();
+    scene_.CallLateUpdate();
+    RunHooks(FramePhase::Late);
+    routines.ResumeEndOfFrame();
+    RunHooks(FramePhase::EndOfFrame);
+    scene_.FlushDestroys();
+    RunHooks(FramePhase::FrameEnd);
+
+    if (hooksRemoved_) {
+        for (auto& list : hooks_) std::erase_if(list, [](const Hook& h) { return h.removed; });
+        hooksRemoved_ = false;
+    }
+}
+
+void PlayerLoop::SendApplicationPause(bool paused) {
+    scene_.BroadcastApplicationPause(paused);
+}
+void PlayerLoop::SendApplicationFocus(bool focused) {
+    scene_.BroadcastApplicationFocus(focused);
+}
+
+void PlayerLoop::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    scene_.BroadcastApplicationQuit();
+    scene_.DestroyAll();
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#include "engine/math/Quaternion.h"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
+constexpr double kRadToDeg = 180.0 / 3.14159265358979323846;
+
+float NormalizeDegrees(double deg) {
+    double r = std::fmod(deg, 360.0);
+    if (r < 0.0) r += 360.0;
+    if (r >= 360.0 - 1e-4) r = 0.0;
+    return static_cast<float>(r);
+}
+
+}  // namespace
+
+Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
+    Vector3 n = axis.normalized();
+    double half = degrees * kDegToRad * 0.5;
+    float s = static_cast<float>(std::sin(half));
+    return {n.x * s, n.y * s, n.z * s, static_cast<float>(std::cos(half))};
+}
+
+Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
+    return AngleAxis(yDeg, Vector3::up()) * AngleAxis(xDeg, Vector3::right()) *
+           AngleAxis(zDeg, Vector3::forward());
+}
+
+Quaternion Quaternion::Inverse(Quaternion q) {
+    float n = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
+    if (n <= 0.0f) return identity();
+    return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
+}
+
+Quaternion Quaternion::operator*(Quaternion o) const {
+    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
+            w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
+}
+
+Vector3 Quaternion::operator*(Vector3 v) const {
+    // v' = v + 2w(q x v) + 2 q x (q x v)
+    Vector3 q{x, y, z};
+    Vector3 t = Vector3::Cross(q, v) * 2.0f;
+    return v + t * w + Vector3::Cross(q, t);
+}
+
+Vector3 Quaternion::eulerAngles() const {
+    double qx = x, qy = y, qz = z, qw = w;
+    double m12 = 2.0 * (qy * qz - qw * qx);
+    double sx = -m12;
+    if (sx > 1.0) sx = 1.0;
+    if (sx < -1.0) sx = -1.0;
+    double ex = std::asin(sx);
+    double ey, ez;
+    if (std::fabs(sx) < 0.9999999) {
+        double m02 = 2.0 * (qx * qz + qw * qy);
+        double m22 = 1.0 - 2.0 * (qx * qx + qy * qy);
+        double m10 = 2.0 * (qx * qy + qw * qz);
+        double m11 = 1.0 - 2.0 * (qx * qx + qz * qz);
+        ey = std::atan2(m02, m22);
+        ez = std::atan2(m10, m11);
+    } else {
+        // Looking straight up or down: the y and z turns coincide; put it all in y.
+        double m20 = 2.0 * (qx * qz - qw * qy);
+        double m00 = 1.0 - 2.0 * (qy * qy + qz * qz);
+        ey = std::atan2(-m20, m00);
+        ez = 0.0;
+    }
+    return {NormalizeDegrees(ex * kRadToDeg), NormalizeDegrees(ey * kRadToDeg),
+            NormalizeDegrees(ez * kRadToDeg)};
+}
+
+}  // namespace engine

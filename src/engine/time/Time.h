@@ -1,0 +1,49 @@
+#pragma once
+// Frame time, as scripts read it. Set by the player loop at the start of each
+// frame (and of each fixed step); read anywhere on the main thread.
+//   deltaTime          seconds of game time since the last frame: the real frame
+//                      time, capped at maximumDeltaTime, times timeScale; inside
+//                      FixedUpdate it is fixedDeltaTime
+//   unscaledDeltaTime  the real frame time
+//   time / unscaledTime  sums of the above since start (inside FixedUpdate,
+//                      time is fixedTime, the time of the current fixed step)
+//   realtimeSinceStartup  the clock, read when asked
+//   frameCount         frames begun so far (1 in the first frame)
+
+namespace engine {
+
+class Clock;
+class PlayerLoop;
+
+class Time {
+public:
+    static float deltaTime();
+    static float unscaledDeltaTime();
+    static float fixedDeltaTime();
+    // At least 0.0001; smaller values are raised to that.
+    static void set_fixedDeltaTime(float seconds);
+    static float maximumDeltaTime();
+    static void set_maximumDeltaTime(float seconds);
+    static float timeScale();
+    // 0..100; other values are reported and ignored.
+    static void set_timeScale(float scale);
+    static float time();
+    static double timeAsDouble();
+    static float unscaledTime();
+    static float fixedTime();
+    static float realtimeSinceStartup();
+    static double realtimeSinceStartupAsDouble();
+    static int frameCount();
+    static bool inFixedTimeStep();
+
+private:
+    friend class PlayerLoop;
+    // Fresh state for a new loop: time 0, frame 0, default settings.
+    static void Reset(const Clock* clock);
+    static void BeginFrame(double unscaledDelta);
+    // Whether another fixed step is due; if so, enters it.
+    static bool BeginFixedStep();
+    static void EndFixedStep();
+};
+
+}  // namespace engine

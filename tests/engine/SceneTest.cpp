@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
+#include "support/SteppedPlayer.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Quaternion;
+using engine::Ref;
+using engine::Transform;
+using engine::Vector2;
+using engine::Vector3;
+
+void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+GameObject* Child(const char* name, GameObject* parent) {
+    auto* go = GameObject::Create(name);
+    go->transform()->SetParent(parent->transform(), false);
+    return go;
+}
+
+struct Noter : engine::Behaviour {
+    std::vector<std::string>* out = nullptr;
+    void OnDisable() override {
+        if (out) out->push_back(name() + ".OnDisable");
+    }
+    void OnDestroy() override {
+        if (out) out->push_back(name() + ".OnDestroy");
+    }
+};
+
+TEST(Scene, FindByNameAndPathSeesActiveObjectsOnly) {
+    engine::testing::SteppedPlayer player;
+    auto* root = GameObject::Create("root");
+    auto* canvas = Child("Canvas", root);
+    auto* layer = Child("Layer2", canvas);
+    auto* hidden = Child("Hidden", root);
+    Child("Inner", hidden);
+    hidden->SetActive(false);
+
+    EXPECT_EQ(GameObject::Find("root"), root);
+    EXPECT_EQ(GameObject::Find("Layer2"), layer);
+    EXPECT_EQ(GameObject::Find("root/Canvas/Layer2"), layer);
+    EXPECT_EQ(GameObject::Find("/root/Canvas"), canvas);
+    EXPECT_EQ(GameObject::Find("Hidden"), nullptr);
+    EXPECT_EQ(GameObject::Find("Inner"), nullptr);
+    EXPECT_EQ(GameObject::Find("root/Nope"), nullptr);
+    // Transform::Find walks children by path and sees inactive ones.
+    EXPECT_EQ(root->transform()->Find("Hidden/Inner")->name(), "Inner");
+    EXPECT_EQ(root->transform()->Find("Canvas/Missing"), nullptr);
+}
+
+TEST(Scene, SiblingOrderAndHierarchyRules) {
+    engine::testing::SteppedPlayer player;
+    auto* p = GameObject::Create("p");
+    auto* a = Child("a", p);
+    auto* b = Child("b", p);
+    auto* c = Child("c", p);
+    EXPECT_EQ(p->transform()->childCount(), 3);
+    EXPECT_EQ(c->transform()->GetSiblingIndex(), 2);
+    c->transform()->SetAsFirstSibling();
+    EXPECT_EQ(p->transform()->GetChild(0), c->transform());
+    EXPECT_EQ(p->transform()->GetChild(1), a->transform());
+    a->transform()->SetSiblingIndex(99);
+    EXPECT_EQ(a->transform()->GetSiblingIndex(), 2);
+    EXPECT_EQ(b->transform()->GetSiblingIndex(), 1);
+    EXPECT_THROW(p->transform()->GetChild(3), std::out_of_range);
+
+    engine::LogCapture log;
+    p->transform()->SetParent(a->transform());  // a cycle
+    EXPECT_EQ(p->transform()->parent(), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Cannot set the parent"));
+
+    engine::LogCapture layerLog;
+    a->set_layer(5);
+    a->set_layer(32);
+    EXPECT_EQ(a->layer(), 5);
+    EXPECT_TRUE(layerLog.Contains(engine::LogLevel::Error, "0..31"));
+
+    engine::Object::DontDestroyOnLoad(a);  // not a root: refused with a warning
+    EXPECT_FALSE(a->dontDestroyOnLoad());
+    engine::Object::DontDestroyOnLoad(p->transform());
+    EXPECT_TRUE(p->dontDestroyOnLoad());
+}
+
+TEST(Scene, WorldPlacementThroughParents) {
+    engine::testing::SteppedPlayer player;
+    auto* p = GameObject::Create("p");
+    Transform* pt = p->transform();
+    pt->set_localPosition({10, 0, 0});
+    pt->set_localEulerAngles({0, 0, 90});
+    pt->set_localScale({2, 2, 2});
+    auto* c = GameObject::Create("c");
+    Transform* ct = c->transform();
+    ct->set_position({1, 1, 0});
+    ct->SetParent(pt, true);  // world placement kept
+    ExpectNear(ct->position(), {1, 1, 0});
+    ExpectNear(ct->localPosition(), {0.5f, 4.5f, 0});
+    ExpectNear(ct->localScale(), {0.5f, 0.5f, 0.5f});
+    ExpectNear(ct->localEulerAngles(), {0, 0, 270});
+    ExpectNear(pt->TransformPoint({1, 0, 0}), {10, 2, 0});
+    ExpectNear(pt->InverseTransformPoint({10, 2, 0}), {1, 0, 0});
+
+    auto* d = GameObject::Create("d");
+    d->transform()->set_localPosition({3, 0, 0});
+    d->transform()->SetParent(pt, false);  // local placement kept
+    ExpectNear(d->transform()->localPosition(), {3, 0, 0});
+    ExpectNear(d->transform()->position(), {10, 6, 0});
+
+    Quaternion q = Quaternion::Euler(30, 45, 60);
+    Vector3 e = q.eulerAngles();
+    ExpectNear(e, {30, 45, 60}, 1e-3f);
+    ExpectNear(q * Vector3(0, 0, 1), Quaternion::AngleAxis(45, Vector3::up()) *
+                                         (Quaternion::AngleAxis(30, Vector3::right()) * Vector3(0, 0, 1)));
+}
+
+TEST(Scene, RectTransformPlacement) {
+    engine::testing::SteppedPlayer player;
+    auto* canvas = GameObject::Create("Canvas");
+    auto* crt = canvas->AddComponent<engine::RectTransform>();
+    ASSERT_EQ(canvas->transform(), crt);
+    crt->set_sizeDelta({800, 600});
+    EXPECT_EQ(crt->rect(), engine::Rect(-400, -300, 800, 600));
+
+    auto* panel = GameObject::Create("Panel");
+    auto* prt = panel->AddComponent<engine::RectTransform>();
+    prt->SetParent(crt, false);
+    // Stretch horizontally along the top edge, 20 px inset on each side, 50 high.
+    prt->set_anchorMin({0, 1});
+    prt->set_anchorMax({1, 1});
+    prt->set_pivot({0.5f, 1});
+    prt->set_sizeDelta({-40, 50});
+    prt->set_anchoredPosition({0, -10});
+    EXPECT_EQ(prt->rect(), engine::Rect(-380, -50, 760, 50));
+    ExpectNear(prt->localPosition(), {0, 290, 0});
+    prt->set_localPosition({5, 280, 1});
+    EXPECT_EQ(prt->anchoredPosition(), Vector2(5, -20));
+    crt->set_sizeDelta({1000, 600});  // the anchored position stays, the rectangle follows
+    EXPECT_EQ(prt->rect().width, 960.0f);
+    EXPECT_EQ(prt->anchoredPosition(), Vector2(5, -20));
+
+    // Converting keeps parent, children and placement.
+    auto* plain = GameObject::Create("plain");
+    plain->transform()->set_localPosition({7, 8, 0});
+    plain->transform()->SetParent(crt, false);
+    auto* kid = Child("kid", plain);
+    auto* rt = plain->AddComponent<engine::RectTransform>();
+    EXPECT_EQ(rt->parent(), crt);
+    EXPECT_EQ(rt->GetChild(0), kid->transform());
+    EXPECT_EQ(kid->transform()->parent(), rt);
+    ExpectNear(rt->localPosition(), {7, 8, 0});
+    EXPECT_EQ(plain->AddComponent<engine::RectTransform>(), rt);
+}
+
+TEST(Scene, DeferredAndImmediateDestroyWithStaleHandles) {
+    engine::testing::SteppedPlayer player;
+    std::vector<std::string> events;
+    auto* parent = GameObject::Create("parent");
+    auto* child = Child("child", parent);
+    parent->AddComponent<Noter>()->out = &events;
+    child->AddComponent<Noter>()->out = &events;
+    Ref<GameObject> parentRef = parent;
+    Ref<Noter> childNoter = child->GetComponent<Noter>();
+    Ref<Transform> childTransform = child->transform();
+
+    engine::Object::Destroy(parent);
+    EXPECT_TRUE(parentRef) << "Destroy waits for the end of the frame";
+    EXPECT_TRUE(events.empty());
+    player.Step(0.01);
+    EXPECT_EQ(events, (std::vector<std::string>{"parent.OnDisable", "child.OnDisable", "parent.OnDestroy",
+                                                "child.OnDestroy"}));
+    EXPECT_FALSE(parentRef);
+    EXPECT_EQ(parentRef.Get(), nullptr);
+    EXPECT_TRUE(childNoter == nullptr);
+    EXPECT_EQ(childTransform.Get(), nullptr);
+    EXPECT_TRUE(childTransform.assigned());
+    try {
+        childNoter->set_enabled(true);
+        FAIL() << "expected MissingReferenceError";
+    } catch (const engine::MissingReferenceError& e) {
+        EXPECT_EQ(e.typeName(), "Noter");
+        EXPECT_NE(std::string(e.what()).find("'Noter' has been destroyed"), std::string::npos) << e.what();
+    }
+    Ref<GameObject> never;
+    EXPECT_THROW(never->name(), engine::MissingReferenceError);
+    EXPECT_EQ(player.scene().objectCount(), 0u);
+
+    // A new object may reuse the slot; old handles still do not see it.
+    auto* fresh = GameObject::Create("fresh");
+    EXPECT_EQ(parentRef.Get(), nullptr);
+    EXPECT_NE(Ref<GameObject>(fresh), parentRef);
+
+    // Immediate destroy of a component; the transform cannot go alone.
+    events.clear();
+    auto* noter = fresh->AddComponent<Noter>();
+    noter->out = &events;
+    Ref<Noter> noterRef = noter;
+    engine::Object::DestroyImmediate(noter);
+    EXPECT_EQ(events, (std::vector<std::string>{"fresh.OnDisable", "fresh.OnDestroy"}));
+    EXPECT_FALSE(noterRef);
+    EXPECT_EQ(fresh->GetComponent<Noter>(), nullptr);
+    engine::LogCapture log;
+    engine::Object::DestroyImmediate(fresh->transform());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Transform"));
+    EXPECT_NE(fresh->transform(), nullptr);
+
+    // A delayed destroy waits for that much game time.
+    engine::Object::Destroy(fresh, 0.05f);
+    player.StepFrames(2, 0.02);
+    EXPECT_NE(player.scene().Find("fresh"), nullptr);
+    player.Step(0.02);
+    EXPECT_EQ(player.scene().Find("fresh"), nullptr);
+}
+
+TEST(Scene, DestroyDuringUpdateIsSafe) {
+    // Each killer destroys the next object at once and itself at the end of the frame.
+    struct Killer : engine::Behaviour {
+        Ref<GameObject> victim;
+        int* updates = nullptr;
+        void Update() override {
+            ++*updates;
+            engine::Object::DestroyImmediate(victim.Get());
+            engine::Object::Destroy(gameObject());
+            GameObject::Create("spawned")->AddComponent<Killer>()->updates = updates;
+        }
+    };
+    engine::testing::SteppedPlayer player;
+    int updates = 0;
+    auto* a = GameObject::Create("a");
+    auto* b = GameObject::Create("b");
+    auto* c = GameObject::Create("c");
+    auto* ka = a->AddComponent<Killer>();
+    ka->victim = b;
+    ka->updates = &updates;
+    auto* kb = b->AddComponent<Killer>();
+    kb->victim = c;
+    kb->updates = &updates;
+    c->AddComponent<Killer>()->updates = &updates;
+    player.Step(0.01);
+    EXPECT_EQ(updates, 2) << "a runs, b is gone before its turn, c runs";
+    EXPECT_EQ(player.scene().rootCount(), 2u) << "the two spawned objects";
+    player.Step(0.01);
+    EXPECT_EQ(updates, 4);
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+#include "support/SteppedPlayer.h"
+
+namespace engine::testing {
+
+SteppedPlayer::SteppedPlayer() : clock_(100.0), loop_(scene_, clock_) {}
+
+SteppedPlayer::~SteppedPlayer() {
+    scene_.DestroyAll();
+}
+
+void SteppedPlayer::Step(double dt) {
+    clock_.Advance(dt);
+    loop_.RunFrame();
+}
+
+void SteppedPlayer::StepFrames(int frames, double dt) {
+    for (int i = 0; i < frames; ++i) Step(dt);
+}
+
+}  // namespace engine::testing
