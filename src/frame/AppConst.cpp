@@ -2,13 +2,13 @@
 
 #include <charconv>
 #include <cstdint>
-#include <fstream>
 #include <optional>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/app/Application.h"
 #include "engine/core/Debug.h"
-#include "frame/FramePlatform.h"
+#include "engine/io/File.h"
 
 namespace {
 
@@ -115,7 +115,7 @@ std::string AppConst::WebAssetBundleCachePath = kWebAssetBundleCachePath;
 int AppConst::company = 0;
 
 bool AppConst::CheckVersion(std::string_view version) {
-    return CheckVersion(FramePlatform::AppVersion(), version);
+    return CheckVersion(engine::Application::version(), version);
 }
 
 bool AppConst::CheckVersion(std::string_view running, std::string_view required) {
@@ -129,7 +129,7 @@ bool AppConst::CheckVersion(std::string_view running, std::string_view required)
 }
 
 std::string AppConst::FrameworkRoot() {
-    return FramePlatform::ApplicationDataPath() + "/DravikGame";
+    return engine::Application::dataPath() + "/DravikGame";
 }
 
 bool AppConst::IsValidAesSecret(std::string_view value) {
@@ -159,13 +159,14 @@ bool AppConst::ApplySettings(const nlohmann::json& settings) {
 }
 
 bool AppConst::LoadSettingsFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        engine::Debug::LogError("AppConst settings file not found: " + file.string());
+    std::string error;
+    const auto text = engine::File::ReadAllText(file.string(), &error);
+    if (!text) {
+        engine::Debug::LogError("AppConst settings: " + error);
         return false;
     }
-    // Parse errors are reported by position only: the file holds secrets.
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    // Parse errors are reported without the parser's text: the file holds secrets.
+    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         engine::Debug::LogError("AppConst settings file is not a JSON object: " + file.string());
         return false;

@@ -1,13 +1,12 @@
 #include "frame/BuildServerSettings.h"
 
-#include <fstream>
 #include <type_traits>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
-#include "frame/FramePlatform.h"
+#include "engine/io/File.h"
+#include "engine/resources/Resources.h"
 
 namespace DravikGame {
 
@@ -106,39 +105,6 @@ bool ReadAppLovin(const nlohmann::json& obj, AppLovin_abs& a) {
     return r.ok();
 }
 
-// The asset in use. Assets replaced by a reload are kept, not destroyed, so that a
-// holder of an earlier instance never points at freed memory.
-struct LoadedAsset {
-    std::filesystem::path folder;
-    std::unique_ptr<BuildServerSettings> asset;
-    std::vector<std::unique_ptr<BuildServerSettings>> retired;
-    bool loaded = false;
-
-    void Retire() {
-        if (asset) retired.push_back(std::move(asset));
-    }
-};
-
-LoadedAsset& Loaded() {
-    static LoadedAsset loaded;
-    return loaded;
-}
-
-std::unique_ptr<BuildServerSettings> LoadFrom(const std::filesystem::path& folder) {
-    const auto file = folder / (std::string(BuildServerSettings::AssetName) + ".json");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
-    // Parse errors are reported by position only: the file may hold passwords.
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        engine::Debug::LogError("BuildServerSettings: " + file.string() + " is not a JSON object");
-        return nullptr;
-    }
-    auto asset = std::make_unique<BuildServerSettings>();
-    asset->FromJson(doc);
-    return asset;
-}
-
 }  // namespace
 
 bool BuildServerSettings::FromJson(const nlohmann::json& doc) {
@@ -153,32 +119,36 @@ bool BuildServerSettings::FromJson(const nlohmann::json& doc) {
     return r.ok() && ok;
 }
 
-BuildServerSettings* BuildServerSettings::Instance() {
-    auto& loaded = Loaded();
-    const auto& folder = FramePlatform::BuiltinResourcesFolder();
-    if (!loaded.loaded || loaded.folder != folder) {
-        loaded.Retire();
-        loaded.asset = folder.empty() ? nullptr : LoadFrom(folder);
-        loaded.folder = folder;
-        loaded.loaded = true;
+std::shared_ptr<BuildServerSettings> BuildServerSettings::Instance() {
+    return engine::Resources::Load<BuildServerSettings>(AssetName);
+}
+
+std::shared_ptr<BuildServerSettings> BuildServerSettings::LoadFromFile(std::string,
+                                                                       const std::string& filePath) {
+    std::string error;
+    const auto text = engine::File::ReadAllText(filePath, &error);
+    if (!text) {
+        engine::Debug::LogError("BuildServerSettings: " + error);
+        return nullptr;
     }
-    return loaded.asset.get();
+    // Parse errors are reported without the parser's text: the file may hold passwords.
+    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        engine::Debug::LogError("BuildServerSettings: " + filePath + " is not a JSON object");
+        return nullptr;
+    }
+    auto asset = std::make_shared<BuildServerSettings>();
+    asset->FromJson(doc);
+    return asset;
 }
 
 int BuildServerSettings::BuildVersion() {
-    const auto* asset = Instance();
+    const auto asset = Instance();
     return asset ? asset->_buildVersion : 0;
 }
 
 void BuildServerSettings::BuildVersion(int value) {
-    if (auto* asset = Instance()) asset->_buildVersion = value;
-}
-
-void BuildServerSettings::Unload() {
-    auto& loaded = Loaded();
-    loaded.Retire();
-    loaded.loaded = false;
-    loaded.folder.clear();
+    if (const auto asset = Instance()) asset->_buildVersion = value;
 }
 
 }  // namespace DravikGame

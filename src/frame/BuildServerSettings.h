@@ -3,8 +3,10 @@
 // resources folder. Every load gives the same instance, so a change made in
 // memory (the start-up pins the resource mode) holds for every later reader.
 
+#include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -26,7 +28,7 @@ public:
 
     // The settings asset, or nothing when the built-in resources hold none (or it
     // cannot be read, which is reported).
-    static BuildServerSettings* Instance();
+    static std::shared_ptr<BuildServerSettings> Instance();
 
     // `_buildVersion` of the asset; 0 without one. Setting it without an asset
     // does nothing.
@@ -37,9 +39,9 @@ public:
     // reported by name and keeps its default; false when anything was rejected.
     bool FromJson(const nlohmann::json& doc);
 
-    // Forgets the loaded asset, so the next access loads it again (tests, and a
-    // change of the built-in resources folder).
-    static void Unload();
+    // As a built-in resource type (engine::Resources).
+    static constexpr std::array<std::string_view, 2> kExtensions = {".asset", ".json"};
+    static std::shared_ptr<BuildServerSettings> LoadFromFile(std::string name, const std::string& filePath);
 };
 
 }  // namespace DravikGame

@@ -7,44 +7,24 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/app/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/resources/Resources.h"
 #include "frame/AppConst.h"
 #include "frame/AppLanguage.h"
 #include "frame/BuildServerSettings.h"
-#include "frame/FramePlatform.h"
+#include "support/TempFolder.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::random_device rd;
-        path_ = fs::temp_directory_path() / ("dravik_appconst_" + std::to_string(rd()));
-        fs::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-    void Write(const std::string& name, const std::string& text) const {
-        std::ofstream(path_ / name, std::ios::binary) << text;
-    }
-
-private:
-    fs::path path_;
-};
 
 class AppConstTest : public ::testing::Test {
 protected:
     void SetUp() override { engine::Debug::SetEcho(false); }
     void TearDown() override {
         AppConst::ResetToDefaults();
-        FramePlatform::SetAppVersion("1.0.0");
         engine::Debug::SetEcho(true);
     }
+    testsupport::AppFolders folders;
 };
 
 TEST_F(AppConstTest, CheckVersionComparesWeightedParts) {
@@ -80,7 +60,7 @@ TEST_F(AppConstTest, CheckVersionOfUnreadableVersionWritesErrorAndIsTrue) {
 }
 
 TEST_F(AppConstTest, CheckVersionUsesTheRunningAppVersion) {
-    FramePlatform::SetAppVersion("1.2.3");
+    engine::Application::SetVersion("1.2.3");
     EXPECT_TRUE(AppConst::CheckVersion("1.2.10"));
     EXPECT_FALSE(AppConst::CheckVersion("1.2.3"));
 }
@@ -95,17 +75,17 @@ TEST_F(AppConstTest, DefaultsAndFrameworkRoot) {
     EXPECT_EQ(AppConst::LanguageMode, 1);
     EXPECT_TRUE(AppConst::AESEncryptKey.empty());
     EXPECT_EQ(AppConst::AppName, "DravikGame");
-    FramePlatform::SetApplicationDataPath("/app/data");
+    engine::Application::SetDataPath("/app/data");
     EXPECT_EQ(AppConst::FrameworkRoot(), "/app/data/DravikGame");
 }
 
 TEST_F(AppConstTest, SettingsFileSetsDeploymentValuesAndSecretsStayOutOfTheLog) {
-    TempFolder dir;
+    testsupport::TempFolder dir;
     dir.Write("settings.json", R"({"AppConst": {"apk_url": "https://store.example/app",
         "EmaillEnvironment": "mail.example", "FeedBackEnvironment": "feedback.example",
         "AESEncryptKey": "0123456789012345"}})");
     engine::LogCapture capture;
-    ASSERT_TRUE(AppConst::LoadSettingsFile(dir.path() / "settings.json"));
+    ASSERT_TRUE(AppConst::LoadSettingsFile(dir / "settings.json"));
     EXPECT_EQ(AppConst::apk_url, "https://store.example/app");
     EXPECT_EQ(AppConst::EmaillEnvironment, "mail.example");
     EXPECT_EQ(AppConst::FeedBackEnvironment, "feedback.example");
@@ -126,11 +106,11 @@ TEST_F(AppConstTest, SettingsFileSetsDeploymentValuesAndSecretsStayOutOfTheLog) 
 }
 
 TEST_F(AppConstTest, BrokenOrMissingSettingsFileChangesNothing) {
-    TempFolder dir;
+    testsupport::TempFolder dir;
     dir.Write("bad.json", R"({"AppConst": {"AESEncryptKey": "0123456789012345")");
     engine::LogCapture capture;
-    EXPECT_FALSE(AppConst::LoadSettingsFile(dir.path() / "bad.json"));
-    EXPECT_FALSE(AppConst::LoadSettingsFile(dir.path() / "absent.json"));
+    EXPECT_FALSE(AppConst::LoadSettingsFile(dir / "bad.json"));
+    EXPECT_FALSE(AppConst::LoadSettingsFile(dir / "absent.json"));
     EXPECT_TRUE(AppConst::AESEncryptKey.empty());
     for (const auto& e : capture.Entries()) EXPECT_EQ(e.text.find("0123456789012345"), std::string::npos);
     EXPECT_FALSE(AppConst::IsValidAesSecret("012345678901234"));
@@ -138,24 +118,17 @@ TEST_F(AppConstTest, BrokenOrMissingSettingsFileChangesNothing) {
     EXPECT_TRUE(AppConst::IsValidAesSecret("0000000000000000"));
 }
 
-class BuildServerSettingsTest : public AppConstTest {
-protected:
-    void TearDown() override {
-        DravikGame::BuildServerSettings::Unload();
-        FramePlatform::SetBuiltinResourcesFolder({});
-        AppConstTest::TearDown();
-    }
-};
+using BuildServerSettingsTest = AppConstTest;
 
 TEST_F(BuildServerSettingsTest, SampleAssetLoadsAsOneSharedInstance) {
-    FramePlatform::SetBuiltinResourcesFolder(fs::path(DRAVIK_SOURCE_DIR) / "content" / "builtin");
-    auto* first = DravikGame::BuildServerSettings::Instance();
+    engine::Resources::SetRoot(std::string(DRAVIK_SOURCE_DIR) + "/content/builtin");
+    const auto first = DravikGame::BuildServerSettings::Instance();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->ServerSettings.SubFolderPath, "SenmorGameRes");
     EXPECT_TRUE(first->ServerSettings.keyStorePass.empty());
     EXPECT_TRUE(first->ServerSettings.keyStoreAliasPass.empty());
     first->ServerSettings.asset_hot_update = true;
-    auto* second = DravikGame::BuildServerSettings::Instance();
+    const auto second = DravikGame::BuildServerSettings::Instance();
     EXPECT_EQ(first, second);
     EXPECT_TRUE(second->ServerSettings.asset_hot_update);
     DravikGame::BuildServerSettings::BuildVersion(42);
@@ -163,13 +136,11 @@ TEST_F(BuildServerSettingsTest, SampleAssetLoadsAsOneSharedInstance) {
 }
 
 TEST_F(BuildServerSettingsTest, MissingFieldsKeepDefaultsAndWrongTypesAreReported) {
-    TempFolder dir;
-    dir.Write("BuildServerSettings.json", R"({"_buildVersion": 7, "BundleId": 5,
+    folders.root().Write("builtin/BuildServerSettings.json", R"({"_buildVersion": 7, "BundleId": 5,
         "ServerSettings": {"ConfigUrl": "http://cfg.example", "environmentalType": 1,
                            "keyStorePass": ["secret-pass"]}})");
-    FramePlatform::SetBuiltinResourcesFolder(dir.path());
     engine::LogCapture capture;
-    auto* asset = DravikGame::BuildServerSettings::Instance();
+    const auto asset = DravikGame::BuildServerSettings::Instance();
     ASSERT_NE(asset, nullptr);
     EXPECT_EQ(asset->_buildVersion, 7);
     EXPECT_TRUE(asset->BundleId.empty());
@@ -187,12 +158,10 @@ TEST_F(BuildServerSettingsTest, MissingFieldsKeepDefaultsAndWrongTypesAreReporte
 }
 
 TEST_F(BuildServerSettingsTest, AbsentOrBrokenAssetGivesNothing) {
-    TempFolder dir;
-    FramePlatform::SetBuiltinResourcesFolder(dir.path());
     EXPECT_EQ(DravikGame::BuildServerSettings::Instance(), nullptr);
     EXPECT_EQ(DravikGame::BuildServerSettings::BuildVersion(), 0);
-    DravikGame::BuildServerSettings::Unload();
-    dir.Write("BuildServerSettings.json", "{ not json");
+    folders.root().Write("builtin/BuildServerSettings.json", "{ not json");
+    engine::Resources::ClearCache();
     engine::LogCapture capture;
     EXPECT_EQ(DravikGame::BuildServerSettings::Instance(), nullptr);
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "BuildServerSettings"));
