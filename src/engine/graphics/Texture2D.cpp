@@ -1,0 +1,82 @@
+#include "engine/graphics/Texture2D.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+namespace engine {
+
+static_assert(sizeof(Color32) == 4, "Color32 is packed RGBA");
+
+Texture2D::Texture2D(int width, int height) : width_(std::max(width, 0)), height_(std::max(height, 0)) {
+    pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+}
+
+void Texture2D::RequireReadable(const char* operation) const {
+    if (!readable_)
+        throw std::logic_error(std::string("Texture '") + name_ + "' is not readable (" + operation + ")");
+}
+
+Color32 Texture2D::GetPixel(int x, int y) const {
+    RequireReadable("GetPixel");
+    if (pixels_.empty()) return {};
+    x = std::clamp(x, 0, width_ - 1);
+    y = std::clamp(y, 0, height_ - 1);
+    return pixels_[static_cast<std::size_t>(y) * width_ + x];
+}
+
+void Texture2D::SetPixel(int x, int y, Color32 color) {
+    RequireReadable("SetPixel");
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    pixels_[static_cast<std::size_t>(y) * width_ + x] = color;
+}
+
+std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
+    RequireReadable("EncodeToPNG");
+    if (width_ == 0 || height_ == 0) throw std::logic_error("EncodeToPNG: the texture has no pixels");
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width_);
+    image.height = static_cast<png_uint_32>(height_);
+    image.format = PNG_FORMAT_RGBA;
+    // A negative row stride writes the rows last-first, which turns bottom-first into top-first.
+    const png_int_32 stride = -static_cast<png_int_32>(width_) * 4;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels_.data(), stride, nullptr))
+        throw std::runtime_error(std::string("EncodeToPNG: ") + image.message);
+    std::vector<std::uint8_t> out(size);
+    if (!png_image_write_to_memory(&image, out.data(), &size, 0, pixels_.data(), stride, nullptr))
+        throw std::runtime_error(std::string("EncodeToPNG: ") + image.message);
+    out.resize(size);
+    return out;
+}
+
+bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty()) return false;
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return false;
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<Color32> pixels(static_cast<std::size_t>(image.width) * image.height);
+    const png_int_32 stride = -static_cast<png_int_32>(image.width) * 4;
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), stride, nullptr)) {
+        png_image_free(&image);
+        return false;
+    }
+    width_ = static_cast<int>(image.width);
+    height_ = static_cast<int>(image.height);
+    pixels_ = std::move(pixels);
+    return true;
+}
+
+std::shared_ptr<Texture2D> Texture2D::FromPNG(std::span<const std::uint8_t> bytes) {
+    auto texture = std::make_shared<Texture2D>(0, 0);
+    if (!texture->LoadImage(bytes)) return nullptr;
+    return texture;
+}
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#include "engine/web/DownloadHandlerTexture.h"
+
+namespace engine {
+
+bool DownloadHandlerTexture::ProcessBody() {
+    texture_ = Texture2D::FromPNG(data());
+    if (!texture_) {
+        SetError("Failed to decode the image (PNG expected)");
+        return false;
+    }
+    if (!readable_) texture_->MakeNoLongerReadable();
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstring>
+
+#include "engine/graphics/Texture2D.h"
+
+namespace {
+
+using engine::Color32;
+using engine::Texture2D;
+
+TEST(Texture2D, PngRoundTripKeepsPixelsWithTheOriginAtTheLowerLeft) {
+    Texture2D texture(4, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x)
+            texture.SetPixel(x, y,
+                             {static_cast<std::uint8_t>(x * 60), static_cast<std::uint8_t>(y * 100), 7,
+                              static_cast<std::uint8_t>(255 - x)});
+    const auto png = texture.EncodeToPNG();
+    auto decoded = Texture2D::FromPNG(png);
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_EQ(decoded->width(), 4);
+    EXPECT_EQ(decoded->height(), 3);
+    EXPECT_EQ(decoded->gpuPixels(), texture.gpuPixels());
+
+    // The file's first row is the top of the image: y = height - 1.
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_memory(&image, png.data(), png.size()));
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> raw(PNG_IMAGE_SIZE(image));
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, raw.data(), 0, nullptr));
+    EXPECT_EQ((Color32{raw[0], raw[1], raw[2], raw[3]}), texture.GetPixel(0, 2));
+}
+
+TEST(Texture2D, ReadsClampWritesOutsideAreIgnoredAndBadBytesAreRefused) {
+    Texture2D texture(2, 2);
+    texture.SetPixel(1, 1, {9, 9, 9, 9});
+    texture.SetPixel(5, -1, {1, 1, 1, 1});
+    EXPECT_EQ(texture.GetPixel(7, 9), (Color32{9, 9, 9, 9}));
+    EXPECT_EQ(texture.GetPixel(-3, 0), (Color32{}));
+
+    const std::uint8_t junk[] = {1, 2, 3};
+    EXPECT_FALSE(texture.LoadImage(junk));
+    EXPECT_EQ(texture.width(), 2);
+    EXPECT_EQ(Texture2D::FromPNG({}), nullptr);
+
+    texture.MakeNoLongerReadable();
+    EXPECT_THROW(texture.GetPixel(0, 0), std::logic_error);
+    EXPECT_THROW(texture.SetPixel(0, 0, {}), std::logic_error);
+    EXPECT_THROW(texture.EncodeToPNG(), std::logic_error);
+    EXPECT_THROW(Texture2D(0, 0).EncodeToPNG(), std::logic_error);
+}
+
+}  // namespace
