@@ -1,8 +1,12 @@
 #include "support/SteppedPlayer.h"
 
+#include "engine/web/WebClient.h"
+
 namespace engine::testing {
 
-SteppedPlayer::SteppedPlayer() : clock_(100.0), loop_(scene_, clock_) {}
+SteppedPlayer::SteppedPlayer() : clock_(100.0), loop_(scene_, clock_) {
+    WebClient::Instance().AttachTo(loop_);
+}
 
 SteppedPlayer::~SteppedPlayer() {
     scene_.DestroyAll();

@@ -117,6 +117,10 @@ void WebClient::Pump() {
     if (finished_.empty()) finished_.swap(done);  // keep the capacity for the next pump
 }
 
+FrameHookId WebClient::AttachTo(PlayerLoop& loop) {
+    return loop.AddFrameHook(FramePhase::Poll, [this] { Pump(); });
+}
+
 void WebClient::Wait(std::chrono::milliseconds timeout) {
     if (curlRunning_ == 0) return;
     for (const auto& t : active_)

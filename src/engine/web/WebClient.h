@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/loop/PlayerLoop.h"
 #include "engine/web/WebTransfer.h"
 
 namespace engine {
@@ -35,6 +36,9 @@ public:
 
     // Advances every transfer without blocking and finishes those that have ended.
     void Pump();
+    // Pumps in the loop's poll phase, before routines look at finished operations. The composition
+    // root (the player, the stepped test player) attaches each loop it makes once.
+    FrameHookId AttachTo(PlayerLoop& loop);
     // Waits up to timeout for network activity of the running transfers (returns at once when
     // nothing waits on the network). For drivers that have nothing else to do between pumps.
     void Wait(std::chrono::milliseconds timeout);
