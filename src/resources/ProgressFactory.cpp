@@ -3,15 +3,17 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/time/Time.h"
 #include "resources/FakeProgress.h"
 #include "resources/NormalProgress.h"
 #include "resources/ValueFollowProgress.h"
 
 namespace App {
 
-ProgressFactory::ProgressFactory() : ProgressFactory(Clock()) {}
+ProgressFactory::ProgressFactory() : ProgressFactory(&engine::Time::realtimeSinceStartup) {}
 
-ProgressFactory::ProgressFactory(Clock clock) : clock_(std::move(clock)) {}
+ProgressFactory::ProgressFactory(Clock clock)
+    : clock_(clock ? std::move(clock) : Clock(&engine::Time::realtimeSinceStartup)) {}
 
 std::shared_ptr<IProgress> ProgressFactory::Create(ProgressType type, float maxTime) {
     switch (type) {
@@ -47,7 +49,7 @@ void ProgressFactory::Remove(const IProgress* progress) {
 
 void ProgressFactory::FixedUpdate() {
     if (progressList_.empty()) return;
-    const float now = clock_ ? clock_() : 0.0f;
+    const float now = clock_();
     for (std::size_t i = progressList_.size(); i-- > 0;) {
         ProgressVo& vo = progressList_[i];
         vo.progress->FixedUpdate();
@@ -57,7 +59,7 @@ void ProgressFactory::FixedUpdate() {
 }
 
 std::shared_ptr<IProgress> ProgressFactory::Register(std::shared_ptr<IProgress> progress, float maxTime) {
-    progressList_.push_back({clock_ ? clock_() : 0.0f, maxTime, progress});
+    progressList_.push_back({clock_(), maxTime, progress});
     return progress;
 }
 

@@ -24,7 +24,7 @@ public:
     static constexpr float DefaultMaxTime = 3600.0f;
 
     // The clock gives real seconds since start-up, unaffected by pauses of the
-    // game clock.
+    // game clock: the engine's realtimeSinceStartup unless a test gives another.
     using Clock = std::function<float()>;
     ProgressFactory();
     explicit ProgressFactory(Clock clock);

@@ -8,6 +8,7 @@
 #include "resources/NormalProgress.h"
 #include "resources/ProgressFactory.h"
 #include "resources/ValueFollowProgress.h"
+#include "support/SteppedPlayer.h"
 
 namespace {
 
@@ -158,6 +159,19 @@ TEST_F(ProgressFactoryTest, LifetimeAndRemove) {
     done->SetProgress(1.0f);
     factory.FixedUpdate();
     EXPECT_TRUE(factory.progressList().empty());
+}
+
+TEST(ProgressFactoryClock, LifetimeRunsOnTheEngineRealTime) {
+    engine::testing::SteppedPlayer player;
+    ProgressFactory factory;
+    auto fake = factory.Create(ProgressType::FakeFollow, 1.0f);
+    player.Step(0.5);
+    factory.FixedUpdate();
+    EXPECT_EQ(factory.progressList().size(), 1u);
+    player.Step(0.5);
+    factory.FixedUpdate();
+    EXPECT_TRUE(factory.progressList().empty());
+    EXPECT_GT(fake->GetProgress(), 0.0f);
 }
 
 }  // namespace
