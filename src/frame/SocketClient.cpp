@@ -1,23 +1,25 @@
 #include "frame/SocketClient.h"
 
-#include <chrono>
 #include <stdexcept>
 
 #include "engine/core/Debug.h"
 #include "engine/net/Dns.h"
+#include "engine/time/DateTime.h"
 #include "frame/AESProgram.h"
 #include "frame/AppConst.h"
 #include "frame/ByteBuffer.h"
 #include "frame/E_NetStatus.h"
 #include "frame/NetworkManager.h"
+#include "frame/Util.h"
 
 namespace DravikGame {
 
 namespace {
 
+// Milliseconds since 1970-01-01 00:00 UTC, the fraction cut off, from the engine's clock.
 int64_t NowMilliseconds() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    using engine::DateTime;
+    return (DateTime::UtcNow().Ticks() - DateTime::UnixEpochTicks) / DateTime::TicksPerMillisecond;
 }
 
 const char* DisTypeName(DisType kind) {
@@ -32,7 +34,7 @@ void RefuseLongFrame(std::size_t count) {
 
 }  // namespace
 
-SocketClient::SocketClient() : name_("当前TCP"), clock_(&NowMilliseconds), byteBuffer_(MAX_READ) {}
+SocketClient::SocketClient() : name_("当前TCP"), byteBuffer_(MAX_READ) {}
 
 SocketClient::~SocketClient() {
     Close();
@@ -58,11 +60,6 @@ void SocketClient::SetSendErrorHandler(std::function<void()> handler) {
     sendError_ = std::move(handler);
 }
 
-void SocketClient::SetClock(std::function<int64_t()> clock) {
-    std::lock_guard lock(mutex_);
-    clock_ = clock ? std::move(clock) : std::function<int64_t()>(&NowMilliseconds);
-}
-
 void SocketClient::SendConnect() {
     ConnectServer(AppConst::SocketAddress, AppConst::SocketPort);
 }
@@ -80,7 +77,7 @@ void SocketClient::ConnectServer(const std::string& host, int port) {
             throw std::out_of_range("port " + std::to_string(port) + " out of range");
         std::vector<engine::IPAddress> addresses = engine::Dns::GetHostAddresses(host);
         if (addresses.empty()) {
-            engine::Debug::LogError("host invalid");
+            Util::LogError("host invalid");
             return;
         }
         auto client = std::make_unique<engine::TcpClient>(addresses.front().addressFamily());
@@ -97,7 +94,7 @@ void SocketClient::ConnectServer(const std::string& host, int port) {
                           [this, raw](std::error_code ec) { OnConnect(raw, ec); });
     } catch (const std::exception& e) {
         Close();
-        engine::Debug::LogError(e.what());
+        Util::LogError(e.what());
     }
 }
 
@@ -108,8 +105,9 @@ bool SocketClient::IsCurrent(const engine::TcpClient* client) const {
 
 void SocketClient::OnConnect(engine::TcpClient* client, std::error_code error) {
     if (!IsCurrent(client)) return;
+    Util::LogWarning("准备连接登录服务器");
     if (error) {
-        engine::Debug::LogError(Name() + " 链接服务器失败" + error.message());
+        Util::LogError(Name() + " 链接服务器失败" + error.message());
         RaiseStatus(E_NetStatus::connect_out_time, nullptr);
         return;
     }
@@ -171,8 +169,8 @@ void SocketClient::OnDisconnected(DisType kind, const std::string& text) {
         name = name_;
     }
     int code = kind == DisType::Exception ? E_NetStatus::connect_fail : E_NetStatus::disconnect;
-    engine::Debug::LogError(name + " 服务器主动断开链接 Connection was closed by the server:>" + text +
-                            " Distype:>" + DisTypeName(kind));
+    Util::LogError(name + " 服务器主动断开链接 Connection was closed by the server:>" + text + " Distype:>" +
+                   DisTypeName(kind));
     auto buffer = std::make_shared<ByteBuffer>();
     buffer->WriteShort(static_cast<uint16_t>(code));
     RaiseStatus(code, std::move(buffer));
@@ -226,11 +224,7 @@ std::vector<uint8_t> SocketClient::BuildFrame(std::span<const uint8_t> message) 
         ByteBuffer reader(message);
         int32_t id = reader.ReadInt();
         std::vector<uint8_t> body = reader.ReadBytes();
-        int64_t t;
-        {
-            std::lock_guard lock(mutex_);
-            t = clock_();
-        }
+        int64_t t = NowMilliseconds();
         std::string signature = AESProgram::GetMD5(AESProgram::byteTostring(body) + std::to_string(t));
         std::vector<uint8_t> encrypted =
             AESProgram::AESEncrypt(signature, AppConst::AESEncryptKey, AppConst::AESEncryptIV);
@@ -266,13 +260,13 @@ void SocketClient::WriteMessage(std::span<const uint8_t> message) {
         name = name_;
     }
     if (client == nullptr) {
-        engine::Debug::LogError(name + " client.connected----->>====");
+        Util::LogError(name + " client.connected----->>====");
         if (sendError) sendError();
         return;
     }
     // Writes are queued by the connection and go out whole, in order.
     client->BeginWrite(std::move(frame), [](std::error_code ec) {
-        if (ec) engine::Debug::LogError("OnWrite--->>>" + ec.message());
+        if (ec) Util::LogError("OnWrite--->>>" + ec.message());
     });
 }
 
@@ -284,7 +278,7 @@ void SocketClient::PrintBytes(std::span<const uint8_t> bytes) {
         text.push_back(digits[b >> 4]);
         text.push_back(digits[b & 15]);
     }
-    engine::Debug::LogError(text);
+    Util::LogError(text);
 }
 
 void SocketClient::Log(const std::string& text) {

@@ -48,8 +48,6 @@ public:
     // Called (main thread) when a message is sent without a connection; the network manager
     // points it at "Network.SendMessageError"("1").
     void SetSendErrorHandler(std::function<void()> handler);
-    // The clock of the send time in signed frames (milliseconds since 1970 UTC); tests fix it.
-    void SetClock(std::function<int64_t()> clock);
 
     // Connects to AppConst.SocketAddress and AppConst.SocketPort.
     void SendConnect();
@@ -91,7 +89,6 @@ private:
     std::vector<std::unique_ptr<engine::TcpClient>> retired_;
     StatusCallback callback_status_;
     std::function<void()> sendError_;
-    std::function<int64_t()> clock_;
 
     // Touched only by the one outstanding read's completion.
     SocketFrameParser parser_;

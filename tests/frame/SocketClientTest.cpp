@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Debug.h"
+#include "engine/time/DateTime.h"
 #include "frame/AppConst.h"
 #include "frame/ByteBuffer.h"
 #include "frame/NetworkManager.h"
@@ -46,6 +47,7 @@ protected:
     }
     void TearDown() override {
         manager.Shutdown();
+        engine::DateTime::ResetNowSource();
         AppConst::ResetToDefaults();
         NetworkManager::ClearEvents();
         engine::Debug::SetEcho(true);
@@ -171,7 +173,11 @@ TEST_F(SocketClientTest, SignedFramesCarryTheTimeAndTheEncryptedDigest) {
     AppConst::AESEncryptBol = 1;
     AppConst::AESEncryptKey = "0123456789012345";
     AppConst::AESEncryptIV = "0123456789012345";
-    manager.m_SocketClient().SetClock([] { return int64_t{1700000000000}; });
+    engine::DateTime::SetNowSource(
+        [] {
+            return engine::DateTime::UnixEpochTicks + 1700000000000LL * engine::DateTime::TicksPerMillisecond;
+        },
+        0);
     Connect(server);
     manager.SendMessage(*Message(5, {1, 2, 3}));
     // The digest is the MD5 of "123" + "1700000000000", encrypted; made with
@@ -259,6 +265,19 @@ TEST_F(SocketClientTest, WritesFromManySendsNeverInterleave) {
         ASSERT_EQ(f[0] | f[1] << 8, 1008);
         ASSERT_EQ(f[2], static_cast<uint8_t>(i));
         ASSERT_EQ(f[1009], static_cast<uint8_t>(i));
+    }
+}
+
+TEST_F(SocketClientTest, NoMessageReachesTheScriptsBeforeConnected) {
+    // The server writes the moment it accepts, racing the client's connect completion.
+    for (int round = 0; round < 20; ++round) {
+        seen.clear();
+        manager.SendConnectIP("127.0.0.1", server.port());
+        ASSERT_TRUE(server.Accept());
+        server.Send({0x04, 0x00, 0x09, 0x00, 0x00, 0x00});
+        ASSERT_TRUE(FramesUntil(2));
+        ASSERT_EQ(seen[0].code, 101) << "round " << round;
+        ASSERT_EQ(seen[1].code, 9);
     }
 }
 
