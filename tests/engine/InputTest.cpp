@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+#include "support/SteppedPlayer.h"
 
 namespace {
 
@@ -73,6 +80,35 @@ TEST_F(InputTest, PointerButtonsPositionAndTouches) {
     EXPECT_FALSE(Input::GetMouseButton(0));
     EXPECT_EQ(Input::touchCount(), 0);
     EXPECT_EQ(Input::mousePosition().x, 120.5f);  // stays where it was
+}
+
+// Notes the frames in which Escape went down, as a behaviour's Update sees them.
+class EscapeWatcher : public engine::Behaviour {
+public:
+    std::vector<int>* frames = nullptr;
+    int frame = 0;
+    void Update() override {
+        ++frame;
+        if (frames && Input::GetKeyDown(KeyCode::Escape)) frames->push_back(frame);
+    }
+};
+
+TEST_F(InputTest, ThePlayerLoopStartsEachInputFrame) {
+    engine::testing::SteppedPlayer player;
+    std::vector<int> downFrames;
+    auto* watcher = engine::GameObject::Create("root")->AddComponent<EscapeWatcher>();
+    watcher->frames = &downFrames;
+    player.Step();
+    Input::InjectKeyDown(KeyCode::Escape);
+    player.StepFrames(3);
+    Input::InjectKeyUp(KeyCode::Escape);
+    Input::InjectKeyDown(KeyCode::Escape);
+    player.StepFrames(3);
+    EXPECT_EQ(downFrames, (std::vector<int>{2, 6}));
+
+    engine::Application::Quit();
+    EXPECT_TRUE(player.loop().quitRequested());
+    engine::Application::ResetToDefaults();
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ bool Input::GetMouseButtonDown(int button) {
 bool Input::GetMouseButtonUp(int button) {
     return GetKeyUp(MouseKey(button));
 }
-Input::Position Input::mousePosition() {
+Vector3 Input::mousePosition() {
     return state().position;
 }
 int Input::touchCount() {
@@ -87,7 +87,7 @@ void Input::NewFrame() {
                 s.up[k] = true;
             }
         } else if (e.kind == Event::Move) {
-            s.position = {e.x, e.y};
+            s.position = Vector3(e.x, e.y, 0.0f);
         } else {
             s.touches = e.key;
         }

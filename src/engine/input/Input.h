@@ -11,16 +11,12 @@
 #include <deque>
 
 #include "engine/input/KeyCode.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 
 class Input {
 public:
-    struct Position {
-        float x = 0.0f;
-        float y = 0.0f;
-    };
-
     static bool GetKey(KeyCode key);      // held
     static bool GetKeyDown(KeyCode key);  // went down in this frame
     static bool GetKeyUp(KeyCode key);    // went up in this frame
@@ -28,8 +24,8 @@ public:
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
-    // Pointer position in screen pixels, origin bottom left.
-    static Position mousePosition();
+    // Pointer position in screen pixels, origin bottom left, z 0.
+    static Vector3 mousePosition();
     static int touchCount();
 
     static void InjectKeyDown(KeyCode key);
@@ -54,7 +50,7 @@ private:
     };
     struct State {
         std::bitset<kKeyCount> held, down, up;
-        Position position;
+        Vector3 position;
         int touches = 0;
         std::deque<Event> pending;
     };

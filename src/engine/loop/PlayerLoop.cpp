@@ -4,7 +4,9 @@
 #include <exception>
 #include <string>
 
+#include "engine/app/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
@@ -20,6 +22,8 @@ PlayerLoop::PlayerLoop(Scene& scene, const Clock& clock)
     : scene_(scene), clock_(clock), lastFrameReal_(clock.Now()), previous_(g_current) {
     Time::Reset(&clock);
     g_current = this;
+    // Input's frame boundary comes first, so every phase sees this frame's keys.
+    AddFrameHook(FramePhase::FrameStart, [] { Input::NewFrame(); });
 }
 
 PlayerLoop::~PlayerLoop() {
@@ -27,6 +31,10 @@ PlayerLoop::~PlayerLoop() {
     g_current = previous_;
     // Time must not keep reading this loop's clock.
     Time::Reset(previous_ != nullptr ? &previous_->clock_ : nullptr);
+}
+
+bool PlayerLoop::quitRequested() const {
+    return quitRequested_ || Application::IsQuitRequested();
 }
 
 PlayerLoop* PlayerLoop::Current() {

@@ -44,8 +44,9 @@ public:
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
     // The player stops before its next frame; Shutdown does the rest.
+    // Application::Quit asks the same.
     void RequestQuit() { quitRequested_ = true; }
-    bool quitRequested() const { return quitRequested_; }
+    bool quitRequested() const;
     // OnApplicationQuit to all, then every object is destroyed. Once only.
     void Shutdown();
 
