@@ -184,7 +184,7 @@ int PushResult(lua_State* L, R&& r) {
 template <class F, class R, class... A, std::size_t... I>
 int CallWithSlots(lua_State* L, F& f, TypeList<A...>, std::index_sequence<I...>) {
     using P = Params<A...>;
-    int top = lua_gettop(L);
+    [[maybe_unused]] int top = lua_gettop(L);
     std::tuple<Slot<A>...> slots{Slot<A>(L, P::IndexOf(static_cast<int>(I)), top)...};
     int n = 0;
     if constexpr (std::is_void_v<R>) {
@@ -212,7 +212,7 @@ int Invoke(lua_State* L, void* fn) {
 }
 
 template <class... A, std::size_t... I>
-bool MatchesWith(lua_State* L, TypeList<A...>, std::index_sequence<I...>) {
+bool MatchesWith([[maybe_unused]] lua_State* L, TypeList<A...>, std::index_sequence<I...>) {
     using P = Params<A...>;
     return (Slot<A>::Is(L, P::IndexOf(static_cast<int>(I))) && ...);
 }

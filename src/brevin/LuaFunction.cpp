@@ -1,5 +1,7 @@
 #include "brevin/LuaFunction.h"
 
+#include <cstring>
+
 namespace brevin {
 
 namespace detail {
@@ -11,6 +13,11 @@ int TracebackHandler(lua_State* L) {
             msg = lua_tostring(L, -1);
         else
             msg = lua_pushfstring(L, "(error object is a %s value)", luaL_typename(L, 1));
+    }
+    // An error raised again with the traceback of where it began keeps that one.
+    if (std::strstr(msg, "\nstack traceback:") != nullptr) {
+        lua_pushstring(L, msg);
+        return 1;
     }
     luaL_traceback(L, L, msg, 1);
     return 1;

@@ -1,0 +1,113 @@
+-- The binder as scripts see it. Classes come from BinderTest.cpp:
+-- DravikGame.Animal, DravikGame.Dog (derived), Zoo (global namespace).
+BinderTest = {}
+
+local function fails(f, text)
+  local ok, err = pcall(f)
+  assert(not ok, "expected a failure with: " .. text)
+  assert(string.find(tostring(err), text, 1, true), "got: " .. tostring(err))
+end
+
+function BinderTest.constructorsAndOverloads()
+  local Animal = DravikGame.Animal
+  local a = Animal.New("cat")
+  local b = Animal.New("cow", 3)
+  assert(a.name == "cat" and a.legs == 4)
+  assert(b.name == "cow" and b.legs == 3)
+  fails(function() return Animal.New() end, "invalid arguments to ctor method: DravikGame.Animal.New")
+  fails(function() return Animal.New(1, 2, 3) end, "invalid arguments to ctor method: DravikGame.Animal.New")
+  -- overloads by arity
+  assert(a:Add(1) == 5)
+  assert(a:Add(1, 2) == 7)
+  -- overloads of one arity, told apart by argument types
+  assert(a:Describe(7) == "number 7")
+  assert(a:Describe("x") == "text x")
+  fails(function() return a:Add(1, 2, 3) end, "invalid arguments to method: DravikGame.Animal.Add")
+  fails(function() return a:Add("one") end, "bad argument #2 to 'DravikGame.Animal.Add' (number expected, got string)")
+  fails(function() return a.Add(5, 1) end, "DravikGame.Animal expected, got number")
+end
+
+function BinderTest.properties()
+  local a = DravikGame.Animal.New("cat")
+  a.legs = 3
+  assert(a.legs == 3)
+  a.name = "lynx"
+  assert(a.name == "lynx")
+  assert(a.loud == "LYNX")
+  fails(function() a.loud = "x" end, "property DravikGame.Animal.loud is read-only")
+  fails(function() a.wings = 2 end, "field or property wings does not exist in DravikGame.Animal")
+  assert(a.wings == nil)
+  a.weight = 4.5
+  assert(a.weight == 4.5)
+  fails(function() a.legs = "many" end, "number expected, got string")
+end
+
+function BinderTest.statics()
+  local Animal = DravikGame.Animal
+  assert(Animal.Kingdom() == "animalia")
+  local before = Animal.count
+  Animal.New("a")
+  assert(Animal.count == before + 1)
+  Animal.count = 100
+  assert(Animal.count == 100)
+  assert(Animal.version == 2)
+  fails(function() Animal.version = 3 end, "property DravikGame.Animal.version is read-only")
+  assert(Animal.MAX_LEGS == 8 and Animal.SEA == 2)
+  -- instance methods are reachable through the class table too
+  assert(Animal.Add(Animal.New("x"), 1) == 5)
+end
+
+function BinderTest.inheritance()
+  local Dog = DravikGame.Dog
+  local d = Dog.New()
+  assert(d.name == "dog")           -- base property
+  assert(d:Add(1) == 5)             -- base method
+  assert(d:Speak() == "woof")       -- virtual call reaches the derived override
+  assert(d:Fetch("ball") == "dog fetched ball")
+  assert(Dog.Kingdom() == "animalia")  -- base static through the derived class
+  assert(Dog.count ~= nil)          -- base static property
+  local a = DravikGame.Animal.New("cat")
+  fails(function() return Dog.Fetch(a, "x") end, "DravikGame.Dog expected, got DravikGame.Animal")
+  -- a Dog passes where an Animal is expected
+  assert(Zoo.NameOf(d) == "dog")
+end
+
+function BinderTest.identityAndEquality()
+  local z = Zoo.Instance()
+  local first = z:Keeper()
+  local again = z:Keeper()
+  assert(rawequal(first, again))        -- one userdata per native object
+  assert(first == again)
+  assert(first ~= z:Other())
+  -- Seen through its base type first, the object keeps its derived members.
+  local asAnimal = z:StarAsAnimal()
+  assert(asAnimal:Speak() == "woof" and asAnimal:Fetch("stick") == "dog fetched stick")
+  assert(rawequal(asAnimal, z:Star()))
+  assert(string.find(tostring(first), "DravikGame.Animal: ", 1, true) == 1)
+end
+
+function BinderTest.valuesOutVarargsBytes()
+  local a = DravikGame.Animal.New("cat")
+  local ok, n = a:TryParse("42")
+  assert(ok == true and n == 42)
+  ok, n = a:TryParse("x")
+  assert(ok == false and n == 0)
+  local q, r = a:DivMod(17, 5)
+  assert(q == 3 and r == 2)
+  assert(a:Sum() == 0 and a:Sum(1, 2, 3.5) == 6.5)
+  local bytes = a:Reverse("\1\0\255")
+  assert(bytes == "\255\0\1")
+  assert(a:Habitat() == DravikGame.Habitat.Land)
+  a:SetHabitat(DravikGame.Habitat.Sea)
+  assert(a:Habitat() == 2)
+  local list = a:Letters("abc")
+  assert(#list == 3 and list[3] == "c")
+  assert(a:Joined({"x", "y"}) == "x,y")
+end
+
+function BinderTest.exceptionsBecomeErrors()
+  local a = DravikGame.Animal.New("cat")
+  fails(function() a:Throw("boom") end, "DravikGame.Animal.Throw: boom")
+  -- the state goes on after the error
+  assert(a:Add(1) == 5)
+end
