@@ -6,12 +6,39 @@
 // Errors of the file, digest and parse helpers are thrown (std::runtime_error
 // and its kin) and reach a calling script as Lua errors.
 
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/core/CancellationTokenSource.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
+#include "engine/web/DownloadHandler.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
 
 class Util {
 public:
+    using Bytes = std::vector<std::uint8_t>;
+
+    // Time stamp (ms) of the last focus loss, for the instance focus handler.
+    double loseFocusTime = 0.0;
+    // Native device id handed over by the platform; empty until then.
+    static std::string uuid;
+    // File endings that loadFileAsync fetches as textures.
+    static constexpr std::array<std::string_view, 3> ImageExtensions = {".jpg", ".png", ".jpeg"};
+    // Player preference holding the device code.
+    static constexpr const char* EquipmentCodeKey = "EquipmentCode";
+
     // --- Logging ---------------------------------------------------------
     // Writes to the engine log only while on-screen logging is on.
     static void Log(std::string_view text);
@@ -44,4 +71,82 @@ public:
     // 3, 6, 9 or 12 zeros. A text that is no integer once the separators and the
     // suffix are gone, or an empty split symbol, throws.
     static std::string ParseThousandFormatToNumber(std::string_view numberStr, std::string_view splitSymbol);
+
+    // --- Time -----------------------------------------------------------------
+    // Milliseconds from 1970-01-01 00:00 UTC to now, fraction cut off.
+    static std::int64_t GetTime();
+    // The same span rounded to whole milliseconds (ties to even).
+    static double GetTimeStamp();
+    // Local date and time "y_M_d_H_m_s", no leading zeros.
+    static std::string DateTimeString();
+    // The 32-bit hash of the local time's ticks: low 32 bits XOR high 32 bits.
+    static std::int32_t DateTimeToInt();
+
+    // --- Paths ----------------------------------------------------------------
+    // The app data folder, ending in "/".
+    static std::string DataPath();
+    static std::string GetRelativePath();
+    static std::string AppContentPath();
+    // 0 outside the editor; -1 / -2 when the editor's packaged files or the
+    // generated bindings are missing.
+    static int CheckRuntimeFile();
+
+    // --- Files ----------------------------------------------------------------
+    static bool isFileExist(const std::string& path);
+    // The file's bytes, or nothing when it does not exist (a packaged path is
+    // fetched, blocking, and gives nothing when no bytes came).
+    static std::optional<Bytes> loadAsset(const std::string& path);
+    // loadAsset as UTF-8 text, or the empty text.
+    static std::string ReadFile(const std::string& path);
+    // The whole file as text; throws when it cannot be read.
+    static std::string GetFileText(const std::string& path);
+    // Routines for a routine host. The address rule: a path that begins with the
+    // packaged-files path and contains "://" is used as it is, every other path
+    // gets "file://" in front.
+    static std::string LoaderAddress(const std::string& path);
+    using BytesCallback = std::function<void(const Bytes&)>;
+    static engine::Routine loadAssetAsync(std::string path, BytesCallback callback);
+    using FileCallback = std::function<void(bool timedOut, std::shared_ptr<engine::DownloadHandler> handler)>;
+    // timeOut in milliseconds, 0 waits until the request is done. The callback is
+    // required.
+    static engine::Routine loadFileAsync(std::string path, int timeOut,
+                                         engine::CancellationTokenSource source, FileCallback callback);
+    // Writes all bytes (creating the folder), then calls the callback. An error
+    // ends the routine with the error.
+    static engine::Routine saveFileAsync(std::string path, Bytes bytes, std::function<void()> callback);
+
+    // --- Device and platform ----------------------------------------------------
+    // The stored device code; on first use the native id (or the engine's device
+    // id) is stored and kept for good.
+    static std::string GetEquipmentCode();
+    static const std::string& UUID() { return uuid; }
+    // Stores the id, then refreshes AppConst.EquipmentCode.
+    static void UUID(std::string value);
+    // Android 2, iOS 3, Windows player 1, Mac player 4, editors 5, WebGL 0, else 4.
+    static int GetRunPlatform();
+    static bool isApplePlatform();
+    // 1 on a model whose name contains "iPhone10", else 0.
+    static int getPhoneType();
+    static bool NetAvailable();
+    static bool IsWifi();
+    // 1 no network, 2 local-area network, 3 carrier data network.
+    static int CheckNetWork();
+    static void HandheldVibrate(int milliseconds, int amplitude);
+    static void HapticLight() {}
+    static void HapticMedium() {}
+    static void HapticHeavy() {}
+    static void SetLandscape(bool) {}
+    static void ExitApp();
+    static void CopyText(std::string text);
+
+    // --- Scene ----------------------------------------------------------------
+    // The descendant at the "/" path below go (or below go's parent), or nothing.
+    static engine::GameObject* Child(const engine::Transform* go, std::string_view subnode);
+    static engine::GameObject* Child(const engine::GameObject* go, std::string_view subnode);
+    static engine::GameObject* Peer(const engine::Transform* go, std::string_view subnode);
+    static engine::GameObject* Peer(const engine::GameObject* go, std::string_view subnode);
+    // Destroys every child of go (at the end of the frame), last to first.
+    static void ClearChild(const engine::Transform* go);
+    // True when the object exists and has not been destroyed.
+    static bool CheckObjectNull(const engine::Ref<engine::Object>& obj) { return static_cast<bool>(obj); }
 };
