@@ -3,10 +3,73 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/math/ColorUtility.h"
 #include "framework/Md5.h"
 #include "framework/RandomSource.h"
 
 namespace Ostrel::Game {
+
+namespace {
+
+template <class T>
+T* Require(T* object, const char* what) {
+    if (object == nullptr) throw std::invalid_argument(std::string("CommonUtil: no ") + what);
+    return object;
+}
+
+void SetLayerOf(engine::Transform* t, int layer) {
+    t->gameObject()->set_layer(layer);
+    for (int i = 0; i < t->childCount(); ++i) SetLayerOf(t->GetChild(i), layer);
+}
+
+}  // namespace
+
+void CommonUtil::BeginFind(engine::GameObject* gameObject, bool includeinactive) {
+    Require(gameObject, "object to search");
+    temp_tfs_.clear();
+    for (engine::Transform* t : gameObject->GetComponentsInChildren<engine::Transform>(includeinactive))
+        temp_tfs_.emplace_back(t);
+}
+
+engine::Transform* CommonUtil::FindChild(std::string_view childname) {
+    for (const auto& ref : temp_tfs_)
+        if (engine::Transform* t = ref.Get(); t != nullptr && t->name() == childname) return t;
+    return nullptr;
+}
+
+void CommonUtil::EndFind() {
+    temp_tfs_.clear();
+}
+
+void CommonUtil::SetGameObjectParent(engine::GameObject* go, engine::GameObject* parent, bool reset) {
+    engine::Transform* t = Require(go, "object to move")->transform();
+    t->SetParent(Require(parent, "parent")->transform(), true);
+    if (reset) {
+        t->set_localPosition(engine::Vector3::zero());
+        t->set_localRotation(engine::Quaternion::identity());
+        t->set_localScale(engine::Vector3::one());
+    }
+}
+
+void CommonUtil::SetLayer(engine::GameObject* go, int layer) {
+    SetLayerOf(Require(go, "object")->transform(), layer);
+}
+
+engine::SpritePtr CommonUtil::CreateFromTexture(const engine::Texture2DPtr& tex2d) {
+    Require(tex2d.get(), "texture");
+    auto sprite = engine::Sprite::Create(
+        tex2d,
+        engine::Rect(0.0f, 0.0f, static_cast<float>(tex2d->width()), static_cast<float>(tex2d->height())),
+        engine::Vector2(0.5f, 0.5f));
+    sprite->set_name(tex2d->name());
+    return sprite;
+}
+
+engine::Color CommonUtil::ParseColor(std::string_view html) {
+    engine::Color color = engine::Color::white();
+    if (!engine::ColorUtility::TryParseHtmlString(html, color)) return engine::Color::white();
+    return color;
+}
 
 std::string CommonUtil::Md5String(std::string_view source) {
     return Framework::Md5::Hex(source);
