@@ -242,7 +242,7 @@ std::shared_ptr<T> Stack<std::shared_ptr<T>>::Get(lua_State* L, int idx) {
     Box* b = detail::ToBox(L, idx);
     if (b == nullptr && lua_isnil(L, idx)) return nullptr;
     T* p = detail::ToObject<std::remove_const_t<T>>(L, idx, true);
-    if (b->ops == &detail::SharedHolder<void>::kOps) {
+    if (b != nullptr && b->ops == &detail::SharedHolder<void>::kOps) {
         // Share ownership with the userdata.
         return std::shared_ptr<T>(*static_cast<std::shared_ptr<void>*>(b->Storage()), p);
     }
