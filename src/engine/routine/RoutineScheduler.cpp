@@ -178,9 +178,9 @@ void RoutineScheduler::ResumeFrame() {
         if (s.yieldFrame >= frame) return false;
         switch (s.waitKind) {
             case YieldInstruction::Kind::Seconds:
-                return now >= s.due;
+                return Time::Reached(now, s.due);
             case YieldInstruction::Kind::RealSeconds:
-                return realNow >= s.due;
+                return Time::Reached(realNow, s.due);
             case YieldInstruction::Kind::Operation:
                 return s.operation->isDone();
             default:
@@ -224,7 +224,7 @@ void RoutineScheduler::RunInvokes() {
     const std::size_t count = invokes_.size();  // invokes added now wait for the next frame
     for (std::size_t i = 0; i < count; ++i) {
         InvokeEntry* e = invokes_[i].get();  // entries stay put while this runs
-        if (e->cancelled || e->due > now) continue;
+        if (e->cancelled || !Time::Reached(now, e->due)) continue;
         if (e->rate > 0.0) {
             e->due += e->rate;
         } else {

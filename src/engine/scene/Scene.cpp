@@ -250,7 +250,7 @@ void Scene::FlushDestroys() {
     // Destroys queued by OnDestroy callbacks run in this same step.
     for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
         PendingDestroy entry = destroyQueue_[i];
-        if (entry.due > now) {
+        if (!Time::Reached(now, entry.due)) {
             destroyQueue_[keep++] = entry;
             continue;
         }

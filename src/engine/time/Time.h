@@ -35,6 +35,10 @@ public:
     static double realtimeSinceStartupAsDouble();
     static int frameCount();
     static bool inFixedTimeStep();
+    // Whether a time `due` (set as a time plus a delay) has come at `now`.
+    // Compared at the single precision scripts see, so 0.05 s of 0.01 s frames
+    // is reached on the fifth frame, not lost to rounding.
+    static bool Reached(double now, double due) { return static_cast<float>(now) >= static_cast<float>(due); }
 
 private:
     friend class PlayerLoop;
