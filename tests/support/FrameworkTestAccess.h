@@ -3,13 +3,25 @@
 // frame ids, singletons, ...), so that every test starts from a clean slate
 // whatever ran before it. Not part of the framework's interface.
 
+#include "framework/CoroutineUtil.h"
+#include "framework/Frame.h"
 #include "framework/FrameUtil.h"
+#include "framework/InputUtil.h"
 #include "framework/Log.h"
 #include "framework/SingleT.h"
 
 namespace Ostrel::Framework {
 
 struct FrameTestAccess {
+    // The driver emptied, frame ids from 1000 again, no key poller.
+    static void Reset() {
+        ClearDriver();
+        Frame::FrameStartID = 1000;
+        InputUtil::input.reset();
+        InputUtil::id = 0;
+    }
+    static bool PollerActive() { return InputUtil::input && InputUtil::input->UpdateActive(); }
+
     // Empties the driver's three collections.
     static void ClearDriver() {
         FrameUtil& d = FrameUtil::frame_util();
@@ -69,6 +81,14 @@ struct LogTestAccess {
         Log::sb.clear();
     }
     static const std::string& Buffer() { return Log::sb; }
+};
+
+struct CoroutineTestAccess {
+    // No host object and no hosts.
+    static void Reset() {
+        CoroutineUtil::gameObject = nullptr;
+        CoroutineUtil::dict_brusk.clear();
+    }
 };
 
 }  // namespace Ostrel::Framework
