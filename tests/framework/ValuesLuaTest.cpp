@@ -1,0 +1,45 @@
+#include "framework/ValuesLua.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "brevin/LuaError.h"
+#include "brevin/LuaFileUtils.h"
+#include "brevin/State.h"
+#include "framework/RandomSource.h"
+
+namespace {
+
+class ValuesLuaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        state_ = std::make_unique<brevin::State>();
+        Ostrel::Framework::RegisterValuesLua(*state_);
+        auto scripts = std::make_shared<brevin::LuaFileUtils>();
+        scripts->AddSearchPath(DRAVIK_TEST_LUA_DIR);
+        state_->SetFileUtils(scripts);
+        state_->Start();
+        state_->DoFile("values_test");
+    }
+    void Run(const char* name) {
+        SCOPED_TRACE(name);
+        try {
+            state_->GetFunction(name).Call();
+        } catch (const brevin::LuaError& e) {
+            ADD_FAILURE() << e.what();
+        }
+        EXPECT_EQ(lua_gettop(state_->L()), 0);
+    }
+
+    Ostrel::Framework::RandomSource::Seeded seeded_{99};
+    std::unique_ptr<brevin::State> state_;
+};
+
+TEST_F(ValuesLuaTest, ScriptsUseBigNumAndCommonUtil) {
+    for (const char* name : {"ValuesTest.bigNumArithmetic", "ValuesTest.bigNumThroughNumbers",
+                             "ValuesTest.bigNumErrors", "ValuesTest.commonUtil"})
+        Run(name);
+}
+
+}  // namespace
