@@ -13,11 +13,10 @@ namespace dravik_test {
 template <class T>
 class BlockingQueue {
 public:
+    // Notifies under the lock, so a test may destroy the queue as soon as its Pop returned.
     void Push(T value) {
-        {
-            std::lock_guard lock(mutex_);
-            items_.push_back(std::move(value));
-        }
+        std::lock_guard lock(mutex_);
+        items_.push_back(std::move(value));
         ready_.notify_all();
     }
 
