@@ -4,7 +4,6 @@
 
 #include "engine/core/Debug.h"
 #include "engine/net/Dns.h"
-#include "engine/time/DateTime.h"
 #include "frame/AESProgram.h"
 #include "frame/AppConst.h"
 #include "frame/ByteBuffer.h"
@@ -15,12 +14,6 @@
 namespace DravikGame {
 
 namespace {
-
-// Milliseconds since 1970-01-01 00:00 UTC, the fraction cut off, from the engine's clock.
-int64_t NowMilliseconds() {
-    using engine::DateTime;
-    return (DateTime::UtcNow().Ticks() - DateTime::UnixEpochTicks) / DateTime::TicksPerMillisecond;
-}
 
 const char* DisTypeName(DisType kind) {
     return kind == DisType::Exception ? "Exception" : "Disconnect";
@@ -224,7 +217,7 @@ std::vector<uint8_t> SocketClient::BuildFrame(std::span<const uint8_t> message) 
         ByteBuffer reader(message);
         int32_t id = reader.ReadInt();
         std::vector<uint8_t> body = reader.ReadBytes();
-        int64_t t = NowMilliseconds();
+        int64_t t = Util::GetTime();
         std::string signature = AESProgram::GetMD5(AESProgram::byteTostring(body) + std::to_string(t));
         std::vector<uint8_t> encrypted =
             AESProgram::AESEncrypt(signature, AppConst::AESEncryptKey, AppConst::AESEncryptIV);
