@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/SteadyClock.h"
+#include "engine/web/WebClient.h"
 #include "frame/AppConst.h"
 #include "player/FrameRunner.h"
 #include "player/PlayerFolders.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     engine::SteadyClock clock;
     engine::Scene scene;
     engine::PlayerLoop loop(scene, clock);
+    engine::WebClient::Instance().AttachTo(loop);
     engine::GameObject::Create("root")->AddComponent<SampleRoot>();
     runner.Run(loop);
     engine::PlayerPrefs::Save();

@@ -258,4 +258,38 @@ TEST(Scene, DestroyDuringUpdateIsSafe) {
     EXPECT_EQ(updates, 4);
 }
 
+TEST(Scene, TeardownCallbacksThatDestroyOrMoveOtherObjectsAreSafe) {
+    // A child's OnDestroy destroys its grandparent at once and tries to move a
+    // sibling away.
+    struct Meddler : engine::Behaviour {
+        Ref<GameObject> destroyNow;
+        Ref<Transform> moveAway;
+        std::vector<std::string>* out = nullptr;
+        void OnDestroy() override {
+            out->push_back(name() + ".OnDestroy");
+            if (Transform* t = moveAway.Get()) t->SetParent(nullptr);
+            engine::Object::DestroyImmediate(destroyNow.Get());
+            out->push_back(name() + ".OnDestroy done");
+        }
+    };
+    engine::testing::SteppedPlayer player;
+    std::vector<std::string> events;
+    auto* top = GameObject::Create("top");
+    auto* mid = Child("mid", top);
+    auto* leaf = Child("leaf", mid);
+    auto* sibling = Child("sibling", mid);
+    auto* other = GameObject::Create("other");
+    auto* m = leaf->AddComponent<Meddler>();
+    m->out = &events;
+    m->destroyNow = top;
+    m->moveAway = sibling->transform();
+    engine::LogCapture log;
+    engine::Object::DestroyImmediate(mid);
+    EXPECT_EQ(events, (std::vector<std::string>{"leaf.OnDestroy", "leaf.OnDestroy done"}));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "being destroyed"));
+    EXPECT_EQ(player.scene().rootCount(), 1u) << "top went right after mid; other stays";
+    EXPECT_EQ(player.scene().objectCount(), 1u);
+    EXPECT_EQ(GameObject::Find("other"), other);
+}
+
 }  // namespace

@@ -261,6 +261,21 @@ void Scene::FlushDestroys() {
 }
 
 void Scene::DestroyNow(Object* obj) {
+    if (destroyDepth_ > 0) {
+        // Tearing down part of the hierarchy from inside another teardown would
+        // pull objects away under it: run it right after the current one.
+        nestedDestroys_.emplace_back(obj);
+        return;
+    }
+    ++destroyDepth_;
+    DestroyTarget(obj);
+    for (std::size_t i = 0; i < nestedDestroys_.size(); ++i)
+        if (Object* next = nestedDestroys_[i].Get()) DestroyTarget(next);
+    nestedDestroys_.clear();
+    --destroyDepth_;
+}
+
+void Scene::DestroyTarget(Object* obj) {
     if (auto* go = dynamic_cast<GameObject*>(obj)) {
         DestroyObjectNow(go);
     } else if (auto* c = dynamic_cast<Component*>(obj)) {
@@ -368,8 +383,7 @@ void Scene::MarkPersistent(Object* obj) {
 void Scene::DestroyAll() {
     // Callbacks may create objects while the scene empties; give up after a
     // generous number of rounds rather than loop for ever.
-    for (int round = 0; round < 10000 && !roots_.empty(); ++round)
-        DestroyObjectNow(roots_.front()->gameObject());
+    for (int round = 0; round < 10000 && !roots_.empty(); ++round) DestroyNow(roots_.front()->gameObject());
     if (!roots_.empty()) Debug::LogError("Scene teardown: objects kept being created while destroying.");
     pendingStarts_.clear();
     destroyQueue_.clear();

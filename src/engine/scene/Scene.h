@@ -80,6 +80,7 @@ private:
     void Wake(Behaviour* b);
     void Enable(Behaviour* b);
     void Disable(Behaviour* b);
+    void DestroyTarget(Object* obj);
     void DestroyObjectNow(GameObject* go);
     void DestroyComponentNow(Component* c);
     void Unregister(Component* c);
@@ -95,6 +96,10 @@ private:
     bool behaviourHoles_ = false;
     std::vector<Ref<Behaviour>> pendingStarts_;
     std::vector<PendingDestroy> destroyQueue_;
+    // Immediate destroys asked for by OnDisable/OnDestroy while another destroy
+    // runs; they follow as soon as it is complete.
+    std::vector<Ref<Object>> nestedDestroys_;
+    int destroyDepth_ = 0;
     RoutineScheduler routines_;
     Scene* previous_ = nullptr;
 };

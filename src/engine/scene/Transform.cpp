@@ -29,6 +29,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                         "': it is the object itself or one of its children.");
         return;
     }
+    if (go->destroying_) {
+        Debug::LogError("Cannot set the parent of '" + go->name() + "': it is being destroyed.");
+        return;
+    }
     if (parent != nullptr && parent->gameObject()->destroying_) {
         Debug::LogError("Cannot set the parent of '" + go->name() + "' to '" + parent->name() +
                         "': it is being destroyed.");
