@@ -15,7 +15,7 @@
 
 namespace DravikGame {
 
-class BuildServerSettings {
+class BuildServerSettings : public std::enable_shared_from_this<BuildServerSettings> {
 public:
     static constexpr const char* AssetName = "BuildServerSettings";
 

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "brevin/State.h"
 #include "engine/app/Application.h"
 #include "engine/app/GUIUtility.h"
 #include "engine/app/SystemInfo.h"
@@ -66,6 +67,39 @@ double ParseNumber(std::string_view text) {
 }
 
 }  // namespace
+
+namespace {
+Util::LuaStateResolver& Resolver() {
+    static Util::LuaStateResolver resolver;
+    return resolver;
+}
+}  // namespace
+
+std::optional<std::vector<brevin::Value>> Util::CallMethod(std::string_view module, std::string_view func,
+                                                           const std::vector<brevin::Value>& args) {
+    brevin::State* state = Resolver() ? Resolver()() : nullptr;
+    if (state == nullptr) return std::nullopt;
+    std::string name;
+    name.reserve(module.size() + 1 + func.size());
+    name.append(module).append(".").append(func);
+    return state->CallFunction(name, args);
+}
+
+void Util::SetLuaStateResolver(LuaStateResolver resolver) {
+    Resolver() = std::move(resolver);
+}
+
+void Util::OnApplicationPause(bool pause) {
+    CallMethod("GlobalListener", "OnApplicationPause", {pause});
+}
+
+void Util::OnApplicationFocus(bool focus) {
+    if (!focus) {
+        loseFocusTime = GetTimeStamp();
+    } else if (loseFocusTime > 0) {
+        CallMethod("GlobalListener", "OnApplicationFocus", {GetTimeStamp() - loseFocusTime});
+    }
+}
 
 void Util::Log(std::string_view text) {
     if (Ostrel::Game::Global::log_on_screen) engine::Debug::Log(text);

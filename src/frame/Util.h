@@ -21,6 +21,12 @@
 #include "engine/scene/Ref.h"
 #include "engine/web/DownloadHandler.h"
 
+#include "brevin/LuaFunction.h"
+
+namespace brevin {
+class State;
+}
+
 namespace engine {
 class GameObject;
 class Transform;
@@ -38,6 +44,26 @@ public:
     static constexpr std::array<std::string_view, 3> ImageExtensions = {".jpg", ".png", ".jpeg"};
     // Player preference holding the device code.
     static constexpr const char* EquipmentCodeKey = "EquipmentCode";
+
+    // --- Calls into Lua --------------------------------------------------------
+    // Calls module + "." + func with args in the app's Lua state and returns its
+    // results; nothing when there is no Lua state (no Lua manager yet, or it has
+    // closed). A missing function logs "Lua function {0} not exists" and gives
+    // nothing; a Lua error is thrown (brevin::LuaError).
+    static std::optional<std::vector<brevin::Value>> CallMethod(std::string_view module,
+                                                                std::string_view func,
+                                                                const std::vector<brevin::Value>& args);
+    // Where CallMethod finds the app's Lua state: the owner of the state (the
+    // Lua manager) installs a resolver; without one there is no state.
+    using LuaStateResolver = std::function<brevin::State*()>;
+    static void SetLuaStateResolver(LuaStateResolver resolver);
+
+    // Instance handlers for a Util object made by a script: the pause handler
+    // calls "GlobalListener.OnApplicationPause" with the flag; on gaining focus
+    // after a loss, the focus handler calls "GlobalListener.OnApplicationFocus"
+    // with the milliseconds since the loss.
+    void OnApplicationPause(bool pause);
+    void OnApplicationFocus(bool focus);
 
     // --- Logging ---------------------------------------------------------
     // Writes to the engine log only while on-screen logging is on.

@@ -1,0 +1,235 @@
+#include "frame/UtilLua.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "brevin/Class.h"
+#include "frame/AppConst.h"
+#include "frame/BuildServerSettings.h"
+#include "frame/DictionaryManager.h"
+#include "frame/LuaList.h"
+#include "frame/ServerSettings.h"
+#include "frame/Util.h"
+#include "resources/E_ResModel.h"
+#include "services/AppLovin_abs.h"
+
+namespace {
+
+using DravikGame::AppLovin_abs;
+using DravikGame::BuildServerSettings;
+using DravikGame::ServerSettings;
+
+void BindAppConst(brevin::State& s) {
+    brevin::Class<AppConst>(s, "", "AppConst")
+        .StaticProperty("Channel_id_CS", &AppConst::Channel_id_CS)
+        .StaticProperty("res_url", &AppConst::res_url)
+        .StaticProperty("server_address", &AppConst::server_address)
+        .StaticProperty("apk_version", &AppConst::apk_version)
+        .StaticProperty("apk_newversion", &AppConst::apk_newversion)
+        .StaticProperty("server_version", &AppConst::server_version)
+        .StaticProperty("apk_url", &AppConst::apk_url)
+        .Constant("AppName", AppConst::AppName)
+        .Constant("TempDir", AppConst::TempDir)
+        .Constant("AppPrefix", AppConst::AppPrefix)
+        .StaticProperty("AssetDir", &AppConst::AssetDir)
+        .StaticProperty("SoundBundleName", &AppConst::SoundBundleName)
+        .StaticProperty("CommonSoundBundleName", &AppConst::CommonSoundBundleName)
+        .StaticProperty("ShareSoundBundleName", &AppConst::ShareSoundBundleName)
+        .StaticProperty("UserId", &AppConst::UserId)
+        .StaticProperty("SocketAddress", &AppConst::SocketAddress)
+        .StaticProperty("SocketPort", &AppConst::SocketPort)
+        .StaticProperty("LanguageMode", &AppConst::LanguageMode)
+        .StaticProperty("AESEncryptKey", &AppConst::AESEncryptKey)
+        .StaticProperty("AESEncryptIV", &AppConst::AESEncryptIV)
+        .StaticProperty("AESEncryptBol", &AppConst::AESEncryptBol)
+        .StaticProperty("gk", &AppConst::gk)
+        .StaticProperty("EncryptABBol", &AppConst::EncryptABBol)
+        .StaticProperty("payEnvironment", &AppConst::payEnvironment)
+        .StaticProperty("EmaillEnvironment", &AppConst::EmaillEnvironment)
+        .StaticProperty("FeedBackEnvironment", &AppConst::FeedBackEnvironment)
+        .StaticProperty("WriteToFile", &AppConst::WriteToFile)
+        .StaticProperty("ShowUpdateTips", &AppConst::ShowUpdateTips)
+        .StaticProperty("EquipmentCode", &AppConst::EquipmentCode)
+        .StaticProperty("WebImageBasePath", &AppConst::WebImageBasePath)
+        .StaticProperty("WebAssetBundleBasePath", &AppConst::WebAssetBundleBasePath)
+        .StaticProperty("WebImageCachePath", &AppConst::WebImageCachePath)
+        .StaticProperty("WebAssetBundleCachePath", &AppConst::WebAssetBundleCachePath)
+        .StaticProperty("company", &AppConst::company)
+        .StaticProperty("FrameworkRoot", [] { return AppConst::FrameworkRoot(); })
+        .StaticMethod("CheckVersion",
+                      [](const std::string& version) { return AppConst::CheckVersion(version); });
+}
+
+void BindSettings(brevin::State& s) {
+    brevin::Enum(s, "Ostrel.Game", "E_ResModel")
+        .Value("assetdatabase", Ostrel::Game::E_ResModel::assetdatabase)
+        .Value("persistentpath", Ostrel::Game::E_ResModel::persistentpath)
+        .Value("streamingassets", Ostrel::Game::E_ResModel::streamingassets);
+
+    brevin::Class<ServerSettings>(s, "DravikGame", "ServerSettings")
+        .Ctor<>()
+        .Property("bundleId", &ServerSettings::bundleId)
+        .Property("version", &ServerSettings::version)
+        .Property("versionCode", &ServerSettings::versionCode)
+        .Property("themeName", &ServerSettings::themeName)
+        .Property("GkGameName", &ServerSettings::GkGameName)
+        .Property("GkGameId", &ServerSettings::GkGameId)
+        .Property("companyName", &ServerSettings::companyName)
+        .Property("productName", &ServerSettings::productName)
+        .Property("fbName", &ServerSettings::fbName)
+        .Property("appleDevTeam", &ServerSettings::appleDevTeam)
+        .Property("AppsFlyerDevKey", &ServerSettings::AppsFlyerDevKey)
+        .Property("AppsFlyerAppID", &ServerSettings::AppsFlyerAppID)
+        .Property("keyStoreFileName", &ServerSettings::keyStoreFileName)
+        .Property("keyStorePass", &ServerSettings::keyStorePass)
+        .Property("keyStoreAliasPass", &ServerSettings::keyStoreAliasPass)
+        .Property("keyStoreProjectKey", &ServerSettings::keyStoreProjectKey)
+        .Property("channel_Id", &ServerSettings::channel_Id)
+        .Property("environmentalType", &ServerSettings::environmentalType)
+        .Property("asset_hot_update", &ServerSettings::asset_hot_update)
+        .Property("ConfigUrl", &ServerSettings::ConfigUrl)
+        .Property("SubFolderPath", &ServerSettings::SubFolderPath)
+        .Property("AndroidFileName", &ServerSettings::AndroidFileName)
+        .Property("IOSFileName", &ServerSettings::IOSFileName);
+
+    brevin::Class<AppLovin_abs>(s, "DravikGame", "AppLovin_abs")
+        .Ctor<>()
+        .Property("MaxSdkKey", &AppLovin_abs::MaxSdkKey)
+        .Property("RewardedAdUnitId", &AppLovin_abs::RewardedAdUnitId)
+        .Property("GoogleAdMob_AppID_Android", &AppLovin_abs::GoogleAdMob_AppID_Android)
+        .Property("GoogleAdMob_AppID_IOS", &AppLovin_abs::GoogleAdMob_AppID_IOS)
+        .Property("InterstitialAdUnitId", &AppLovin_abs::InterstitialAdUnitId)
+        .Property("RewardedInterstitialAdUnitId", &AppLovin_abs::RewardedInterstitialAdUnitId)
+        .Property("BannerAdUnitId", &AppLovin_abs::BannerAdUnitId);
+
+    // The nested records are handed out as parts of the asset (sharing its
+    // ownership), so that a script's change reaches the asset itself.
+    brevin::Class<BuildServerSettings>(s, "DravikGame", "BuildServerSettings")
+        .Property("_buildVersion", &BuildServerSettings::_buildVersion)
+        .Property("AppsFlyerDevKey", &BuildServerSettings::AppsFlyerDevKey)
+        .Property("AppsFlyerAppID", &BuildServerSettings::AppsFlyerAppID)
+        .Property("BundleId", &BuildServerSettings::BundleId)
+        .Property(
+            "ServerSettings",
+            [](BuildServerSettings& b) {
+                return std::shared_ptr<ServerSettings>(b.weak_from_this().lock(), &b.ServerSettings);
+            },
+            [](BuildServerSettings& b, const ServerSettings& v) { b.ServerSettings = v; })
+        .Property(
+            "appLovin_abs",
+            [](BuildServerSettings& b) {
+                return std::shared_ptr<AppLovin_abs>(b.weak_from_this().lock(), &b.appLovin_abs);
+            },
+            [](BuildServerSettings& b, const AppLovin_abs& v) { b.appLovin_abs = v; })
+        .StaticProperty("Instance", [] { return BuildServerSettings::Instance(); })
+        .StaticProperty(
+            "BuildVersion", [] { return BuildServerSettings::BuildVersion(); },
+            [](int v) { BuildServerSettings::BuildVersion(v); });
+}
+
+void BindCollections(brevin::State& s) {
+    using Ostrel::Game::LuaList;
+    brevin::Class<LuaList>(s, "Ostrel.Game", "LuaList")
+        .Ctor<>()
+        .Method("AddString", &LuaList::AddString)
+        .Method("AddInt", &LuaList::AddInt)
+        .Method("AddFloat", &LuaList::AddFloat)
+        .Method("AddVector3", static_cast<void (LuaList::*)(float, float, float)>(&LuaList::AddVector3))
+        .Method("AddVector2", static_cast<void (LuaList::*)(float, float)>(&LuaList::AddVector2))
+        .Property(
+            "ListString",
+            [](const LuaList& l) { return l.ListString() ? std::optional(*l.ListString()) : std::nullopt; })
+        .Property("ListInt",
+                  [](const LuaList& l) { return l.ListInt() ? std::optional(*l.ListInt()) : std::nullopt; })
+        .Property(
+            "ListFloat",
+            [](const LuaList& l) { return l.ListFloat() ? std::optional(*l.ListFloat()) : std::nullopt; })
+        .Method("Dispose", &LuaList::Dispose);
+
+    brevin::Class<DictionaryManager>(s, "", "DictionaryManager")
+        .Method("OnInitDictionary", &DictionaryManager::OnInitDictionary)
+        .Method("OnAddDictionary", &DictionaryManager::OnAddDictionary)
+        .Method("OnGetValue", [](DictionaryManager& d) { return d.OnGetValue(); });
+}
+
+void BindUtil(brevin::State& s) {
+    brevin::Class<Util>(s, "", "Util")
+        .Ctor<>()
+        .Method("OnApplicationPause", &Util::OnApplicationPause)
+        .Method("OnApplicationFocus", &Util::OnApplicationFocus)
+        .Property("loseFocusTime", &Util::loseFocusTime)
+        .StaticMethod("CallMethod",
+                      [](const std::string& module, const std::string& func,
+                         std::optional<std::vector<brevin::Value>> args) {
+                          return Util::CallMethod(module, func, args ? *args : std::vector<brevin::Value>());
+                      })
+        // Logging
+        .StaticMethod("Log", [](std::string_view text) { Util::Log(text); })
+        .StaticMethod("LogWarning", [](std::string_view text) { Util::LogWarning(text); })
+        .StaticMethod("LogError", [](std::string_view text) { Util::LogError(text); })
+        // Paths
+        .StaticProperty("DataPath", [] { return Util::DataPath(); })
+        .StaticMethod("GetRelativePath", [] { return Util::GetRelativePath(); })
+        .StaticMethod("AppContentPath", [] { return Util::AppContentPath(); })
+        .StaticMethod("CheckRuntimeFile", [] { return Util::CheckRuntimeFile(); })
+        // Files
+        .StaticMethod("isFileExist", [](const std::string& path) { return Util::isFileExist(path); })
+        .StaticMethod("loadAsset", [](const std::string& path) { return Util::loadAsset(path); })
+        .StaticMethod("ReadFile", [](const std::string& path) { return Util::ReadFile(path); })
+        .StaticMethod("GetFileText", [](const std::string& path) { return Util::GetFileText(path); })
+        // Digests
+        .StaticMethod("md5", [](std::string_view text) { return Util::md5(text); })
+        .StaticMethod("md5Data", [](std::string_view bytes) { return Util::md5Data(bytes); })
+        .StaticMethod("md5file",
+                      [](const std::string& file) {
+                          std::int64_t size = 0;
+                          std::string digest = Util::md5file(file, size);
+                          return std::make_tuple(std::move(digest), static_cast<double>(size));
+                      })
+        .StaticMethod("StringToBytes", [](std::string_view text) { return Util::StringToBytes(text); })
+        // Device and platform
+        .StaticMethod("GetEquipmentCode", [] { return Util::GetEquipmentCode(); })
+        .StaticProperty(
+            "UUID", [] { return Util::UUID(); }, [](const std::string& v) { Util::UUID(v); })
+        .StaticMethod("GetRunPlatform", [] { return Util::GetRunPlatform(); })
+        .StaticProperty("isApplePlatform", [] { return Util::isApplePlatform(); })
+        .StaticMethod("getPhoneType", [] { return Util::getPhoneType(); })
+        .StaticProperty("NetAvailable", [] { return Util::NetAvailable(); })
+        .StaticProperty("IsWifi", [] { return Util::IsWifi(); })
+        .StaticMethod("CheckNetWork", [] { return Util::CheckNetWork(); })
+        .StaticMethod("HandheldVibrate", [](int ms, int amplitude) { Util::HandheldVibrate(ms, amplitude); })
+        .StaticMethod("HapticLight", [] { Util::HapticLight(); })
+        .StaticMethod("HapticMedium", [] { Util::HapticMedium(); })
+        .StaticMethod("HapticHeavy", [] { Util::HapticHeavy(); })
+        .StaticMethod("SetLandscape", [](bool landscape) { Util::SetLandscape(landscape); })
+        .StaticMethod("ExitApp", [] { Util::ExitApp(); })
+        .StaticMethod("CopyText", [](const std::string& text) { Util::CopyText(text); })
+        // Time
+        .StaticMethod("GetTime", [] { return static_cast<double>(Util::GetTime()); })
+        .StaticMethod("GetTimeStamp", [] { return Util::GetTimeStamp(); })
+        .StaticProperty("DateTimeString", [] { return Util::DateTimeString(); })
+        .StaticMethod("DateTimeToInt", [] { return Util::DateTimeToInt(); })
+        // Numbers and text
+        .StaticMethod("Int", [](double v) { return Util::Int(v); })
+        .StaticMethod("Int", [](std::string_view v) { return Util::Int(v); })
+        .StaticMethod("Float", [](double v) { return Util::Float(v); })
+        .StaticMethod("Float", [](std::string_view v) { return Util::Float(v); })
+        .StaticMethod("RandomFloat", [](float min, float max) { return Util::RandomFloat(min, max); })
+        .StaticMethod("Uid", [](std::string_view text) { return Util::Uid(text); })
+        .StaticMethod("ParseThousandFormatToNumber", [](std::string_view text, std::string_view split) {
+            return Util::ParseThousandFormatToNumber(text, split);
+        });
+}
+
+}  // namespace
+
+void RegisterUtilLua(brevin::State& state) {
+    BindAppConst(state);
+    BindSettings(state);
+    BindCollections(state);
+    BindUtil(state);
+}

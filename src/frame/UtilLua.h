@@ -1,0 +1,11 @@
+#pragma once
+// Lua bindings of the app's settings and shared utilities: AppConst,
+// DravikGame.ServerSettings, DravikGame.BuildServerSettings,
+// DravikGame.AppLovin_abs, Ostrel.Game.E_ResModel, Ostrel.Game.LuaList,
+// DictionaryManager and Util.
+
+namespace brevin {
+class State;
+}
+
+void RegisterUtilLua(brevin::State& state);

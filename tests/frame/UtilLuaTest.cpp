@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "brevin/LuaError.h"
+#include "brevin/State.h"
+#include "engine/app/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/resources/Resources.h"
+#include "engine/time/DateTime.h"
+#include "frame/AppConst.h"
+#include "frame/BuildServerSettings.h"
+#include "frame/Util.h"
+#include "frame/UtilLua.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+class UtilLuaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Resources::SetRoot(std::string(DRAVIK_SOURCE_DIR) + "/content/builtin");
+        auto utils = std::make_shared<brevin::LuaFileUtils>();
+        utils->AddSearchPath(DRAVIK_TEST_LUA_DIR);
+        state.SetFileUtils(utils);
+        state.Start();
+        RegisterUtilLua(state);
+        state.DoFile("util_test");
+        Util::SetLuaStateResolver([this] { return &state; });
+    }
+    void TearDown() override {
+        Util::SetLuaStateResolver(nullptr);
+        AppConst::ResetToDefaults();
+        engine::DateTime::ResetNowSource();
+    }
+    void Run(const char* function) {
+        const auto result = state.CallFunction(std::string("UtilTest.") + function, {});
+        ASSERT_TRUE(result.has_value()) << function;
+    }
+
+    testsupport::AppFolders folders;
+    brevin::State state;
+};
+
+TEST_F(UtilLuaTest, ScriptsReadAndWriteSettings) {
+    engine::Application::SetVersion("1.0.1");
+    Run("settings");
+    EXPECT_EQ(AppConst::SocketPort, 9001);
+    EXPECT_EQ(AppConst::gk, "4000");
+    EXPECT_EQ(DravikGame::BuildServerSettings::Instance()->ServerSettings.ConfigUrl,
+              "http://changed.example/");
+}
+
+TEST_F(UtilLuaTest, ScriptsUseListsAndUtilities) {
+    Run("lists");
+    Run("utilities");
+}
+
+TEST_F(UtilLuaTest, CallMethodCallsTheModuleFunctionAndReturnsItsResults) {
+    const auto results = Util::CallMethod("Greeter", "Hello", {"Ana", 41});
+    ASSERT_TRUE(results.has_value());
+    ASSERT_EQ(results->size(), 2u);
+    EXPECT_EQ((*results)[0].AsString(), "hello Ana");
+    EXPECT_EQ((*results)[1].AsNumber(), 42.0);
+
+    engine::Debug::SetEcho(false);
+    engine::LogCapture capture;
+    EXPECT_FALSE(Util::CallMethod("Greeter", "Missing", {}).has_value());
+    EXPECT_TRUE(capture.Contains("Lua function Greeter.Missing not exists"));
+    engine::Debug::SetEcho(true);
+
+    try {
+        Util::CallMethod("Greeter", "Fail", {});
+        FAIL() << "no error";
+    } catch (const brevin::LuaError& e) {
+        EXPECT_NE(std::string(e.what()).find("greeter broke"), std::string::npos);
+    }
+
+    // Scripts reach the same call through the binding.
+    state.DoString("UtilTest.viaLua = select(1, unpack(Util.CallMethod('Greeter', 'Hello', {'Bo', 1})))");
+    EXPECT_EQ(state.GetValue("UtilTest.viaLua").AsString(), "hello Bo");
+
+    Util::SetLuaStateResolver(nullptr);
+    EXPECT_FALSE(Util::CallMethod("Greeter", "Hello", {"Ana", 1}).has_value());
+}
+
+TEST_F(UtilLuaTest, PauseAndFocusHandlersReachTheListener) {
+    std::int64_t utcTicks =
+        engine::DateTime::UnixEpochTicks + 1'000'000 * engine::DateTime::TicksPerMillisecond;
+    engine::DateTime::SetNowSource([&] { return utcTicks; }, 0);
+    Util util;
+    util.OnApplicationFocus(true);  // no loss yet: nothing is called
+    EXPECT_TRUE(state.GetValue("GlobalListener.focusMs").IsNil());
+    util.OnApplicationPause(true);
+    util.OnApplicationPause(false);
+    util.OnApplicationFocus(false);
+    utcTicks += 2500 * engine::DateTime::TicksPerMillisecond;
+    util.OnApplicationFocus(true);
+    EXPECT_EQ(state.GetValue("GlobalListener.focusMs").AsNumber(), 2500.0);
+    state.DoString(
+        "UtilTest.pauses = tostring(GlobalListener.pauses[1]) .. ',' .. tostring(GlobalListener.pauses[2])");
+    EXPECT_EQ(state.GetValue("UtilTest.pauses").AsString(), "true,false");
+}
+
+}  // namespace
