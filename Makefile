@@ -1,6 +1,6 @@
 # The two set-up commands: `make run` and `make test`. Both install what is
-MAKEFLAGS += --no-print-directory
 # missing, configure and build in build/, then run.
+MAKEFLAGS += --no-print-directory
 
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
