@@ -108,10 +108,13 @@ void Timer::FixedUpdate() {
         try {
             vo->startTime += step;
             if (vo->startTime >= vo->duration) Fire(vo);
+        } catch (const brevin::LuaError& e) {
+            // The log gets the traceback too; onError the message alone.
+            Fail(vo, e.message(), e.what());
         } catch (const std::exception& e) {
-            Fail(vo, e.what());
+            Fail(vo, e.what(), e.what());
         } catch (...) {
-            Fail(vo, "unknown error");
+            Fail(vo, "unknown error", "unknown error");
         }
     }
 }
@@ -134,9 +137,9 @@ void Timer::Fire(TimeVo* vo) {
     }
 }
 
-void Timer::Fail(TimeVo* vo, const std::string& message) {
+void Timer::Fail(TimeVo* vo, const std::string& message, const std::string& details) {
     RemoveFrom(timeList, vo);
     Free(vo);
-    engine::Debug::LogError(message);
+    engine::Debug::LogError(details);
     if (onError) onError("CTimer Error :" + message);
 }

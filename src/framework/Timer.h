@@ -79,7 +79,7 @@ private:
     int NextId();
     void Free(TimeVo* vo);
     void Fire(TimeVo* vo);
-    void Fail(TimeVo* vo, const std::string& message);
+    void Fail(TimeVo* vo, const std::string& message, const std::string& details);
     static void RemoveFrom(std::vector<TimeVo*>& list, TimeVo* vo);
 
     std::vector<TimeVo*> timeList;
