@@ -1,6 +1,6 @@
 #pragma once
-// Test-only access to the framework's web queues and a small driver for tests that run them on a
-// stepped player: frames are stepped (the web client pumps in each) until a condition holds, with
+// Test-only access to the framework's web queues (HTTP and download) and a small driver for tests that run
+// them on a stepped player: frames are stepped (the web client pumps in each) until a condition holds, with
 // a wall-clock guard. Nothing sleeps: between frames the test waits for network activity.
 
 #include <chrono>
@@ -13,6 +13,7 @@
 #include "engine/web/WebClient.h"
 #include "framework/HttpUtil.h"
 #include "framework/ILog.h"
+#include "framework/LoadUtil.h"
 #include "framework/Log.h"
 #include "support/SteppedPlayer.h"
 
@@ -25,6 +26,17 @@ struct HttpQueueTestAccess {
         q.cur_task.reset();
         q.www.reset();
         HttpUtil::game_brusk = nullptr;
+    }
+};
+
+struct LoadQueueTestAccess {
+    static void Reset() {
+        LoadUtil& q = LoadUtil::www_util();
+        q.task_queue.clear();
+        q.cur_task.reset();
+        q.www.reset();
+        q.update_active = false;
+        LoadUtil::game_brusk = nullptr;
     }
 };
 
