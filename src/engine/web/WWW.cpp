@@ -33,10 +33,7 @@ Texture2DPtr WWW::texture() const {
 }
 
 std::string WWW::HttpErrorText(long status) const {
-    std::string text = std::to_string(status);
-    const char* reason = ReasonPhrase(status);
-    if (*reason) text += std::string(" ") + reason;
-    return text;
+    return StatusText(status);
 }
 
 }  // namespace engine

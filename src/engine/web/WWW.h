@@ -1,6 +1,6 @@
 #pragma once
 // The engine's legacy web fetch: starts as soon as it is made (a GET, or a POST of a form), then
-// offers bytes, text, progress, error and isDone. HTTP errors read "404 Not Found"; transport
+// offers bytes, text, progress, error() and isDone. HTTP errors read "404 Not Found"; transport
 // errors use the same texts as WebRequest. file:// addresses are read from disk.
 
 #include <cstdint>
@@ -24,8 +24,6 @@ public:
     const std::vector<std::uint8_t>& bytes() const;
     std::string text() const;
     std::uint64_t bytesDownloaded() const { return downloadedBytes(); }
-    // Empty while running and after success.
-    const std::string& error() const { return error_; }
     // A new readable texture decoded from the body (PNG), or null.
     Texture2DPtr texture() const;
 

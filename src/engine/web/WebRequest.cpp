@@ -38,10 +38,7 @@ Texture2DPtr WebRequest::texture() const {
 }
 
 std::string WebRequest::HttpErrorText(long status) const {
-    std::string text = "HTTP/1.1 " + std::to_string(status);
-    const char* reason = ReasonPhrase(status);
-    if (*reason) text += std::string(" ") + reason;
-    return text;
+    return "HTTP/1.1 " + StatusText(status);
 }
 
 }  // namespace engine

@@ -35,16 +35,13 @@ public:
     // Starts the request; returns it, the operation to wait for. Sending twice is an error.
     Ptr SendWebRequest();
 
-    // Empty while running and after success; otherwise the reason: "HTTP/1.1 404 Not Found" for
-    // HTTP errors, a transport error text ("Cannot connect to destination host", "Request timeout",
-    // "Request aborted", ...) otherwise.
-    const std::string& error() const { return error_; }
     // The handler of the body; null after Dispose().
     const std::shared_ptr<DownloadHandler>& downloadHandler() const { return handler(); }
     // The texture of a texture request once it is done; null otherwise.
     Texture2DPtr texture() const;
 
 protected:
+    // "HTTP/1.1 404 Not Found".
     std::string HttpErrorText(long status) const override;
 
 private:

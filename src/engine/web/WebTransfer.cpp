@@ -285,7 +285,9 @@ void WebTransfer::ReleaseEasy() {
     easy_ = nullptr;  // the client owns the handle and takes it back when the transfer leaves it
 }
 
-const char* WebTransfer::ReasonPhrase(long status) {
+namespace {
+
+const char* ReasonPhrase(long status) {
     switch (status) {
         case 400:
             return "Bad Request";
@@ -344,6 +346,15 @@ const char* WebTransfer::ReasonPhrase(long status) {
         default:
             return "";
     }
+}
+
+}  // namespace
+
+std::string WebTransfer::StatusText(long status) {
+    std::string text = std::to_string(status);
+    const char* reason = ReasonPhrase(status);
+    if (*reason) text += std::string(" ") + reason;
+    return text;
 }
 
 }  // namespace engine

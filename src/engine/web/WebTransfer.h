@@ -37,6 +37,10 @@ public:
     float downloadProgress() const { return downloadProgress_; }
     std::uint64_t downloadedBytes() const { return downloadedBytes_; }
     bool isNetworkError() const { return result_ == Result::ConnectionError; }
+    // Empty while running and after success; otherwise the reason: the HTTP status for HTTP errors
+    // (in the form of the subclass), a transport error text ("Cannot connect to destination host",
+    // "Request timeout", "Request aborted", ...) otherwise.
+    const std::string& error() const { return error_; }
     bool isHttpError() const { return result_ == Result::ProtocolError; }
 
     // Whole-transfer time-out in seconds; 0 uses the client's default. Set before the transfer starts.
@@ -62,10 +66,8 @@ protected:
     const std::shared_ptr<DownloadHandler>& handler() const { return handler_; }
     // The error text for an HTTP status of 400 or above.
     virtual std::string HttpErrorText(long status) const = 0;
-    // The engine's standard reason phrase of an HTTP status ("Not Found"), empty when unknown.
-    static const char* ReasonPhrase(long status);
-
-    std::string error_;
+    // The status with its standard reason phrase: "404 Not Found" ("418" when the phrase is unknown).
+    static std::string StatusText(long status);
 
 private:
     friend class WebClient;
@@ -84,6 +86,7 @@ private:
     std::shared_ptr<DownloadHandler> handler_;
     State state_ = State::Idle;
     Result result_ = Result::InProgress;
+    std::string error_;
     long responseCode_ = 0;
     float downloadProgress_ = 0.0f;
     std::uint64_t downloadedBytes_ = 0;
