@@ -305,6 +305,16 @@ TEST_F(WebRequestTest, ARequestDroppedByItsCallerStillRunsToItsEnd) {
     EXPECT_EQ(server.CountOf("/fire"), 1u);
 }
 
+TEST(WebRequestTls, CertificatesAreVerified) {
+    LoopbackHttpServer tls(/*keepAlive=*/false, /*selfSignedTls=*/true);
+    tls.Route("/secret", HttpReply::Text("should not arrive"));
+    auto request = Fetch(WebRequest::Get(tls.Url("/secret")));
+    EXPECT_TRUE(request->isNetworkError());
+    EXPECT_EQ(request->error(), "Unable to complete SSL connection");
+    EXPECT_EQ(request->downloadHandler()->text(), "");
+    EXPECT_EQ(tls.CountOf("/secret"), 0u);  // refused before any request was sent
+}
+
 TEST_F(WebRequestTest, LoopbackIsReachedWithoutTheEnvironmentsProxy) {
     server.Route("/direct", HttpReply::Text("direct"));
     ::setenv("http_proxy", "http://127.0.0.1:9", 1);

@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 #include <netinet/in.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -69,10 +71,34 @@ void WidenBacklog(int port) {
     }
 }
 
+// A TLS server with a fresh P-256 key and a certificate for 127.0.0.1 signed by that same key.
+std::unique_ptr<httplib::Server> MakeSelfSignedServer() {
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* cert = X509_new();
+    if (!key || !cert) throw std::runtime_error("LoopbackHttpServer: cannot make a TLS key");
+    X509_set_version(cert, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+    X509_set_pubkey(cert, key);
+    X509_NAME* name = X509_get_subject_name(cert);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                               -1, -1, 0);
+    X509_set_issuer_name(cert, name);
+    X509_sign(cert, key, EVP_sha256());
+    auto server = std::make_unique<httplib::SSLServer>(cert, key);  // takes its own references
+    X509_free(cert);
+    EVP_PKEY_free(key);
+    if (!server->is_valid()) throw std::runtime_error("LoopbackHttpServer: the TLS server is not valid");
+    return server;
+}
+
 }  // namespace
 
 struct LoopbackHttpServer::Impl {
-    httplib::Server server;
+    explicit Impl(std::unique_ptr<httplib::Server> s) : owned(std::move(s)), server(*owned) {}
+    std::unique_ptr<httplib::Server> owned;
+    httplib::Server& server;
     std::thread thread;
     mutable std::mutex mutex;
     std::condition_variable stopped;
@@ -159,7 +185,10 @@ struct LoopbackHttpServer::Impl {
     }
 };
 
-LoopbackHttpServer::LoopbackHttpServer(bool keepAlive) : impl_(std::make_unique<Impl>()) {
+LoopbackHttpServer::LoopbackHttpServer(bool keepAlive, bool selfSignedTls)
+    : impl_(std::make_unique<Impl>(selfSignedTls ? MakeSelfSignedServer()
+                                                 : std::make_unique<httplib::Server>())),
+      tls_(selfSignedTls) {
     Impl& impl = *impl_;
     if (keepAlive) {
         impl.server.set_keep_alive_timeout(1);
@@ -199,7 +228,8 @@ void LoopbackHttpServer::Stop() {
 }
 
 std::string LoopbackHttpServer::Url(std::string_view pathAndQuery) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + std::string(pathAndQuery);
+    return (tls_ ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(port_) +
+           std::string(pathAndQuery);
 }
 
 void LoopbackHttpServer::Route(const std::string& path, HttpReply reply) {

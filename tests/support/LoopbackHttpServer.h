@@ -6,7 +6,9 @@
 // end at once when the server stops. The server stops when the object goes away.
 //
 // By default every connection closes after its answer, so that stopping never waits for idle
-// connections; a server made with keepAlive keeps them open for reuse (up to a second idle).
+// connections; a server made with keepAlive keeps them open for reuse (up to a second idle). A
+// server made with selfSignedTls speaks https with a certificate made for the run and signed by
+// itself, which a verifying client must refuse.
 
 #include <chrono>
 #include <cstddef>
@@ -63,13 +65,13 @@ struct HttpRecord {
 
 class LoopbackHttpServer {
 public:
-    explicit LoopbackHttpServer(bool keepAlive = false);
+    explicit LoopbackHttpServer(bool keepAlive = false, bool selfSignedTls = false);
     ~LoopbackHttpServer();
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
 
     int port() const { return port_; }
-    // "http://127.0.0.1:<port>" + pathAndQuery.
+    // "http://127.0.0.1:<port>" (https with TLS) + pathAndQuery.
     std::string Url(std::string_view pathAndQuery) const;
 
     void Route(const std::string& path, HttpReply reply);
@@ -84,6 +86,7 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     int port_ = 0;
+    bool tls_ = false;
 };
 
 }  // namespace testsupport
