@@ -1,8 +1,8 @@
 #pragma once
 // Lua bindings of the framework's values: `BigNum` (global) with New, ToString,
 // ToNum and the metamethods __add, __sub, __mul, __div and __tostring, and
-// `Ostrel.Game.CommonUtil` (text digests, random numbers, decimal trimming,
-// module names, the platform name).
+// `Ostrel.Game.CommonUtil` (text digests, random numbers, colours, decimal
+// trimming, module names, the platform name).
 
 namespace brevin {
 class State;
