@@ -48,6 +48,11 @@ void AppendValueText(std::string& out, const DD_Value::Data& data) {
 
 }  // namespace
 
+std::string DD_Key::NotNull(const char* text) {
+    if (text == nullptr) throw std::invalid_argument("DD_Dictionary: a key cannot be null");
+    return text;
+}
+
 std::string DD_Key::Text() const {
     std::string out;
     std::visit(Overloaded{

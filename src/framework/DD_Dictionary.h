@@ -53,7 +53,8 @@ public:
 
     DD_Key(std::string text) : data_(std::move(text)) {}
     DD_Key(std::string_view text) : data_(std::string(text)) {}
-    DD_Key(const char* text) : data_(std::string(text ? text : "")) {}
+    // A key is never null: a null text throws std::invalid_argument.
+    DD_Key(const char* text) : data_(NotNull(text)) {}
     DD_Key(bool b) : data_(b) {}
     DD_Key(double d) : data_(d) {}
     template <std::integral T>
@@ -70,6 +71,7 @@ public:
     bool operator==(const DD_Key& o) const { return data_ == o.data_; }
 
 private:
+    static std::string NotNull(const char* text);
     Data data_;
 };
 

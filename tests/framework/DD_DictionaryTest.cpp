@@ -101,6 +101,7 @@ TEST_F(DD_DictionaryTest, ContainsKeyTakesTheKeyUnfolded) {
     copy.M_clear();
     EXPECT_TRUE(copy.table().empty());
     EXPECT_TRUE(DD_Dictionary::M_static_get().table().empty());
+    EXPECT_THROW(copy.M_put(static_cast<const char*>(nullptr), 1), std::invalid_argument);
 }
 
 TEST_F(DD_DictionaryTest, SetChangesOnlyPresentValues) {
