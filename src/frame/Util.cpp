@@ -1,5 +1,6 @@
 #include "frame/Util.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <climits>
@@ -15,13 +16,18 @@
 #include "engine/app/GUIUtility.h"
 #include "engine/app/SystemInfo.h"
 #include "engine/core/Debug.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/RenderTexture.h"
 #include "engine/io/Directory.h"
 #include "engine/io/File.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/Time.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/web/WWW.h"
 #include "engine/web/WebClient.h"
 #include "engine/web/WebRequest.h"
@@ -87,6 +93,10 @@ std::optional<std::vector<brevin::Value>> Util::CallMethod(std::string_view modu
 
 void Util::SetLuaStateResolver(LuaStateResolver resolver) {
     Resolver() = std::move(resolver);
+}
+
+void Util::ClearMemory() {
+    if (brevin::State* state = Resolver() ? Resolver()() : nullptr) state->LuaGC();
 }
 
 void Util::OnApplicationPause(bool pause) {
@@ -541,4 +551,65 @@ engine::GameObject* Util::Peer(const engine::GameObject* go, std::string_view su
 void Util::ClearChild(const engine::Transform* go) {
     if (go == nullptr) return;
     for (int i = go->childCount() - 1; i >= 0; --i) engine::Object::Destroy(go->GetChild(i)->gameObject());
+}
+
+void Util::SetScreenMatchMode(engine::CanvasScaler* scaler, int mode) {
+    if (scaler == nullptr) throw std::invalid_argument("SetScreenMatchMode: no canvas scaler");
+    scaler->screenMatchMode = static_cast<engine::CanvasScaler::ScreenMatchMode>(mode);
+}
+
+std::shared_ptr<engine::Texture2D> Util::CaptureCamera(engine::Camera* camera, engine::Rect rect,
+                                                       const std::string& filepath) {
+    if (camera == nullptr) throw std::invalid_argument("CaptureCamera: no camera");
+    const int width = std::max(1, static_cast<int>(rect.width));
+    const int height = std::max(1, static_cast<int>(rect.height));
+    auto target = std::make_shared<engine::RenderTexture>(width, height, 0);
+    camera->set_targetTexture(target);
+    camera->Render();
+    engine::RenderTexture::set_active(target);
+
+    auto texture = std::make_shared<engine::Texture2D>(width, height);
+    const int left = static_cast<int>(rect.x);
+    const int bottom = static_cast<int>(rect.y);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            engine::Color32 c = target->GetPixel(left + x, bottom + y);
+            c.a = 255;  // an RGB texture
+            texture->SetPixel(x, y, c);
+        }
+    }
+    texture->Apply();
+
+    camera->set_targetTexture(nullptr);
+    engine::RenderTexture::set_active(nullptr);
+    target.reset();
+
+    std::string error;
+    if (!engine::File::WriteAllBytes(filepath, texture->EncodeToPNG(), &error))
+        throw std::runtime_error("CaptureCamera: " + error);
+    return texture;
+}
+
+namespace {
+Util::UiCameraResolver& UiCamera() {
+    static Util::UiCameraResolver resolver;
+    return resolver;
+}
+}  // namespace
+
+void Util::SetUiCameraResolver(UiCameraResolver resolver) {
+    UiCamera() = std::move(resolver);
+}
+
+engine::Vector3 Util::GetClickPos(const engine::Transform* trans, engine::Vector3 screenPosition,
+                                  const engine::Transform*) {
+    const engine::Transform* parent = trans ? trans->parent() : nullptr;
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(parent ? parent->parent() : nullptr);
+    if (rect == nullptr)
+        throw std::invalid_argument("GetClickPos: the object has no UI rectangle two levels up");
+    const engine::Camera* camera = UiCamera() ? UiCamera()() : nullptr;
+    engine::Vector2 local;
+    engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+        rect, engine::Vector2(screenPosition.x, screenPosition.y), camera, local);
+    return engine::Vector3(local.x, local.y, 0.0f);
 }

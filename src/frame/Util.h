@@ -27,7 +27,13 @@ namespace brevin {
 class State;
 }
 
+#include "engine/graphics/Texture2D.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector3.h"
+
 namespace engine {
+class Camera;
+class CanvasScaler;
 class GameObject;
 class Transform;
 }  // namespace engine
@@ -173,6 +179,24 @@ public:
     static engine::GameObject* Peer(const engine::GameObject* go, std::string_view subnode);
     // Destroys every child of go (at the end of the frame), last to first.
     static void ClearChild(const engine::Transform* go);
+    // A full collection of the app's Lua state, when there is one (the native
+    // side keeps no garbage-collected memory of its own).
+    static void ClearMemory();
+    static void SetScreenMatchMode(engine::CanvasScaler* scaler, int mode);
+    // Renders the camera into a target of rect's size, reads rect back into a new
+    // RGB texture, writes it as PNG to filepath (replacing the file) and returns
+    // it. A missing camera or a failed write is an error.
+    static std::shared_ptr<engine::Texture2D> CaptureCamera(engine::Camera* camera, engine::Rect rect,
+                                                            const std::string& filepath);
+    // The screen position (x, y) as a local point (z = 0) of the UI rectangle of
+    // trans's grandparent, seen through the UI camera. The third argument is not
+    // used. A trans without a UI rectangle two levels up is an error.
+    static engine::Vector3 GetClickPos(const engine::Transform* trans, engine::Vector3 screenPosition,
+                                       const engine::Transform* unused = nullptr);
+    // Where GetClickPos finds the UI camera (the panel manager's); without one,
+    // the UI is taken as drawn straight onto the screen.
+    using UiCameraResolver = std::function<engine::Camera*()>;
+    static void SetUiCameraResolver(UiCameraResolver resolver);
     // True when the object exists and has not been destroyed.
     static bool CheckObjectNull(const engine::Ref<engine::Object>& obj) { return static_cast<bool>(obj); }
 };

@@ -167,6 +167,7 @@ void BindUtil(brevin::State& s) {
                          std::optional<std::vector<brevin::Value>> args) {
                           return Util::CallMethod(module, func, args ? *args : std::vector<brevin::Value>());
                       })
+        .StaticMethod("ClearMemory", [] { Util::ClearMemory(); })
         // Logging
         .StaticMethod("Log", [](std::string_view text) { Util::Log(text); })
         .StaticMethod("LogWarning", [](std::string_view text) { Util::LogWarning(text); })

@@ -1,0 +1,40 @@
+#pragma once
+// A camera as data: where it looks from, its projection and its render target.
+// Rendering draws nothing; it clears the target to the background colour.
+// Screen points are in pixels from the lower-left corner of the camera's target
+// (or of the screen when it has none).
+
+#include "engine/graphics/RenderTexture.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Behaviour.h"
+
+namespace engine {
+
+class Camera : public Behaviour {
+public:
+    Color backgroundColor{0.0f, 0.0f, 0.0f, 1.0f};
+    bool orthographic = true;
+    // Half the view's height in world units (orthographic).
+    float orthographicSize = 5.0f;
+    // Vertical field of view in degrees (perspective).
+    float fieldOfView = 60.0f;
+
+    const RenderTexturePtr& targetTexture() const { return targetTexture_; }
+    void set_targetTexture(RenderTexturePtr target) { targetTexture_ = std::move(target); }
+
+    int pixelWidth() const;
+    int pixelHeight() const;
+
+    // Renders into the target texture (nothing to draw: a clear).
+    void Render();
+
+    // Screen (x, y in pixels, z = distance in front of the camera) to world.
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+
+private:
+    RenderTexturePtr targetTexture_;
+};
+
+}  // namespace engine
