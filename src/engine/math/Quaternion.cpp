@@ -48,24 +48,27 @@ Vector3 Quaternion::operator*(Vector3 v) const {
 }
 
 Vector3 Quaternion::eulerAngles() const {
+    // Rotation matrix entries of q = Y * X * Z: m12 = -sin x, m10 = cos x sin z,
+    // m11 = cos x cos z, m02 = sin y cos x, m22 = cos y cos x.
     double qx = x, qy = y, qz = z, qw = w;
-    double m12 = 2.0 * (qy * qz - qw * qx);
-    double sx = -m12;
-    if (sx > 1.0) sx = 1.0;
-    if (sx < -1.0) sx = -1.0;
-    double ex = std::asin(sx);
+    double n = qx * qx + qy * qy + qz * qz + qw * qw;
+    if (n <= 0.0) return Vector3::zero();
+    double s2 = 2.0 / n;
+    double m12 = s2 * (qy * qz - qw * qx);
+    double m10 = s2 * (qx * qy + qw * qz);
+    double m11 = 1.0 - s2 * (qx * qx + qz * qz);
+    double cx = std::sqrt(m10 * m10 + m11 * m11);
+    double ex = std::atan2(-m12, cx);
     double ey, ez;
-    if (std::fabs(sx) < 0.9999999) {
-        double m02 = 2.0 * (qx * qz + qw * qy);
-        double m22 = 1.0 - 2.0 * (qx * qx + qy * qy);
-        double m10 = 2.0 * (qx * qy + qw * qz);
-        double m11 = 1.0 - 2.0 * (qx * qx + qz * qz);
+    if (cx > 1e-3) {
+        double m02 = s2 * (qx * qz + qw * qy);
+        double m22 = 1.0 - s2 * (qx * qx + qy * qy);
         ey = std::atan2(m02, m22);
         ez = std::atan2(m10, m11);
     } else {
-        // Looking straight up or down: the y and z turns coincide; put it all in y.
-        double m20 = 2.0 * (qx * qz - qw * qy);
-        double m00 = 1.0 - 2.0 * (qy * qy + qz * qz);
+        // Looking (almost) straight up or down: the y and z turns coincide; put it all in y.
+        double m20 = s2 * (qx * qz - qw * qy);
+        double m00 = 1.0 - s2 * (qy * qy + qz * qz);
         ey = std::atan2(-m20, m00);
         ez = 0.0;
     }
