@@ -82,6 +82,11 @@ int InvokeRaw(lua_State* L, void* fn) {
 namespace {
 
 const Overload* Select(lua_State* L, const Function* f, int n) {
+    if (f->overloads.size() == 1) {
+        const Overload& o = f->overloads.front();
+        if (o.raw || (o.variadic ? n >= o.arity : n == o.arity)) return &o;
+        return nullptr;
+    }
     const Overload* exact = nullptr;
     int exactCount = 0;
     const Overload* variadic = nullptr;
@@ -216,6 +221,11 @@ ClassMeta* Binder::BeginClass(State& state, const void* key, const std::type_inf
     lua_pushvalue(L, top + 3);
     lua_call(L, 4, 2);
     lua_setfield(L, top + 6, "__newindex");
+    m->hasGetters = base != nullptr && base->hasGetters;
+    if (!m->hasGetters) {
+        lua_pop(L, 1);
+        lua_pushvalue(L, top + 1);
+    }
     lua_setfield(L, top + 6, "__index");
     lua_pop(L, 1);  // binder
     lua_pushcfunction(L, &BoxGc);
@@ -275,9 +285,33 @@ ClassMeta* Binder::BeginClass(State& state, const void* key, const std::type_inf
     return m;
 }
 
+namespace {
+// Gives a class (and the classes derived from it) the __index that also reads getters.
+void UsePropertyIndex(State& state, ClassMeta* meta) {
+    lua_State* L = state.L();
+    for (const ClassMeta* c : state.registry().Classes()) {
+        if (c->hasGetters || !c->DerivesFrom(meta)) continue;
+        auto* m = const_cast<ClassMeta*>(c);
+        m->hasGetters = true;
+        lua_rawgeti(L, LUA_REGISTRYINDEX, m->metatableRef);
+        lua_rawgeti(L, LUA_REGISTRYINDEX, state.binderRef());
+        lua_getfield(L, -1, "instance");
+        lua_pushstring(L, m->fullName.c_str());
+        lua_rawgeti(L, LUA_REGISTRYINDEX, m->methodsRef);
+        lua_rawgeti(L, LUA_REGISTRYINDEX, m->gettersRef);
+        lua_rawgeti(L, LUA_REGISTRYINDEX, m->settersRef);
+        lua_call(L, 4, 2);
+        lua_pop(L, 1);
+        lua_setfield(L, -3, "__index");
+        lua_pop(L, 2);
+    }
+}
+}  // namespace
+
 void Binder::AddMember(State& state, ClassMeta* meta, Slot2 where, const char* name, Overload overload,
                        MemberKind kind) {
     lua_State* L = state.L();
+    if (where == Slot2::Getter && !meta->hasGetters) UsePropertyIndex(state, meta);
     int tableRef = LUA_NOREF;
     switch (where) {
         case Slot2::Method:

@@ -89,7 +89,7 @@ struct Slot<A, ParamKind::Normal> {
     using G = decltype(Stack<D>::Get(std::declval<lua_State*>(), 0));
     static constexpr bool kRef = std::is_reference_v<G>;
     std::conditional_t<kRef, std::remove_reference_t<G>*, G> v;
-    Slot(lua_State* L, int idx, int) : v(Load(L, idx)) {}
+    Slot(lua_State* L, int idx) : v(Load(L, idx)) {}
     static auto Load(lua_State* L, int idx) {
         if constexpr (kRef)
             return &Stack<D>::Get(L, idx);
@@ -110,7 +110,7 @@ template <class A>
 struct Slot<A, ParamKind::Out> {
     using D = std::remove_cvref_t<A>;
     D v{};
-    Slot(lua_State*, int, int) {}
+    Slot(lua_State*, int) {}
     D& get() { return v; }
     int PushOut(lua_State* L) {
         Stack<D>::Push(L, v);
@@ -122,7 +122,7 @@ struct Slot<A, ParamKind::Out> {
 template <class A>
 struct Slot<A, ParamKind::State> {
     lua_State* L;
-    Slot(lua_State* l, int, int) : L(l) {}
+    Slot(lua_State* l, int) : L(l) {}
     lua_State* get() { return L; }
     int PushOut(lua_State*) { return 0; }
     static bool Is(lua_State*, int) { return true; }
@@ -131,7 +131,7 @@ struct Slot<A, ParamKind::State> {
 template <class A>
 struct Slot<A, ParamKind::Rest> {
     VarArgs v;
-    Slot(lua_State* L, int idx, int top) : v(L, idx, top >= idx ? top - idx + 1 : 0) {}
+    Slot(lua_State* L, int idx) : v(L, idx, lua_gettop(L) >= idx ? lua_gettop(L) - idx + 1 : 0) {}
     VarArgs& get() { return v; }
     int PushOut(lua_State*) { return 0; }
     static bool Is(lua_State*, int) { return true; }
@@ -144,6 +144,11 @@ struct Params {
     static constexpr int Fixed() {
         int n = 0;
         for (int i = 0; i < kCount; ++i) n += kKinds[i] == ParamKind::Normal ? 1 : 0;
+        return n;
+    }
+    static constexpr int Outs() {
+        int n = 0;
+        for (int i = 0; i < kCount; ++i) n += kKinds[i] == ParamKind::Out ? 1 : 0;
         return n;
     }
     static constexpr bool Variadic() {
@@ -184,15 +189,14 @@ int PushResult(lua_State* L, R&& r) {
 template <class F, class R, class... A, std::size_t... I>
 int CallWithSlots(lua_State* L, F& f, TypeList<A...>, std::index_sequence<I...>) {
     using P = Params<A...>;
-    [[maybe_unused]] int top = lua_gettop(L);
-    std::tuple<Slot<A>...> slots{Slot<A>(L, P::IndexOf(static_cast<int>(I)), top)...};
+    std::tuple<Slot<A>...> slots{Slot<A>(L, P::IndexOf(static_cast<int>(I)))...};
     int n = 0;
     if constexpr (std::is_void_v<R>) {
         std::invoke(f, std::get<I>(slots).get()...);
     } else {
         n = PushResult<R>(L, std::invoke(f, std::get<I>(slots).get()...));
     }
-    if constexpr (sizeof...(A) > 0) {
+    if constexpr (P::Outs() > 0) {
         if (!lua_checkstack(L, static_cast<int>(sizeof...(A))))
             throw std::runtime_error("Lua stack overflow");
         ((n += std::get<I>(slots).PushOut(L)), ...);

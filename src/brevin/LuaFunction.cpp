@@ -101,7 +101,7 @@ std::vector<Value> LuaFunction::Invoke(const std::vector<Value>& args) const {
     int base = lua_gettop(L);
     detail::StackGuard guard{L, base};
     if (!lua_checkstack(L, static_cast<int>(args.size()) + 4)) throw LuaError("Lua stack overflow");
-    lua_pushcfunction(L, &detail::TracebackHandler);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, cell_->core->handlerRef());
     Push(L);
     for (const auto& a : args) a.Push(L);
     if (lua_pcall(L, static_cast<int>(args.size()), LUA_MULTRET, base + 1) != 0)

@@ -99,7 +99,7 @@ public:
         int base = lua_gettop(L);
         detail::StackGuard guard{L, base};
         if (!lua_checkstack(L, static_cast<int>(sizeof...(A)) + 4)) throw LuaError("Lua stack overflow");
-        lua_pushcfunction(L, &detail::TracebackHandler);
+        lua_rawgeti(L, LUA_REGISTRYINDEX, cell_->core->handlerRef());
         lua_rawgeti(L, LUA_REGISTRYINDEX, cell_->ref);
         (Stack<std::decay_t<A>>::Push(L, args), ...);
         constexpr int kResults = detail::Results<R>::kCount;

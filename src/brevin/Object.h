@@ -64,6 +64,9 @@ struct ClassMeta {
     int settersRef = LUA_NOREF;
     int staticGettersRef = LUA_NOREF;
     int staticSettersRef = LUA_NOREF;
+    // Without instance getters (own or inherited) the metatable's __index is the
+    // methods table itself, so the VM finds methods without calling anything.
+    bool hasGetters = false;
     std::vector<MemberInfo> members;
 
     bool DerivesFrom(const ClassMeta* other) const {
@@ -112,9 +115,9 @@ namespace detail {
 
 // The box at idx, or null when the value is not one of ours.
 inline Box* ToBox(lua_State* L, int idx) {
-    if (lua_type(L, idx) != LUA_TUSERDATA) return nullptr;
-    if (lua_objlen(L, idx) < sizeof(Box)) return nullptr;
+    // Full or light userdata; a light one has length 0.
     auto* b = static_cast<Box*>(lua_touserdata(L, idx));
+    if (b == nullptr || lua_objlen(L, idx) < sizeof(Box)) return nullptr;
     return b->magic == kBoxMagic ? b : nullptr;
 }
 

@@ -68,8 +68,8 @@ template <class T>
 struct Stack<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static constexpr bool kIsValue = true;
     static T Get(lua_State* L, int idx) {
-        if (lua_type(L, idx) != LUA_TNUMBER) throw ArgError::TypeMismatch(L, idx, "number");
         double d = lua_tonumber(L, idx);
+        if (d == 0 && lua_type(L, idx) != LUA_TNUMBER) throw ArgError::TypeMismatch(L, idx, "number");
         // Out of range or NaN would be undefined to convert.
         if (!(d > static_cast<double>(std::numeric_limits<T>::min()) - 1.0 &&
               d < static_cast<double>(std::numeric_limits<T>::max()) + 1.0))
@@ -84,8 +84,9 @@ template <class T>
 struct Stack<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static constexpr bool kIsValue = true;
     static T Get(lua_State* L, int idx) {
-        if (lua_type(L, idx) != LUA_TNUMBER) throw ArgError::TypeMismatch(L, idx, "number");
-        return static_cast<T>(lua_tonumber(L, idx));
+        lua_Number d = lua_tonumber(L, idx);
+        if (d == 0 && lua_type(L, idx) != LUA_TNUMBER) throw ArgError::TypeMismatch(L, idx, "number");
+        return static_cast<T>(d);
     }
     static bool Is(lua_State* L, int idx) { return lua_type(L, idx) == LUA_TNUMBER; }
     static void Push(lua_State* L, T v) { lua_pushnumber(L, static_cast<lua_Number>(v)); }

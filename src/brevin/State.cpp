@@ -115,6 +115,8 @@ State::State() {
     L_ = luaL_newstate();
     if (L_ == nullptr) throw std::runtime_error("cannot create the Lua state");
     core_ = std::make_shared<StateCore>(L_);
+    lua_pushcfunction(L_, &detail::TracebackHandler);
+    core_->set_handlerRef(luaL_ref(L_, LUA_REGISTRYINDEX));
     registry_ = std::make_unique<Registry>(L_);
     lua_pushlightuserdata(L_, const_cast<char*>(&kStateKey));
     lua_pushlightuserdata(L_, this);
@@ -228,7 +230,7 @@ LuaFileUtils* State::fileUtils() const {
 
 void State::RunProtected(int nargs, int nresults) {
     int base = lua_gettop(L_) - nargs;  // the function's slot
-    lua_pushcfunction(L_, &detail::TracebackHandler);
+    lua_rawgeti(L_, LUA_REGISTRYINDEX, core_->handlerRef());
     lua_insert(L_, base);
     if (lua_pcall(L_, nargs, nresults, base) != 0) {
         LuaError err = detail::PopError(L_, base - 1);

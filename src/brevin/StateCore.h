@@ -35,6 +35,11 @@ public:
     void MarkClosed();
 
     int LiveReferences() const { return live_.load(); }
+
+    // The traceback message handler, kept in the registry so calls need not
+    // make a new closure each time.
+    int handlerRef() const { return handlerRef_; }
+    void set_handlerRef(int ref) { handlerRef_ = ref; }
     std::size_t PendingDrops() const;
 
 private:
@@ -44,6 +49,7 @@ private:
     std::vector<int> dropped_;
     std::vector<int> releasing_;
     std::atomic<int> live_{0};
+    int handlerRef_ = LUA_NOREF;
 };
 
 using StateCorePtr = std::shared_ptr<StateCore>;

@@ -1,0 +1,123 @@
+// Call overhead of the brevin binder against the same calls written directly on
+// the Lua C API: a bound method called from a Lua loop, and a Lua function
+// called from C++. Results are recorded in docs/ARCHITECTURE.md.
+
+#include <benchmark/benchmark.h>
+
+#include "brevin/Class.h"
+#include "brevin/State.h"
+
+namespace {
+
+struct Counter {
+    double total = 0;
+    double Add(double v) {
+        total += v;
+        return total;
+    }
+};
+
+constexpr int kCallsPerRun = 1000;
+
+const char kLoop[] = R"lua(
+return function(obj, n)
+  local r = 0
+  for i = 1, n do r = obj:Add(1) end
+  return r
+end
+)lua";
+
+// Runs kLoop's function once per benchmark iteration with obj at index objIdx.
+void RunLoop(benchmark::State& st, lua_State* L, int objIdx) {
+    luaL_loadstring(L, kLoop);
+    lua_call(L, 0, 1);
+    int fn = lua_gettop(L);
+    for (auto _ : st) {
+        lua_pushvalue(L, fn);
+        lua_pushvalue(L, objIdx);
+        lua_pushnumber(L, kCallsPerRun);
+        if (lua_pcall(L, 2, 1, 0) != 0) {
+            st.SkipWithError(lua_tostring(L, -1));
+            break;
+        }
+        benchmark::DoNotOptimize(lua_tonumber(L, -1));
+        lua_pop(L, 1);
+    }
+    st.SetItemsProcessed(st.iterations() * kCallsPerRun);
+}
+
+// The hand-written baseline: a userdata holding a pointer, a metatable whose
+// __index is a table of C functions.
+int RawAdd(lua_State* L) {
+    auto* c = *static_cast<Counter**>(lua_touserdata(L, 1));
+    lua_pushnumber(L, c->Add(lua_tonumber(L, 2)));
+    return 1;
+}
+
+void BM_MethodFromLua_RawApi(benchmark::State& st) {
+    lua_State* L = luaL_newstate();
+    luaL_openlibs(L);
+    Counter counter;
+    *static_cast<Counter**>(lua_newuserdata(L, sizeof(Counter*))) = &counter;
+    int obj = lua_gettop(L);
+    lua_newtable(L);
+    lua_newtable(L);
+    lua_pushcfunction(L, &RawAdd);
+    lua_setfield(L, -2, "Add");
+    lua_setfield(L, -2, "__index");
+    lua_setmetatable(L, obj);
+    RunLoop(st, L, obj);
+    lua_close(L);
+}
+BENCHMARK(BM_MethodFromLua_RawApi);
+
+void BM_MethodFromLua_Brevin(benchmark::State& st) {
+    brevin::State state;
+    brevin::Class<Counter>(state, "Bench", "Counter").Method("Add", &Counter::Add);
+    lua_State* L = state.L();
+    Counter counter;
+    brevin::Stack<Counter*>::Push(L, &counter);
+    RunLoop(st, L, lua_gettop(L));
+}
+BENCHMARK(BM_MethodFromLua_Brevin);
+
+const char kAddOne[] = "return function(x) return x + 1 end";
+
+void BM_LuaFromNative_RawApi(benchmark::State& st) {
+    lua_State* L = luaL_newstate();
+    luaL_openlibs(L);
+    luaL_loadstring(L, kAddOne);
+    lua_call(L, 0, 1);
+    int ref = luaL_ref(L, LUA_REGISTRYINDEX);
+    double x = 0;
+    for (auto _ : st) {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
+        lua_pushnumber(L, x);
+        if (lua_pcall(L, 1, 1, 0) != 0) {
+            st.SkipWithError(lua_tostring(L, -1));
+            break;
+        }
+        x = lua_tonumber(L, -1);
+        lua_pop(L, 1);
+    }
+    benchmark::DoNotOptimize(x);
+    lua_close(L);
+}
+BENCHMARK(BM_LuaFromNative_RawApi);
+
+void BM_LuaFromNative_Brevin(benchmark::State& st) {
+    brevin::State state;
+    lua_State* L = state.L();
+    luaL_loadstring(L, kAddOne);
+    lua_call(L, 0, 1);
+    brevin::LuaFunction f = brevin::LuaFunction::FromStack(L, -1);
+    lua_pop(L, 1);
+    double x = 0;
+    for (auto _ : st) x = f.Call<double>(x);
+    benchmark::DoNotOptimize(x);
+}
+BENCHMARK(BM_LuaFromNative_Brevin);
+
+}  // namespace
+
+BENCHMARK_MAIN();
