@@ -255,3 +255,7 @@ std::shared_ptr<T> Stack<std::shared_ptr<T>>::Get(lua_State* L, int idx) {
 }
 
 }  // namespace brevin
+
+// Engine objects held by checked handles, engine value types as tables.
+#include "brevin/EngineHandles.h"  // IWYU pragma: export
+#include "brevin/EngineValues.h"   // IWYU pragma: export
