@@ -55,6 +55,9 @@ protected:
     }
     void TearDown() override {
         FrameTestAccess::Reset();
+        Ostrel::Framework::LogTestAccess::Reset();
+        Ostrel::Game::Global::log_on_screen = false;
+        engine::Debug::SetEcho(true);
         engine::Input::Reset();
     }
 
@@ -165,8 +168,6 @@ TEST_F(FrameTest, GameLogLinesFromAComponentUpdatePrintInTheNextPassBetweenFrame
     };
     driver->gameObject()->AddComponent<Logger>();
     player.StepFrames(2);
-    engine::Debug::SetEcho(true);
-    Ostrel::Game::Global::log_on_screen = false;
 
     EXPECT_EQ(
         capture.Lines(engine::LogLevel::Info),
