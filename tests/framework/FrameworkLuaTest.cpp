@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
+#include "framework/Frame.h"
 #include "framework/FrameworkLua.h"
 #include "framework/SingleT.h"
 #include "framework/Timer.h"
@@ -80,6 +81,39 @@ TEST_F(FrameworkLuaTest, ClosedSingletonReachesTheOneInstance) {
     RegisterSingleT<Counter, Ostrel::Framework::SingleT>(*state, "SingleT_Test_Counter");
     Scenario("singleton");
     EXPECT_EQ(Counter::Instance().count, 1);
+}
+
+// A frame object type that only this test binds, so that a script can hand
+// one to the driver.
+class ScriptFrame : public Ostrel::Framework::Frame {
+public:
+    ScriptFrame() { update_active = true; }
+    void M_update() override { ++steps; }
+    void Kill() { update_alive = false; }
+    int steps = 0;
+};
+
+TEST_F(FrameworkLuaTest, ScriptsRegisterFrameObjectsAndFunctionsByArgument) {
+    brevin::Class<Ostrel::Framework::IFrame>(*state, "Test", "IFrame");
+    brevin::Class<ScriptFrame, Ostrel::Framework::IFrame>(*state, "Test", "ScriptFrame")
+        .Ctor<>()
+        .Method("Kill", &ScriptFrame::Kill)
+        .Property("steps", &ScriptFrame::steps);
+    state->DoString(R"(
+        local FrameUtil = Ostrel.Framework.FrameUtil
+        Frame = Test.ScriptFrame.New()
+        FrameUtil.M_register(Frame)
+        Calls = 0
+        FrameUtil.M_register(function() Calls = Calls + 1; return true end)
+        FrameUtil.M_update()
+        FrameUtil.M_update()
+        Frame:Kill()
+        FrameUtil.M_update()
+        Steps = Frame.steps
+    )");
+    EXPECT_EQ(state->GetValue("Steps").AsNumber(), 2.0);
+    EXPECT_EQ(state->GetValue("Calls").AsNumber(), 3.0);
+    EXPECT_EQ(FrameTestAccess::FrameCount(), 0u);
 }
 
 // Pumps a timer once per frame, as the app root does.
