@@ -7,7 +7,6 @@
 #include "brevin/Class.h"
 #include "brevin/Registry.h"
 #include "brevin/State.h"
-#include "brevin/ValueTypes.h"
 #include "framework/BigNum.h"
 #include "framework/CommonUtil.h"
 
@@ -44,15 +43,6 @@ void RegisterBigNum(brevin::State& state) {
     SetMetamethod(state, meta, "__tostring", [](const BigNum& a) { return a.ToString(); });
 }
 
-// CommonUtil.ParseColor(html): a Color table {r, g, b, a}.
-int ParseColorLua(lua_State* L) {
-    const engine::Color c = Game::CommonUtil::ParseColor(brevin::Stack<std::string_view>::Get(L, 1));
-    static const char* const kFields[] = {"r", "g", "b", "a"};
-    const double values[] = {c.r, c.g, c.b, c.a};
-    brevin::detail::PushValue(L, brevin::ValueKind::Color, kFields, values, 4);
-    return 1;
-}
-
 void RegisterCommonUtil(brevin::State& state) {
     using Game::CommonUtil;
     brevin::Class<CommonUtil>(state, "Ostrel.Game", "CommonUtil")
@@ -62,7 +52,13 @@ void RegisterCommonUtil(brevin::State& state) {
         .StaticMethod("GetNowPlatForm", &CommonUtil::GetNowPlatForm)
         .StaticMethod("GetRoundNum", &CommonUtil::GetRoundNum)
         .StaticMethod("TrimZero", &CommonUtil::TrimZero)
-        .StaticMethod("ParseColor", &ParseColorLua)
+        .StaticMethod("ParseColor", &CommonUtil::ParseColor)
+        .StaticMethod("BeginFind", &CommonUtil::BeginFind)
+        .StaticMethod("FindChild", &CommonUtil::FindChild)
+        .StaticMethod("EndFind", &CommonUtil::EndFind)
+        .StaticMethod("SetGameObjectParent", &CommonUtil::SetGameObjectParent)
+        .StaticMethod("SetLayer", &CommonUtil::SetLayer)
+        .StaticMethod("CreateFromTexture", &CommonUtil::CreateFromTexture)
         .StaticMethod("getModuleName", &CommonUtil::getModuleName);
 }
 

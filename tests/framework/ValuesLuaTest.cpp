@@ -4,10 +4,12 @@
 
 #include <memory>
 
+#include "brevin/EngineLua.h"
 #include "brevin/LuaError.h"
 #include "brevin/LuaFileUtils.h"
 #include "brevin/State.h"
 #include "framework/RandomSource.h"
+#include "support/SteppedPlayer.h"
 
 namespace {
 
@@ -15,6 +17,7 @@ class ValuesLuaTest : public ::testing::Test {
 protected:
     void SetUp() override {
         state_ = std::make_unique<brevin::State>();
+        brevin::RegisterEngine(*state_);
         Ostrel::Framework::RegisterValuesLua(*state_);
         auto scripts = std::make_shared<brevin::LuaFileUtils>();
         scripts->AddSearchPath(DRAVIK_TEST_LUA_DIR);
@@ -32,13 +35,15 @@ protected:
         EXPECT_EQ(lua_gettop(state_->L()), 0);
     }
 
+    engine::testing::SteppedPlayer player_;
     Ostrel::Framework::RandomSource::Seeded seeded_{99};
     std::unique_ptr<brevin::State> state_;
 };
 
 TEST_F(ValuesLuaTest, ScriptsUseBigNumAndCommonUtil) {
-    for (const char* name : {"ValuesTest.bigNumArithmetic", "ValuesTest.bigNumThroughNumbers",
-                             "ValuesTest.bigNumErrors", "ValuesTest.commonUtil"})
+    for (const char* name :
+         {"ValuesTest.bigNumArithmetic", "ValuesTest.bigNumThroughNumbers", "ValuesTest.bigNumErrors",
+          "ValuesTest.commonUtil", "ValuesTest.commonUtilScene"})
         Run(name);
 }
 

@@ -79,3 +79,34 @@ function ValuesTest.commonUtil()
   end
   fails(function() return U.GetRoundNum(4, 3) end, "Min 4 is above Max 3")
 end
+
+function ValuesTest.commonUtilScene()
+  local U = Ostrel.Game.CommonUtil
+  local root = GameObject.New("root")
+  local a = GameObject.New("a")
+  local item = GameObject.New("item")
+  a.transform:SetParent(root.transform, false)
+  item.transform:SetParent(a.transform, false)
+  local hidden = GameObject.New("hidden")
+  hidden.transform:SetParent(root.transform, false)
+  hidden:SetActive(false)
+
+  assert(U.FindChild("item") == nil)
+  U.BeginFind(root, false)
+  assert(U.FindChild("item") == item.transform)
+  assert(U.FindChild("root") == root.transform)
+  assert(U.FindChild("hidden") == nil)
+  U.BeginFind(root, true)
+  assert(U.FindChild("hidden") == hidden.transform)
+  U.EndFind()
+  assert(U.FindChild("root") == nil)
+
+  local other = GameObject.New("other")
+  other.transform.localPosition = Vector3.New(1, 2, 3)
+  U.SetGameObjectParent(other, a, true)
+  assert(other.transform.parent == a.transform)
+  assert(other.transform.localPosition == Vector3.New(0, 0, 0))
+  U.SetLayer(root, 5)
+  assert(root.layer == 5 and other.layer == 5 and hidden.layer == 5)
+  fails(function() U.SetLayer(nil, 1) end, "CommonUtil: no object")
+end
