@@ -1,0 +1,9 @@
+#include "frame/AppFacade.h"
+
+namespace DravikGame {
+
+void AppFacade::InitFramework() {
+    Facade::InitFramework();
+}
+
+}  // namespace DravikGame

@@ -1,0 +1,30 @@
+#include "frame/SocketCommand.h"
+
+#include <any>
+
+#include "brevin/Object.h"
+#include "brevin/State.h"
+#include "frame/AppFacade.h"
+#include "frame/ByteBuffer.h"
+#include "frame/IMessage.h"
+#include "frame/LuaManager.h"
+#include "frame/ManagerName.h"
+#include "frame/Util.h"
+
+namespace DravikGame {
+
+void SocketCommand::Execute(IMessage& message) {
+    const std::any& body = message.Body();
+    if (!body.has_value()) return;
+    const Body& data = std::any_cast<const Body&>(body);
+    auto* lua = SingleT<AppFacade>::Instance().GetManager<LuaManager>(ManagerName::Lua);
+    brevin::State* state = lua != nullptr ? lua->getLuaState() : nullptr;
+    if (state == nullptr) return;
+    lua_State* L = state->L();
+    brevin::Stack<std::shared_ptr<ByteBuffer>>::Push(L, data.second);
+    brevin::Value buffer = brevin::Value::FromStack(L, -1);
+    lua_pop(L, 1);
+    Util::CallMethod("Network", "OnSocket", {data.first, std::move(buffer)});
+}
+
+}  // namespace DravikGame
