@@ -3,8 +3,11 @@
 #include <deque>
 #include <mutex>
 
+#include "brevin/LuaFunction.h"
+#include "brevin/State.h"
 #include "engine/core/Debug.h"
 #include "frame/ByteBuffer.h"
+#include "frame/Util.h"
 
 namespace DravikGame {
 
@@ -78,7 +81,28 @@ bool NetworkManager::TakeEvent(Event& event) {
 }
 
 void NetworkManager::CallScript(const std::string& function, const std::vector<std::string>& args) {
-    if (scripts_.call) scripts_.call(function, args);
+    if (scripts_.call) {
+        scripts_.call(function, args);
+        return;
+    }
+    Util::CallMethod("Network", function, std::vector<brevin::Value>(args.begin(), args.end()));
+}
+
+void NetworkManager::CallOnSocket(int code, const std::shared_ptr<ByteBuffer>& buffer) {
+    if (scripts_.onSocket) {
+        scripts_.onSocket(code, buffer);
+        return;
+    }
+    brevin::State* state = Util::LuaState();
+    if (state == nullptr) return;  // no Lua state yet: the event goes nowhere, as with any by-name call
+    brevin::Value data;
+    if (buffer) {
+        lua_State* L = state->L();
+        brevin::Stack<std::shared_ptr<ByteBuffer>>::Push(L, buffer);
+        data = brevin::LuaRef::FromStack(L, -1);
+        lua_pop(L, 1);
+    }
+    Util::CallMethod("Network", "OnSocket", {code, std::move(data)});
 }
 
 void NetworkManager::OnInit() {
@@ -117,7 +141,7 @@ void NetworkManager::Update() {
         ++oneFpsEvents;
         Event current = std::move(event);
         try {
-            if (scripts_.onSocket) scripts_.onSocket(current.first, current.second);
+            CallOnSocket(current.first, current.second);
         } catch (const std::exception& e) {
             // A script error ends this frame's drain; the other events wait for the next frame.
             engine::Debug::LogException(e);

@@ -30,6 +30,8 @@ public:
     // Events handed to Lua in the current frame.
     int oneFpsEvents = 0;
 
+    // Replaces the calls into the "Network" module (tests); by default they go through
+    // Util.CallMethod to the app's Lua state.
     void SetScripts(NetworkScripts scripts);
 
     // The socket client, created on first use with its status going to the queue.
@@ -56,6 +58,7 @@ public:
 private:
     static bool TakeEvent(Event& event);
     void CallScript(const std::string& function, const std::vector<std::string>& args);
+    void CallOnSocket(int code, const std::shared_ptr<ByteBuffer>& buffer);
 
     std::unique_ptr<SocketClient> socket_;
     NetworkScripts scripts_;

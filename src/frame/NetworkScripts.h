@@ -1,6 +1,6 @@
 #pragma once
-// The network manager's calls into the scripts' "Network" module, supplied by the Lua host.
-// Both are called on the main thread only.
+// A replacement for the network manager's calls into the scripts' "Network" module (which
+// otherwise go through Util.CallMethod), for native users and tests. Main thread only.
 
 #include <functional>
 #include <memory>

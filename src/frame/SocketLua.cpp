@@ -1,15 +1,15 @@
 #include "frame/SocketLua.h"
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "brevin/Class.h"
 #include "brevin/LuaFunction.h"
-#include "brevin/State.h"
-#include "engine/core/Debug.h"
 #include "frame/ByteBuffer.h"
 #include "frame/NetworkManager.h"
+#include "frame/Util.h"
 
 namespace {
 
@@ -20,18 +20,16 @@ std::span<const uint8_t> AsBytes(std::string_view s) {
 // NetworkManager:CallMethod(func, ...): "Network." + func with the arguments; returns its results.
 int CallNetworkMethod(lua_State* L) {
     int n = lua_gettop(L);
-    if (n < 2 || lua_type(L, 2) != LUA_TSTRING) {
-        lua_pushstring(L, "bad argument #2 to 'DravikGame.NetworkManager.CallMethod' (string expected)");
-        return lua_error(L);
-    }
+    if (n < 2 || lua_type(L, 2) != LUA_TSTRING)
+        throw std::invalid_argument("bad argument #2 (function name expected)");
     std::size_t length = 0;
     const char* func = lua_tolstring(L, 2, &length);
-    std::string name = "Network." + std::string(func, length);
+    std::string_view name(func, length);
     std::vector<brevin::Value> args;
     for (int i = 3; i <= n; ++i) args.push_back(brevin::Value::FromStack(L, i));
-    brevin::State* state = brevin::State::From(L);
-    std::optional<std::vector<brevin::Value>> results = state->CallFunction(name, args);
+    std::optional<std::vector<brevin::Value>> results = Util::CallMethod("Network", name, args);
     if (!results) return 0;
+    if (!lua_checkstack(L, static_cast<int>(results->size()))) throw std::runtime_error("Lua stack overflow");
     for (const auto& v : *results) v.Push(L);
     return static_cast<int>(results->size());
 }
@@ -82,25 +80,3 @@ void RegisterSocketLua(brevin::State& state) {
         .Method("Shutdown", &NetworkManager::Shutdown)
         .Property("oneFpsEventMax", &NetworkManager::oneFpsEventMax);
 }
-
-namespace DravikGame {
-
-NetworkScripts LuaNetworkScripts(brevin::State& state) {
-    NetworkScripts scripts;
-    brevin::State* s = &state;
-    scripts.call = [s](const std::string& function, const std::vector<std::string>& args) {
-        std::vector<brevin::Value> values(args.begin(), args.end());
-        s->CallFunction("Network." + function, values);
-    };
-    scripts.onSocket = [s](int code, const std::shared_ptr<ByteBuffer>& buffer) {
-        brevin::LuaFunction f = s->GetFunction("Network.OnSocket");
-        if (!f.IsValid()) {
-            engine::Debug::LogWarning("Lua function Network.OnSocket not exists");
-            return;
-        }
-        f.Call(code, buffer);
-    };
-    return scripts;
-}
-
-}  // namespace DravikGame

@@ -95,6 +95,10 @@ void Util::SetLuaStateResolver(LuaStateResolver resolver) {
     Resolver() = std::move(resolver);
 }
 
+brevin::State* Util::LuaState() {
+    return Resolver() ? Resolver()() : nullptr;
+}
+
 void Util::ClearMemory() {
     if (brevin::State* state = Resolver() ? Resolver()() : nullptr) state->LuaGC();
 }

@@ -63,6 +63,8 @@ public:
     // Lua manager) installs a resolver; without one there is no state.
     using LuaStateResolver = std::function<brevin::State*()>;
     static void SetLuaStateResolver(LuaStateResolver resolver);
+    // The state CallMethod would call into, or null (for callers that push their own values).
+    static brevin::State* LuaState();
 
     // Instance handlers for a Util object made by a script: the pause handler
     // calls "GlobalListener.OnApplicationPause" with the flag; on gaining focus

@@ -107,4 +107,15 @@ TEST_F(NetworkManagerTest, StartAndUnloadCallTheScriptsAndDestructionIsLogged) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "~NetworkManager was destroy"));
 }
 
+TEST(NetworkManagerWithoutLua, EventsAreTakenAndGoNowhere) {
+    NetworkManager::ClearEvents();
+    NetworkManager manager;
+    NetworkManager::AddEvent(101, nullptr);
+    NetworkManager::AddEvent(103, std::make_shared<ByteBuffer>());
+    manager.OnInit();
+    manager.Update();
+    EXPECT_EQ(NetworkManager::PendingEvents(), 0u);
+    EXPECT_EQ(manager.oneFpsEvents, 2);
+}
+
 }  // namespace

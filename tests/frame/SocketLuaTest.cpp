@@ -6,6 +6,7 @@
 #include "frame/AppConst.h"
 #include "frame/NetworkManager.h"
 #include "frame/SocketLua.h"
+#include "frame/Util.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ protected:
         AppConst::ResetToDefaults();
         state = brevin::test::StateWith(nullptr);
         RegisterSocketLua(*state);
-        manager.SetScripts(DravikGame::LuaNetworkScripts(*state));
+        Util::SetLuaStateResolver([this] { return state.get(); });
         brevin::Stack<NetworkManager*>::Push(state->L(), &manager);
         lua_setglobal(state->L(), "net");
         state->DoString(R"(
@@ -34,6 +35,7 @@ protected:
         )");
     }
     void TearDown() override {
+        Util::SetLuaStateResolver(nullptr);
         NetworkManager::ClearEvents();
         AppConst::ResetToDefaults();
     }
