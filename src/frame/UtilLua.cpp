@@ -8,6 +8,11 @@
 #include <vector>
 
 #include "brevin/Class.h"
+#include "brevin/EngineValues.h"
+#include "engine/graphics/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/CanvasScaler.h"
 #include "frame/AppConst.h"
 #include "frame/BuildServerSettings.h"
 #include "frame/DictionaryManager.h"
@@ -139,7 +144,9 @@ void BindCollections(brevin::State& s) {
         .Method("AddInt", &LuaList::AddInt)
         .Method("AddFloat", &LuaList::AddFloat)
         .Method("AddVector3", static_cast<void (LuaList::*)(float, float, float)>(&LuaList::AddVector3))
+        .Method("AddVector3", static_cast<void (LuaList::*)(engine::Vector2)>(&LuaList::AddVector3))
         .Method("AddVector2", static_cast<void (LuaList::*)(float, float)>(&LuaList::AddVector2))
+        .Method("AddVector2", static_cast<void (LuaList::*)(engine::Vector2)>(&LuaList::AddVector2))
         .Property(
             "ListString",
             [](const LuaList& l) { return l.ListString() ? std::optional(*l.ListString()) : std::nullopt; })
@@ -148,6 +155,12 @@ void BindCollections(brevin::State& s) {
         .Property(
             "ListFloat",
             [](const LuaList& l) { return l.ListFloat() ? std::optional(*l.ListFloat()) : std::nullopt; })
+        .Property(
+            "ListVector2",
+            [](const LuaList& l) { return l.ListVector2() ? std::optional(*l.ListVector2()) : std::nullopt; })
+        .Property(
+            "ListVector3",
+            [](const LuaList& l) { return l.ListVector3() ? std::optional(*l.ListVector3()) : std::nullopt; })
         .Method("Dispose", &LuaList::Dispose);
 
     brevin::Class<DictionaryManager>(s, "", "DictionaryManager")
@@ -168,6 +181,32 @@ void BindUtil(brevin::State& s) {
                           return Util::CallMethod(module, func, args ? *args : std::vector<brevin::Value>());
                       })
         .StaticMethod("ClearMemory", [] { Util::ClearMemory(); })
+        // Scene and UI
+        .StaticMethod("Child",
+                      [](engine::GameObject* go, std::string_view path) { return Util::Child(go, path); })
+        .StaticMethod("Child",
+                      [](engine::Transform* go, std::string_view path) { return Util::Child(go, path); })
+        .StaticMethod("Peer",
+                      [](engine::GameObject* go, std::string_view path) { return Util::Peer(go, path); })
+        .StaticMethod("Peer",
+                      [](engine::Transform* go, std::string_view path) { return Util::Peer(go, path); })
+        .StaticMethod("ClearChild", [](engine::Transform* go) { Util::ClearChild(go); })
+        // A destroyed object or nil gives false rather than an error.
+        .StaticMethod("CheckObjectNull",
+                      [](brevin::VarArgs a) {
+                          return a.size() > 0 &&
+                                 brevin::detail::IsObject<engine::Object>(a.state(), a.index(0));
+                      })
+        .StaticMethod("SetScreenMatchMode",
+                      [](engine::CanvasScaler* scaler, int mode) { Util::SetScreenMatchMode(scaler, mode); })
+        .StaticMethod("CaptureCamera",
+                      [](engine::Camera* camera, const engine::Rect& rect, const std::string& path) {
+                          return Util::CaptureCamera(camera, rect, path);
+                      })
+        .StaticMethod("GetClickPos",
+                      [](engine::Transform* trans, engine::Vector3 screen, engine::Transform* other) {
+                          return Util::GetClickPos(trans, screen, other);
+                      })
         // Logging
         .StaticMethod("Log", [](std::string_view text) { Util::Log(text); })
         .StaticMethod("LogWarning", [](std::string_view text) { Util::LogWarning(text); })

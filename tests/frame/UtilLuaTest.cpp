@@ -3,16 +3,20 @@
 #include <memory>
 #include <string>
 
+#include "brevin/EngineGraphicsLua.h"
+#include "brevin/EngineLua.h"
 #include "brevin/LuaError.h"
 #include "brevin/State.h"
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/io/File.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/DateTime.h"
 #include "frame/AppConst.h"
 #include "frame/BuildServerSettings.h"
 #include "frame/Util.h"
 #include "frame/UtilLua.h"
+#include "support/SteppedPlayer.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -25,6 +29,8 @@ protected:
         utils->AddSearchPath(DRAVIK_TEST_LUA_DIR);
         state.SetFileUtils(utils);
         state.Start();
+        brevin::RegisterEngine(state);
+        brevin::RegisterEngineGraphics(state);
         RegisterUtilLua(state);
         state.DoFile("util_test");
         Util::SetLuaStateResolver([this] { return &state; });
@@ -34,8 +40,8 @@ protected:
         AppConst::ResetToDefaults();
         engine::DateTime::ResetNowSource();
     }
-    void Run(const char* function) {
-        const auto result = state.CallFunction(std::string("UtilTest.") + function, {});
+    void Run(const char* function, std::vector<brevin::Value> args = {}) {
+        const auto result = state.CallFunction(std::string("UtilTest.") + function, args);
         ASSERT_TRUE(result.has_value()) << function;
     }
 
@@ -54,7 +60,17 @@ TEST_F(UtilLuaTest, ScriptsReadAndWriteSettings) {
 
 TEST_F(UtilLuaTest, ScriptsUseListsAndUtilities) {
     Run("lists");
+    Run("vectors");
     Run("utilities");
+}
+
+TEST_F(UtilLuaTest, ScriptsUseTheSceneHelpers) {
+    engine::testing::SteppedPlayer player;
+    const std::string shot = folders.persistent() + "/shot.png";
+    Run("scene", {shot});
+    EXPECT_TRUE(engine::File::Exists(shot));
+    player.Step();
+    Run("afterFrame");
 }
 
 TEST_F(UtilLuaTest, CallMethodCallsTheModuleFunctionAndReturnsItsResults) {

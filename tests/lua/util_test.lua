@@ -64,3 +64,45 @@ function GlobalListener.OnApplicationFocus(ms) GlobalListener.focusMs = ms end
 Greeter = {}
 function Greeter.Hello(name, n) return "hello " .. name, n + 1 end
 function Greeter.Fail() error("greeter broke") end
+
+function UtilTest.vectors()
+  local list = Ostrel.Game.LuaList.New()
+  list:AddVector2(Vector2.New(1, 2))
+  list:AddVector2(3, 4)
+  list:AddVector3(Vector2.New(5, 6))
+  list:AddVector3(7, 8, 9)
+  check(#list.ListVector2 == 2 and list.ListVector2[2] == Vector2.New(3, 4), "vector2 list")
+  check(list.ListVector3[1] == Vector3.New(5, 6, 0), "a Vector2 joins the Vector3 list with z 0")
+  check(list.ListVector3[2].z == 9, "vector3 list")
+end
+
+function UtilTest.scene(shotPath)
+  local root = GameObject.New("util_root")
+  local a = GameObject.New("a")
+  local b = GameObject.New("b")
+  a.transform:SetParent(root.transform)
+  b.transform:SetParent(a.transform)
+  check(Util.Child(root, "a/b") == b, "Child below a game object")
+  check(Util.Child(root.transform, "a") == a, "Child below a transform")
+  check(Util.Child(root, "nope") == nil, "missing child")
+  check(Util.Peer(b, "b") == b, "Peer looks below the parent")
+  check(Util.CheckObjectNull(a) == true, "a live object")
+  check(Util.CheckObjectNull(nil) == false, "nil")
+  UtilTest.cleared = root
+  Util.ClearChild(root.transform)
+
+  local camObject = GameObject.New("cam")
+  local camera = camObject:AddComponent("Camera")
+  local tex = Util.CaptureCamera(camera, Rect.New(0, 0, 8, 4), shotPath)
+  check(tex.width == 8 and tex.height == 4, "captured texture size")
+
+  local ok, err = pcall(Util.GetClickPos, b.transform, Vector3.New(1, 1, 0), nil)
+  check(not ok and tostring(err):find("UI rectangle") ~= nil, "a missing UI rectangle is a script error")
+  check(CanvasScaler.ScreenMatchMode.Expand == 1, "match modes")
+  UtilTest.destroyedChild = a
+end
+
+function UtilTest.afterFrame()
+  check(UtilTest.cleared.transform.childCount == 0, "children cleared at the end of the frame")
+  check(Util.CheckObjectNull(UtilTest.destroyedChild) == false, "a destroyed object")
+end

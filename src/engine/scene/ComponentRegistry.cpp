@@ -1,7 +1,9 @@
 #include "engine/scene/ComponentRegistry.h"
 
+#include "engine/graphics/Camera.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/CanvasScaler.h"
 
 namespace engine {
 
@@ -13,6 +15,8 @@ ComponentRegistry& ComponentRegistry::Instance() {
 ComponentRegistry::ComponentRegistry() {
     Register<Transform>("Transform");
     Register<RectTransform>("RectTransform");
+    Register<Camera>("Camera");
+    Register<CanvasScaler>("CanvasScaler");
 }
 
 bool ComponentRegistry::Contains(std::string_view name) const {
