@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "framework/IntegerText.h"
@@ -18,6 +19,15 @@ std::string Quoted(std::string_view text) {
     return out;
 }
 
+[[noreturn]] void TooLarge() {
+    throw std::overflow_error("BigNum: the value would have more than " + std::to_string(BigNum::kMaxBits) +
+                              " bits");
+}
+
+void RequireFits(const mpz_t result) {
+    if (mpz_sizeinbase(result, 2) > BigNum::kMaxBits) TooLarge();
+}
+
 void RequireNonZero(const mpz_t divisor) {
     if (mpz_sgn(divisor) == 0) throw std::domain_error("BigNum: division by zero");
 }
@@ -31,9 +41,17 @@ BigNum::BigNum() {
 BigNum::BigNum(std::string_view str) {
     const auto integer = Ostrel::Framework::IntegerText::Split(str);
     if (!integer) throw std::invalid_argument("BigNum: not a decimal integer: " + Quoted(str));
+    std::string_view significant = integer->digits;
+    while (significant.size() > 1 && significant[0] == '0') significant.remove_prefix(1);
+    // Each decimal digit takes log2(10) > 3.32 bits.
+    if (significant.size() > 1 && (significant.size() - 1) * 332 / 100 >= kMaxBits) TooLarge();
     // The checked digits only: GMP itself would also take blanks inside.
-    const std::string digits(integer->digits);
+    const std::string digits(significant);
     mpz_init_set_str(value, digits.c_str(), 10);
+    if (mpz_sizeinbase(value, 2) > kMaxBits) {
+        mpz_clear(value);  // no destructor runs for a constructor that throws
+        TooLarge();
+    }
     if (integer->negative) mpz_neg(value, value);
 }
 
@@ -97,16 +115,22 @@ double BigNum::ToNum() const {
 BigNum operator+(const BigNum& a, const BigNum& b) {
     BigNum r;
     mpz_add(r.value, a.value, b.value);
+    RequireFits(r.value);
     return r;
 }
 
 BigNum operator-(const BigNum& a, const BigNum& b) {
     BigNum r;
     mpz_sub(r.value, a.value, b.value);
+    RequireFits(r.value);
     return r;
 }
 
 BigNum operator*(const BigNum& a, const BigNum& b) {
+    // A product of non-zero values has at least bits(a) + bits(b) - 1 bits.
+    if (mpz_sgn(a.value) != 0 && mpz_sgn(b.value) != 0 &&
+        mpz_sizeinbase(a.value, 2) + mpz_sizeinbase(b.value, 2) - 1 > BigNum::kMaxBits)
+        TooLarge();
     BigNum r;
     mpz_mul(r.value, a.value, b.value);
     return r;

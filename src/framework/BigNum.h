@@ -9,11 +9,14 @@
 #include <gmp.h>
 
 #include <compare>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 class BigNum {
 public:
+    static constexpr std::size_t kMaxBits = std::size_t(1) << 22;
+
     // The value 0.
     BigNum();
     // A decimal integer: optional blanks before and after, an optional leading

@@ -194,3 +194,31 @@ TEST(BigNum, CopiesAndMovesKeepValues) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BigNum, ValuesAreLimitedInSizeNotByMemory) {
+    // 2^(kMaxBits - 1) has exactly kMaxBits bits.
+    const BigNum two(2.0);
+    BigNum step = two;  // squarings reach 2^(2^k) quickly
+    std::size_t exponent = 1;
+    while (exponent * 2 <= BigNum::kMaxBits - 1) {
+        step = step * step;
+        exponent *= 2;
+    }
+    // step is 2^(kMaxBits / 2): times 2^(kMaxBits / 2 - 1) gives 2^(kMaxBits - 1).
+    const BigNum widest = step * (step / two);
+    EXPECT_THROW(widest * two, std::overflow_error);
+    EXPECT_THROW(widest + widest, std::overflow_error);
+    EXPECT_THROW(BigNum() - widest - widest, std::overflow_error);
+    EXPECT_EQ((widest - BigNum(1.0) + BigNum(1.0)), widest);
+    EXPECT_EQ((widest * BigNum()).ToString(), "0");
+
+    // 1262611 nines fit in kMaxBits bits, one more does not.
+    EXPECT_EQ(BigNum(std::string(1262611, '9')).ToString().size(), 1262611u);
+    EXPECT_THROW(BigNum{std::string(1262612, '9')}, std::overflow_error);
+    EXPECT_THROW(BigNum{std::string(1300000, '9')}, std::overflow_error);
+    EXPECT_EQ(BigNum(std::string(2000000, '0') + "7").ToString(), "7");  // leading zeros are free
+}
+
+}  // namespace
