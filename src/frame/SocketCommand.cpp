@@ -4,11 +4,8 @@
 
 #include "brevin/Object.h"
 #include "brevin/State.h"
-#include "frame/AppFacade.h"
 #include "frame/ByteBuffer.h"
 #include "frame/IMessage.h"
-#include "frame/LuaManager.h"
-#include "frame/ManagerName.h"
 #include "frame/Util.h"
 
 namespace DravikGame {
@@ -17,8 +14,7 @@ void SocketCommand::Execute(IMessage& message) {
     const std::any& body = message.Body();
     if (!body.has_value()) return;
     const Body& data = std::any_cast<const Body&>(body);
-    auto* lua = SingleT<AppFacade>::Instance().GetManager<LuaManager>(ManagerName::Lua);
-    brevin::State* state = lua != nullptr ? lua->getLuaState() : nullptr;
+    brevin::State* state = Util::LuaState();
     if (state == nullptr) return;
     lua_State* L = state->L();
     brevin::Stack<std::shared_ptr<ByteBuffer>>::Push(L, data.second);

@@ -1,0 +1,128 @@
+#include "frame/LuaManager.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "brevin/LuaBeat.h"
+#include "brevin/State.h"
+#include "engine/app/Application.h"
+#include "engine/scene/GameObject.h"
+#include "frame/LuaConst.h"
+#include "frame/Util.h"
+#include "resources/AssetCheck_Config.h"
+#include "resources/LuaLoader.h"
+#include "resources/ResAssetPathHelper.h"
+
+namespace {
+LuaManager::Bindings& InstalledBindings() {
+    static LuaManager::Bindings bindings;
+    return bindings;
+}
+std::string& InstalledScriptFolder() {
+    static std::string folder;
+    return folder;
+}
+[[noreturn]] void ThrowClosed() {
+    throw std::logic_error("LuaManager: the Lua state is closed");
+}
+}  // namespace
+
+void LuaManager::SetBindings(Bindings bindings) {
+    InstalledBindings() = std::move(bindings);
+}
+
+void LuaManager::SetScriptFolder(std::string folder) {
+    InstalledScriptFolder() = std::move(folder);
+}
+
+const std::string& LuaManager::ScriptFolder() {
+    return InstalledScriptFolder();
+}
+
+LuaManager::LuaManager() = default;
+
+LuaManager::~LuaManager() {
+    // The beat may outlive the manager for the rest of a teardown.
+    if (auto* b = beat()) b->SetState(nullptr);
+}
+
+void LuaManager::Awake() {
+    loader = std::make_shared<DravikGame::LuaLoader>();
+    if (!ScriptFolder().empty()) loader->set_beZip(false);
+    // The state opens its libraries and native modules, registers cjson in
+    // the loaded table, clears its stack and loads the base library (events,
+    // beat hooks, routines) as it is made.
+    lua = std::make_unique<brevin::State>();
+    lua->SetFileUtils(loader);
+    if (const Bindings& bind = InstalledBindings()) bind(*lua);
+    Util::SetLuaStateResolver([self = engine::Ref<LuaManager>(this)]() -> brevin::State* {
+        LuaManager* manager = self.Get();
+        return manager != nullptr ? manager->getLuaState() : nullptr;
+    });
+}
+
+brevin::LuaBeat* LuaManager::beat() const {
+    return dynamic_cast<brevin::LuaBeat*>(loop.Get());
+}
+
+void LuaManager::InitStart() {
+    if (!lua) ThrowClosed();
+    if (!ScriptFolder().empty()) loader->AddSearchPath(ScriptFolder());
+    loader->AddSearchPath(engine::Application::streamingAssetsPath() + "/" +
+                          Ostrel::AssetCheck::AssetCheck_Config::LUA_PATH);
+    loader->AddSearchPath(Util::DataPath() + "lua/");
+
+    const bool bundles = loader->beZip();
+    Util::Log(std::string("InitLuaBundle will ") + (bundles ? "load" : "not load") + " lua bundles");
+    if (bundles)
+        for (const auto& path : Ostrel::Game::ResAssetPathHelper::Instance().GetLuaPathList())
+            loader->AddBundle(path);
+
+    lua->Start();
+
+    auto* added = gameObject()->AddComponent<brevin::LuaBeat>();
+    added->SetState(lua.get());
+    loop = added;
+}
+
+void LuaManager::DoFile(std::string_view filename) {
+    if (!lua) ThrowClosed();
+    lua->DoFile(filename);
+}
+
+std::vector<brevin::Value> LuaManager::CallFunction(std::string_view funcName,
+                                                    const std::vector<brevin::Value>& args) {
+    if (!lua) ThrowClosed();
+    auto results = lua->CallFunction(funcName, args);
+    return results ? std::move(*results) : std::vector<brevin::Value>{};
+}
+
+void LuaManager::LuaGC() {
+    if (lua) lua->LuaGC();
+}
+
+void LuaManager::Close() {
+    closeRequested_ = false;
+    if (auto* b = beat()) {
+        b->SetState(nullptr);
+        engine::Object::Destroy(b);
+    }
+    loop = nullptr;
+    if (lua) {
+        lua.reset();
+        loader.reset();
+    }
+}
+
+void LuaManager::OpenLuaSocket() {
+    LuaConst::openLuaSocket = true;
+    if (lua) lua->OpenLuaSocket();
+}
+
+void LuaManager::Update() {
+    if (closeRequested_) Close();
+}
+
+void LuaManager::OnDestroy() {
+    Close();
+}
