@@ -2,11 +2,13 @@
 
 #include "brevin/Class.h"
 #include "brevin/EngineValues.h"
+#include "engine/core/CancellationTokenSource.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/math/Rect.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/web/DownloadHandler.h"
 
 namespace brevin {
 
@@ -63,6 +65,19 @@ void RegisterEngineGraphics(State& s) {
         .Property("isReadable", &Texture2D::isReadable)
         .Method("Apply", &Texture2D::Apply)
         .Method("EncodeToPNG", [](const Texture2D& t) { return t.EncodeToPNG(); });
+
+    using engine::DownloadHandler;
+    Class<DownloadHandler>(s, "", "DownloadHandler")
+        .Property("data", [](const DownloadHandler& d) { return d.data(); })
+        .Property("text", &DownloadHandler::text)
+        .Property("isDone", &DownloadHandler::isDone)
+        .Property("error", [](const DownloadHandler& d) { return d.error(); });
+
+    using engine::CancellationTokenSource;
+    Class<CancellationTokenSource>(s, "", "CancellationTokenSource")
+        .Ctor<>()
+        .Method("Cancel", &CancellationTokenSource::Cancel)
+        .Property("IsCancellationRequested", &CancellationTokenSource::IsCancellationRequested);
 }
 
 }  // namespace brevin

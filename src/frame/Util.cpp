@@ -83,7 +83,7 @@ Util::LuaStateResolver& Resolver() {
 
 std::optional<std::vector<brevin::Value>> Util::CallMethod(std::string_view module, std::string_view func,
                                                            const std::vector<brevin::Value>& args) {
-    brevin::State* state = Resolver() ? Resolver()() : nullptr;
+    brevin::State* state = LuaState();
     if (state == nullptr) return std::nullopt;
     std::string name;
     name.reserve(module.size() + 1 + func.size());
@@ -100,7 +100,7 @@ brevin::State* Util::LuaState() {
 }
 
 void Util::ClearMemory() {
-    if (brevin::State* state = Resolver() ? Resolver()() : nullptr) state->LuaGC();
+    if (brevin::State* state = LuaState()) state->LuaGC();
 }
 
 void Util::OnApplicationPause(bool pause) {

@@ -19,6 +19,7 @@
 #include "frame/LuaList.h"
 #include "frame/ServerSettings.h"
 #include "frame/Util.h"
+#include "framework/CoroutineUtil.h"
 #include "resources/E_ResModel.h"
 #include "services/AppLovin_abs.h"
 
@@ -221,6 +222,27 @@ void BindUtil(brevin::State& s) {
         .StaticMethod("loadAsset", [](const std::string& path) { return Util::loadAsset(path); })
         .StaticMethod("ReadFile", [](const std::string& path) { return Util::ReadFile(path); })
         .StaticMethod("GetFileText", [](const std::string& path) { return Util::GetFileText(path); })
+        // The asynchronous loaders and the save are routines; from Lua they run on
+        // the framework's common routine host.
+        .StaticMethod("loadAssetAsync",
+                      [](const std::string& path, Util::BytesCallback callback) {
+                          Ostrel::Framework::CoroutineUtil::M_startCoroutine(
+                              Util::loadAssetAsync(path, std::move(callback)), 0);
+                      })
+        .StaticMethod(
+            "loadFileAsync",
+            [](const std::string& path, int timeOut, std::optional<engine::CancellationTokenSource> source,
+               Util::FileCallback callback) {
+                Ostrel::Framework::CoroutineUtil::M_startCoroutine(
+                    Util::loadFileAsync(path, timeOut, source.value_or(engine::CancellationTokenSource()),
+                                        std::move(callback)),
+                    0);
+            })
+        .StaticMethod("saveFileAsync",
+                      [](const std::string& path, brevin::Bytes bytes, std::function<void()> callback) {
+                          Ostrel::Framework::CoroutineUtil::M_startCoroutine(
+                              Util::saveFileAsync(path, std::move(bytes), std::move(callback)), 0);
+                      })
         // Digests
         .StaticMethod("md5", [](std::string_view text) { return Util::md5(text); })
         .StaticMethod("md5Data", [](std::string_view bytes) { return Util::md5Data(bytes); })

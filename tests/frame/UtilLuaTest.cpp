@@ -16,8 +16,11 @@
 #include "frame/BuildServerSettings.h"
 #include "frame/Util.h"
 #include "frame/UtilLua.h"
+#include "framework/CoroutineUtil.h"
+#include "support/FrameworkTestAccess.h"
 #include "support/SteppedPlayer.h"
 #include "support/TempFolder.h"
+#include "support/WebPump.h"
 
 namespace {
 
@@ -71,6 +74,24 @@ TEST_F(UtilLuaTest, ScriptsUseTheSceneHelpers) {
     EXPECT_TRUE(engine::File::Exists(shot));
     player.Step();
     Run("afterFrame");
+}
+
+TEST_F(UtilLuaTest, ScriptsRunTheLoadersOnTheCommonRoutineHost) {
+    engine::testing::SteppedPlayer player;
+    Ostrel::Framework::CoroutineTestAccess::Reset();
+    Ostrel::Framework::CoroutineUtil::M_config(engine::GameObject::Create("hosts"));
+    folders.root().Write("persistent/in.txt", "file text");
+    Run("loaders", {folders.persistent()});
+    ASSERT_TRUE(testsupport::PumpWebUntil([&] {
+        player.Step();
+        const auto done = state.CallFunction("UtilTest.loadersDone", {});
+        return done && !done->empty() && (*done)[0].AsBool();
+    }));
+    EXPECT_EQ(state.GetValue("UtilTest.loaded.asset").AsString(), "file text");
+    EXPECT_EQ(state.GetValue("UtilTest.loaded.file").AsString(), "file text");
+    EXPECT_FALSE(state.GetValue("UtilTest.loaded.timedOut").AsBool());
+    EXPECT_EQ(Util::ReadFile(folders.persistent() + "/sub/out.txt"), "saved bytes");
+    Ostrel::Framework::CoroutineTestAccess::Reset();
 }
 
 TEST_F(UtilLuaTest, CallMethodCallsTheModuleFunctionAndReturnsItsResults) {

@@ -106,3 +106,18 @@ function UtilTest.afterFrame()
   check(UtilTest.cleared.transform.childCount == 0, "children cleared at the end of the frame")
   check(Util.CheckObjectNull(UtilTest.destroyedChild) == false, "a destroyed object")
 end
+
+function UtilTest.loaders(dir)
+  UtilTest.loaded = {}
+  Util.loadAssetAsync(dir .. "/in.txt", function(bytes) UtilTest.loaded.asset = bytes end)
+  Util.loadFileAsync(dir .. "/in.txt", 0, nil, function(timedOut, handler)
+    UtilTest.loaded.file = handler.text
+    UtilTest.loaded.timedOut = timedOut
+  end)
+  Util.saveFileAsync(dir .. "/sub/out.txt", "saved bytes", function() UtilTest.loaded.saved = true end)
+end
+
+function UtilTest.loadersDone()
+  local l = UtilTest.loaded
+  return l.asset ~= nil and l.file ~= nil and l.saved == true
+end
