@@ -6,9 +6,9 @@
 #include <map>
 #include <string>
 
-#include "engine/scene/Behaviour.h"
+#include "frame/Manager.h"
 
-class DictionaryManager : public engine::Behaviour {
+class DictionaryManager : public DravikGame::Manager {
 public:
     using Map = std::map<std::string, std::string>;
 

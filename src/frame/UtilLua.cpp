@@ -10,6 +10,7 @@
 #include "brevin/Class.h"
 #include "brevin/EngineValues.h"
 #include "engine/graphics/Camera.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasScaler.h"
@@ -164,7 +165,7 @@ void BindCollections(brevin::State& s) {
             [](const LuaList& l) { return l.ListVector3() ? std::optional(*l.ListVector3()) : std::nullopt; })
         .Method("Dispose", &LuaList::Dispose);
 
-    brevin::Class<DictionaryManager>(s, "", "DictionaryManager")
+    brevin::Class<DictionaryManager, engine::Behaviour>(s, "", "DictionaryManager")
         .Method("OnInitDictionary", &DictionaryManager::OnInitDictionary)
         .Method("OnAddDictionary", &DictionaryManager::OnAddDictionary)
         .Method("OnGetValue", [](DictionaryManager& d) { return d.OnGetValue(); });

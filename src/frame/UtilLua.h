@@ -2,7 +2,8 @@
 // Lua bindings of the app's settings and shared utilities: AppConst,
 // DravikGame.ServerSettings, DravikGame.BuildServerSettings,
 // DravikGame.AppLovin_abs, Ostrel.Game.E_ResModel, Ostrel.Game.LuaList,
-// DictionaryManager and Util.
+// DictionaryManager and Util. Needs brevin::RegisterEngine and
+// brevin::RegisterEngineGraphics first.
 
 namespace brevin {
 class State;
