@@ -292,4 +292,23 @@ TEST(Scene, TeardownCallbacksThatDestroyOrMoveOtherObjectsAreSafe) {
     EXPECT_EQ(GameObject::Find("other"), other);
 }
 
+TEST(Scene, EmptyingTheSceneFromAnUpdateEndsTheWalkCleanly) {
+    struct Clearer : engine::Behaviour {
+        int* updates = nullptr;
+        void Update() override {
+            ++*updates;
+            gameObject()->scene()->DestroyAll();
+        }
+    };
+    engine::testing::SteppedPlayer player;
+    int updates = 0;
+    for (int i = 0; i < 3; ++i) GameObject::Create("c")->AddComponent<Clearer>()->updates = &updates;
+    player.Step(0.01);
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(player.scene().objectCount(), 0u);
+    GameObject::Create("again")->AddComponent<Clearer>()->updates = &updates;
+    player.Step(0.01);
+    EXPECT_EQ(updates, 2);
+}
+
 }  // namespace

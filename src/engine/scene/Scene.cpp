@@ -191,13 +191,21 @@ void Scene::RunPendingStarts() {
     pendingStarts_.clear();
 }
 
+template <class F>
+void Scene::ForEachBehaviour(F&& visit) {
+    // Behaviours added during the walk wait for the next one; destroyed ones
+    // leave holes that stay until no walk is running.
+    ++walking_;
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (Behaviour* b = behaviours_[i]) visit(b);
+    --walking_;
+}
+
 void Scene::CallAll(void (Behaviour::*callback)(), const char* name) {
-    const std::size_t count = behaviours_.size();  // those added now start next frame
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b == nullptr || !b->started_ || !b->enabledState_) continue;
-        Guarded(b, name, [b, callback] { (b->*callback)(); });
-    }
+    ForEachBehaviour([callback, name](Behaviour* b) {
+        if (b->started_ && b->enabledState_) Guarded(b, name, [b, callback] { (b->*callback)(); });
+    });
 }
 
 void Scene::CallFixedUpdate() {
@@ -354,7 +362,7 @@ void Scene::DestroyComponentNow(Component* c) {
 }
 
 void Scene::CompactBehaviours() {
-    if (!behaviourHoles_) return;
+    if (!behaviourHoles_ || walking_ > 0) return;
     std::size_t out = 0;
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];

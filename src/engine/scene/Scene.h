@@ -88,12 +88,15 @@ private:
     void CompactBehaviours();
     void CallAll(void (Behaviour::*callback)(), const char* name);
     template <class F>
+    void ForEachBehaviour(F&& visit);
+    template <class F>
     static void Guarded(Behaviour* b, const char* callback, F&& call);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Transform*> roots_;
     std::vector<Behaviour*> behaviours_;  // null where one was destroyed, until compacted
     bool behaviourHoles_ = false;
+    int walking_ = 0;  // behaviour walks in progress; the list is not compacted under them
     std::vector<Ref<Behaviour>> pendingStarts_;
     std::vector<PendingDestroy> destroyQueue_;
     // Immediate destroys asked for by OnDisable/OnDestroy while another destroy
