@@ -177,6 +177,12 @@ void BindUtil(brevin::State& s) {
         .Method("OnApplicationPause", &Util::OnApplicationPause)
         .Method("OnApplicationFocus", &Util::OnApplicationFocus)
         .Property("loseFocusTime", &Util::loseFocusTime)
+        .StaticProperty("uuid", &Util::uuid)
+        .StaticProperty("ImageExtensions",
+                        [] {
+                            return std::vector<std::string>(Util::ImageExtensions.begin(),
+                                                            Util::ImageExtensions.end());
+                        })
         .StaticMethod("CallMethod",
                       [](const std::string& module, const std::string& func,
                          std::optional<std::vector<brevin::Value>> args) {

@@ -65,6 +65,9 @@ TEST_F(UtilLuaTest, ScriptsUseListsAndUtilities) {
     Run("lists");
     Run("vectors");
     Run("utilities");
+    Run("fields");
+    EXPECT_EQ(Util::uuid, "from-lua");
+    Util::uuid.clear();
 }
 
 TEST_F(UtilLuaTest, ScriptsUseTheSceneHelpers) {

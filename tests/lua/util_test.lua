@@ -121,3 +121,9 @@ function UtilTest.loadersDone()
   local l = UtilTest.loaded
   return l.asset ~= nil and l.file ~= nil and l.saved == true
 end
+
+function UtilTest.fields()
+  check(#Util.ImageExtensions == 3 and Util.ImageExtensions[2] == ".png", "image endings")
+  Util.uuid = "from-lua"
+  check(Util.UUID == "from-lua", "uuid field and UUID property agree")
+end
