@@ -6,6 +6,20 @@
 #include "engine/scene/Scene.h"
 
 namespace engine {
+namespace {
+
+// Named entries (methods, routine makers): replace the entry of that name or add one.
+template <class Fn>
+void Upsert(std::vector<std::pair<std::string, Fn>>& list, std::string name, Fn fn) {
+    for (auto& entry : list)
+        if (entry.first == name) {
+            entry.second = std::move(fn);
+            return;
+        }
+    list.emplace_back(std::move(name), std::move(fn));
+}
+
+}  // namespace
 
 Behaviour::~Behaviour() = default;
 
@@ -15,27 +29,24 @@ void Behaviour::set_enabled(bool value) {
     if (GameObject* go = gameObject()) go->scene()->EnabledChanged(this);
 }
 
-Coroutine Behaviour::StartCoroutine(Routine routine) {
+Coroutine Behaviour::StartRoutine(Routine routine, const std::string& name) {
     GameObject* go = gameObject();
     if (go == nullptr || destroying() || !go->activeInHierarchy()) {
-        Debug::LogError("Coroutine couldn't be started because the game object '" +
-                        (go ? go->name() : std::string()) + "' is inactive!");
+        Debug::LogError("Coroutine " + (name.empty() ? std::string() : "'" + name + "' ") +
+                        "couldn't be started because the game object '" + (go ? go->name() : std::string()) +
+                        "' is inactive!");
         return Coroutine();
     }
-    return go->scene()->routines().Start(*this, std::move(routine), std::string());
+    return go->scene()->routines().Start(*this, std::move(routine), name);
+}
+
+Coroutine Behaviour::StartCoroutine(Routine routine) {
+    return StartRoutine(std::move(routine), std::string());
 }
 
 Coroutine Behaviour::StartCoroutine(std::string_view methodName) {
-    for (const auto& [name, make] : routineMethods_) {
-        if (name != methodName) continue;
-        GameObject* go = gameObject();
-        if (go == nullptr || destroying() || !go->activeInHierarchy()) {
-            Debug::LogError("Coroutine '" + name + "' couldn't be started because the game object '" +
-                            (go ? go->name() : std::string()) + "' is inactive!");
-            return Coroutine();
-        }
-        return go->scene()->routines().Start(*this, make(), name);
-    }
+    for (const auto& [name, make] : routineMethods_)
+        if (name == methodName) return StartRoutine(make(), name);
     Debug::LogError("Coroutine '" + std::string(methodName) + "' couldn't be started: " + TypeName() +
                     " has no routine of that name.");
     return Coroutine();
@@ -107,21 +118,11 @@ void Behaviour::CallMethod(std::string_view methodName) {
 }
 
 void Behaviour::RegisterMethod(std::string methodName, std::function<void()> method) {
-    for (auto& entry : methods_)
-        if (entry.first == methodName) {
-            entry.second = std::move(method);
-            return;
-        }
-    methods_.emplace_back(std::move(methodName), std::move(method));
+    Upsert(methods_, std::move(methodName), std::move(method));
 }
 
 void Behaviour::RegisterRoutine(std::string methodName, std::function<Routine()> routine) {
-    for (auto& entry : routineMethods_)
-        if (entry.first == methodName) {
-            entry.second = std::move(routine);
-            return;
-        }
-    routineMethods_.emplace_back(std::move(methodName), std::move(routine));
+    Upsert(routineMethods_, std::move(methodName), std::move(routine));
 }
 
 }  // namespace engine

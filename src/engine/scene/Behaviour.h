@@ -87,6 +87,7 @@ protected:
 private:
     friend class Scene;
     friend class RoutineScheduler;
+    Coroutine StartRoutine(Routine routine, const std::string& name);
 
     std::vector<std::shared_ptr<RoutineState>> routines_;
     std::vector<std::pair<std::string, std::function<void()>>> methods_;
