@@ -27,7 +27,10 @@ EventQueue& Queue() {
 
 NetworkManager::NetworkManager() = default;
 
-NetworkManager::~NetworkManager() {
+// A manager that never woke is not destroyed through OnDestroy; its client closes here.
+NetworkManager::~NetworkManager() = default;
+
+void NetworkManager::OnDestroy() {
     if (socket_) socket_->OnRemove();
     socket_.reset();
     engine::Debug::LogWarning("~NetworkManager was destroy");

@@ -1,6 +1,7 @@
 #pragma once
-// Owns the game-server socket client and carries its events to the scripts. Worker threads of
-// the client append status and message events to one static queue under a lock; once per frame
+// The manager (on the manager object "root", registered as "NetworkManager") that owns the
+// game-server socket client and carries its events to the scripts. Worker threads of the client
+// append status and message events to one static queue under a lock; once per frame (Update)
 // the main thread hands at most oneFpsEventMax of them to "Network.OnSocket", taking each event
 // out under the lock and calling Lua with the lock released.
 
@@ -9,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "frame/Manager.h"
 #include "frame/NetworkScripts.h"
 #include "frame/SocketClient.h"
 
@@ -16,12 +18,12 @@ class ByteBuffer;
 
 namespace DravikGame {
 
-class NetworkManager {
+class NetworkManager : public Manager {
 public:
     using Event = std::pair<int, std::shared_ptr<ByteBuffer>>;
 
     NetworkManager();
-    ~NetworkManager();
+    ~NetworkManager() override;
     NetworkManager(const NetworkManager&) = delete;
     NetworkManager& operator=(const NetworkManager&) = delete;
 
@@ -53,7 +55,11 @@ public:
     void Shutdown();
 
     // The per-frame drain (main thread).
-    void Update();
+    void Update() override;
+
+protected:
+    // Discards the socket client and reports the manager's end.
+    void OnDestroy() override;
 
 private:
     static bool TakeEvent(Event& event);

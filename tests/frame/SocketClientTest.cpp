@@ -3,10 +3,12 @@
 #include <stdexcept>
 
 #include "engine/core/Debug.h"
+#include "engine/scene/GameObject.h"
 #include "engine/time/DateTime.h"
 #include "frame/AppConst.h"
 #include "frame/ByteBuffer.h"
 #include "frame/NetworkManager.h"
+#include "support/SteppedPlayer.h"
 #include "support/TcpTestServer.h"
 #include "support/WaitUntil.h"
 
@@ -33,20 +35,21 @@ protected:
         NetworkManager::ClearEvents();
         AppConst::ResetToDefaults();
         AppConst::AESEncryptBol = 0;
-        manager.SetScripts({[this](const std::string& f, const std::vector<std::string>& args) {
-                                calls.push_back(f);
-                                for (const auto& a : args) calls.push_back("(" + a + ")");
-                            },
-                            [this](int code, const std::shared_ptr<ByteBuffer>& buffer) {
-                                Seen s{code, buffer != nullptr, {}};
-                                if (buffer && buffer->IsWriteBuffer()) s.bytes = buffer->ToBytes();
-                                if (buffer && buffer->IsReadBuffer())
-                                    while (buffer->Remaining() > 0) s.bytes.push_back(buffer->ReadByte());
-                                seen.push_back(std::move(s));
-                            }});
+        manager = engine::GameObject::Create("root")->AddComponent<NetworkManager>();
+        manager->SetScripts({[this](const std::string& f, const std::vector<std::string>& args) {
+                                 calls.push_back(f);
+                                 for (const auto& a : args) calls.push_back("(" + a + ")");
+                             },
+                             [this](int code, const std::shared_ptr<ByteBuffer>& buffer) {
+                                 Seen s{code, buffer != nullptr, {}};
+                                 if (buffer && buffer->IsWriteBuffer()) s.bytes = buffer->ToBytes();
+                                 if (buffer && buffer->IsReadBuffer())
+                                     while (buffer->Remaining() > 0) s.bytes.push_back(buffer->ReadByte());
+                                 seen.push_back(std::move(s));
+                             }});
     }
     void TearDown() override {
-        manager.Shutdown();
+        manager->Shutdown();
         engine::DateTime::ResetNowSource();
         AppConst::ResetToDefaults();
         NetworkManager::ClearEvents();
@@ -55,14 +58,14 @@ protected:
 
     bool FramesUntil(std::size_t events) {
         return WaitUntil([&] {
-            manager.Update();
+            player.Step();
             return seen.size() >= events;
         });
     }
 
     void Connect(TcpTestServer& to) {
         std::size_t before = seen.size();
-        manager.SendConnectIP("127.0.0.1", to.port());
+        manager->SendConnectIP("127.0.0.1", to.port());
         ASSERT_TRUE(to.Accept());
         ASSERT_TRUE(FramesUntil(before + 1));
         ASSERT_EQ(seen.back().code, 101);
@@ -77,7 +80,8 @@ protected:
     }
 
     engine::LogCapture log;
-    NetworkManager manager;
+    engine::testing::SteppedPlayer player;
+    NetworkManager* manager = nullptr;
     TcpTestServer server;
     std::vector<Seen> seen;
     std::vector<std::string> calls;
@@ -88,7 +92,7 @@ TEST_F(SocketClientTest, ConnectIsReportedWith101AndNoBuffer) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info,
                              "开始连接服务器... 127.0.0.1  port " + std::to_string(server.port())));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "<color=#0099FFFF>当前TCP 链接服务器成功</color>"));
-    EXPECT_TRUE(manager.m_SocketClient().IsConnected());
+    EXPECT_TRUE(manager->m_SocketClient().IsConnected());
 }
 
 TEST_F(SocketClientTest, FramesBecomeMessageEventsWhateverTheReadsHold) {
@@ -117,7 +121,7 @@ TEST_F(SocketClientTest, BurstsReachTheScriptsFourPerFrameInArrivalOrder) {
     std::vector<std::size_t> perFrame;
     for (int frame = 0; frame < 3; ++frame) {
         std::size_t before = seen.size();
-        manager.Update();
+        player.Step();
         perFrame.push_back(seen.size() - before);
     }
     EXPECT_EQ(perFrame, (std::vector<std::size_t>{4, 4, 2}));
@@ -132,7 +136,7 @@ TEST_F(SocketClientTest, AFrameShorterThanItsIdEndsTheConnectionWith102) {
     EXPECT_EQ(seen[1].bytes, (Bytes{0x66, 0x00}));
     EXPECT_TRUE(server.WaitForPeerClose());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Distype:>Exception"));
-    EXPECT_FALSE(manager.m_SocketClient().IsConnected());
+    EXPECT_FALSE(manager->m_SocketClient().IsConnected());
 }
 
 TEST_F(SocketClientTest, ServerCloseIsReportedWith103) {
@@ -148,15 +152,15 @@ TEST_F(SocketClientTest, ServerCloseIsReportedWith103) {
 
 TEST_F(SocketClientTest, RefusedConnectIsReportedWith104AndAnUnknownHostOnlyInTheLog) {
     RefusingPort refusing;
-    manager.SendConnectIP("127.0.0.1", refusing.port());
+    manager->SendConnectIP("127.0.0.1", refusing.port());
     ASSERT_TRUE(FramesUntil(1));
     EXPECT_EQ(seen[0].code, 104);
     EXPECT_FALSE(seen[0].hasBuffer);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "当前TCP 链接服务器失败"));
 
-    manager.SendConnectIP("no-such-host.invalid", 1);
-    manager.SendConnectIP("127.0.0.1", 70000);
-    manager.Update();
+    manager->SendConnectIP("no-such-host.invalid", 1);
+    manager->SendConnectIP("127.0.0.1", 70000);
+    player.Step();
     EXPECT_EQ(seen.size(), 1u);
     EXPECT_EQ(NetworkManager::PendingEvents(), 0u);
 }
@@ -164,7 +168,7 @@ TEST_F(SocketClientTest, RefusedConnectIsReportedWith104AndAnUnknownHostOnlyInTh
 TEST_F(SocketClientTest, PlainFramesGoOutUnchangedAfterTheirCount) {
     Connect(server);
     auto message = Message(5, {1, 2, 3});
-    manager.SendMessage(*message);
+    manager->SendMessage(*message);
     EXPECT_EQ(server.Receive(13), (Bytes{0x0B, 0x00, 5, 0, 0, 0, 3, 0, 0, 0, 1, 2, 3}));
     EXPECT_THROW(message->ToBytes(), std::logic_error);  // the sent buffer is closed
 }
@@ -179,7 +183,7 @@ TEST_F(SocketClientTest, SignedFramesCarryTheTimeAndTheEncryptedDigest) {
         },
         0);
     Connect(server);
-    manager.SendMessage(*Message(5, {1, 2, 3}));
+    manager->SendMessage(*Message(5, {1, 2, 3}));
     // The digest is the MD5 of "123" + "1700000000000", encrypted; made with
     //   printf '%s' 1231700000000000 | openssl dgst -md5        -> D789524072BA53C05AF167FCFE56E675
     //   printf '%s' D789524072BA53C05AF167FCFE56E675 |
@@ -204,7 +208,7 @@ TEST_F(SocketClientTest, MessagesThatCannotBeFramedAreRefusedAndNothingIsSent) {
     auto tooLong = std::make_shared<ByteBuffer>();
     tooLong->WriteInt(1);
     tooLong->WriteBytes(Bytes(65532, 0xEE));  // 4 + 4 + 65532 = 65540 bytes
-    EXPECT_THROW(manager.SendMessage(*tooLong), std::length_error);
+    EXPECT_THROW(manager->SendMessage(*tooLong), std::length_error);
     EXPECT_NO_THROW(tooLong->ToBytes());  // not closed
 
     AppConst::AESEncryptBol = 1;
@@ -212,19 +216,19 @@ TEST_F(SocketClientTest, MessagesThatCannotBeFramedAreRefusedAndNothingIsSent) {
     AppConst::AESEncryptIV = "0123456789012345";
     auto noBody = std::make_shared<ByteBuffer>();
     noBody->WriteInt(1);
-    EXPECT_THROW(manager.SendMessage(*noBody), std::out_of_range);
+    EXPECT_THROW(manager->SendMessage(*noBody), std::out_of_range);
     AppConst::AESEncryptIV = "short";
-    EXPECT_THROW(manager.SendMessage(*Message(1, {1})), std::invalid_argument);
+    EXPECT_THROW(manager->SendMessage(*Message(1, {1})), std::invalid_argument);
 
     // The stream is still in step: the next message is the first thing the server sees.
     AppConst::AESEncryptBol = 0;
-    manager.SendMessage(*Message(9, {}));
+    manager->SendMessage(*Message(9, {}));
     EXPECT_EQ(server.Receive(10), (Bytes{0x08, 0x00, 9, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(SocketClientTest, SendingWithoutAConnectionTellsTheScripts) {
     auto message = Message(5, {1});
-    manager.SendMessage(*message);
+    manager->SendMessage(*message);
     EXPECT_EQ(calls, (std::vector<std::string>{"SendMessageError", "(1)"}));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "当前TCP client.connected----->>===="));
 }
@@ -237,18 +241,18 @@ TEST_F(SocketClientTest, AReconnectClosesTheOldConnectionFirst) {
     second.Send({0x04, 0x00, 0x09, 0x00, 0x00, 0x00});
     ASSERT_TRUE(FramesUntil(3));
     EXPECT_EQ(seen[2].code, 9);
-    manager.Update();
+    player.Step();
     EXPECT_EQ(seen.size(), 3u);  // no 103 from the old connection
 }
 
 TEST_F(SocketClientTest, ShutdownDiscardsTheClientAndItsLaterEvents) {
     Connect(server);
-    manager.Shutdown();
+    manager->Shutdown();
     EXPECT_TRUE(server.WaitForPeerClose());
     server.CloseClient();
-    manager.Update();
+    player.Step();
     EXPECT_EQ(seen.size(), 1u);
-    EXPECT_EQ(manager.m_SocketClient().Name(), "当前TCP");
+    EXPECT_EQ(manager->m_SocketClient().Name(), "当前TCP");
     Connect(server);
     EXPECT_EQ(seen.size(), 2u);
 }
@@ -257,7 +261,7 @@ TEST_F(SocketClientTest, WritesFromManySendsNeverInterleave) {
     Connect(server);
     constexpr int kMessages = 200;
     for (int i = 0; i < kMessages; ++i)
-        manager.SendMessage(*Message(i, Bytes(1000, static_cast<uint8_t>(i))));
+        manager->SendMessage(*Message(i, Bytes(1000, static_cast<uint8_t>(i))));
     Bytes got = server.Receive(static_cast<std::size_t>(kMessages) * 1010);
     ASSERT_EQ(got.size(), static_cast<std::size_t>(kMessages) * 1010);
     for (int i = 0; i < kMessages; ++i) {
@@ -272,7 +276,7 @@ TEST_F(SocketClientTest, NoMessageReachesTheScriptsBeforeConnected) {
     // The server writes the moment it accepts, racing the client's connect completion.
     for (int round = 0; round < 20; ++round) {
         seen.clear();
-        manager.SendConnectIP("127.0.0.1", server.port());
+        manager->SendConnectIP("127.0.0.1", server.port());
         ASSERT_TRUE(server.Accept());
         server.Send({0x04, 0x00, 0x09, 0x00, 0x00, 0x00});
         ASSERT_TRUE(FramesUntil(2));

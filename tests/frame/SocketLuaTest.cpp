@@ -3,10 +3,12 @@
 #include "brevin/LuaTestSupport.h"
 #include "brevin/Stack.h"
 #include "engine/core/Debug.h"
+#include "engine/scene/GameObject.h"
 #include "frame/AppConst.h"
 #include "frame/NetworkManager.h"
 #include "frame/SocketLua.h"
 #include "frame/Util.h"
+#include "support/SteppedPlayer.h"
 
 namespace {
 
@@ -17,10 +19,11 @@ protected:
     void SetUp() override {
         NetworkManager::ClearEvents();
         AppConst::ResetToDefaults();
+        manager = engine::GameObject::Create("root")->AddComponent<NetworkManager>();
         state = brevin::test::StateWith(nullptr);
         RegisterSocketLua(*state);
         Util::SetLuaStateResolver([this] { return state.get(); });
-        brevin::Stack<NetworkManager*>::Push(state->L(), &manager);
+        brevin::Stack<NetworkManager*>::Push(state->L(), manager);
         lua_setglobal(state->L(), "net");
         state->DoString(R"(
             function Try(f, ...) local ok, e = pcall(f, ...) return ok, tostring(e) end
@@ -46,7 +49,8 @@ protected:
         return results ? *results : std::vector<brevin::Value>{};
     }
 
-    NetworkManager manager;
+    engine::testing::SteppedPlayer player;
+    NetworkManager* manager = nullptr;
     std::unique_ptr<brevin::State> state;
 };
 
@@ -123,7 +127,7 @@ TEST_F(SocketLuaTest, EventsReachNetworkOnSocketAtMostTheCapPerFrame) {
     Run("for i = 1, 10 do DravikGame.NetworkManager.AddEvent(i, nil) end");
     std::vector<double> perFrame;
     for (int frame = 0; frame < 3; ++frame) {
-        manager.Update();
+        player.Step();
         perFrame.push_back(Run("return #Network.got").at(0).AsNumber());
     }
     EXPECT_EQ(perFrame, (std::vector<double>{4, 8, 10}));
@@ -131,11 +135,11 @@ TEST_F(SocketLuaTest, EventsReachNetworkOnSocketAtMostTheCapPerFrame) {
         net.oneFpsEventMax = 0
         local b = ByteBuffer.New() b:WriteShort(103)
         DravikGame.NetworkManager.AddEvent(103, ByteBuffer.New(b:ToBytes())))");
-    manager.Update();
+    player.Step();
     EXPECT_EQ(Run("return #Network.got").at(0).AsNumber(), 10);
     EXPECT_EQ(Run("return net.oneFpsEventMax").at(0).AsNumber(), 0);
     Run("net.oneFpsEventMax = 4");
-    manager.Update();
+    player.Step();
     auto last = Run("return Network.got[11], Network.shorts[1]");
     EXPECT_EQ(last.at(0).AsNumber(), 103);
     EXPECT_EQ(last.at(1).AsNumber(), 103);
@@ -145,7 +149,7 @@ TEST_F(SocketLuaTest, AMissingOnSocketIsReportedAndTheDrainGoesOn) {
     engine::LogCapture log;
     Run("Network.OnSocket = nil DravikGame.NetworkManager.AddEvent(1, nil) "
         "DravikGame.NetworkManager.AddEvent(2, nil)");
-    manager.Update();
+    player.Step();
     EXPECT_EQ(NetworkManager::PendingEvents(), 0u);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Lua function Network.OnSocket not exists"));
 }
