@@ -12,6 +12,13 @@ public:
     AppFacade() = default;
 
     void InitFramework() override;
+    // Adds the head-image component, then each manager under its class name,
+    // in this order (each one's creation step runs as it is added, so it may
+    // use the ones before it): LuaManager, PanelManager, SoundManager,
+    // NetworkManager, GameManager, DownProject, NotificationMessageScripts,
+    // AFEventManager, DictionaryManager, IAPManager, FireBaseManager,
+    // GooglePlayManger, FacebookManager, GameCenterManager, SpriteManager.
+    void StartUp();
 };
 
 }  // namespace DravikGame

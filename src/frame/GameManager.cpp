@@ -1,0 +1,112 @@
+#include "frame/GameManager.h"
+
+#include <utility>
+
+#include "brevin/LuaError.h"
+#include "brevin/State.h"
+#include "engine/app/Screen.h"
+#include "engine/core/Debug.h"
+#include "engine/scene/GameObject.h"
+#include "frame/AppConst.h"
+#include "frame/LuaManager.h"
+#include "frame/NetworkManager.h"
+#include "frame/Util.h"
+#include "framework/CoroutineUtil.h"
+
+namespace DravikGame {
+
+namespace {
+GameManager::LuaEntry& InstalledEntry() {
+    static GameManager::LuaEntry entry;
+    return entry;
+}
+}  // namespace
+
+void GameManager::SetLuaEntry(LuaEntry entry) {
+    InstalledEntry() = std::move(entry);
+}
+
+const GameManager::LuaEntry& GameManager::Entry() {
+    return InstalledEntry();
+}
+
+void GameManager::Start() {
+    AppConst::EquipmentCode = Util::GetEquipmentCode();
+    initialize = false;
+    engine::Object::DontDestroyOnLoad(gameObject());
+    engine::Screen::SetSleepTimeout(engine::Screen::NeverSleep);
+    StartLua();
+}
+
+void GameManager::StartLua() {
+    engine::Debug::Log("开始加载 lua文件");
+    Ostrel::Framework::CoroutineUtil::M_startCoroutine(LuaStart(this), 0);
+}
+
+engine::Routine GameManager::LuaStart(engine::Ref<GameManager> self) {
+    const LuaEntry& entry = Entry();
+    try {
+        co_yield nullptr;
+        if (!self) co_return;
+        self->LuaManager()->InitStart();
+
+        co_yield nullptr;
+        if (!self) co_return;
+        engine::Debug::Log("加载 lua文件结束");
+        self->LuaManager()->DoFile(entry.module);
+
+        co_yield nullptr;
+        if (!self) co_return;
+        if (NetworkManager* net = self->NetManager()) net->OnInit();
+
+        co_yield nullptr;
+        if (!self) co_return;
+        if (!self->CallEntry("Start")) co_return;
+        self->initialize = true;
+    } catch (const brevin::LuaError& e) {
+        if (!entry.onError) throw;
+        entry.onError(e);
+    }
+}
+
+bool GameManager::CallEntry(const std::string& function) {
+    const LuaEntry& entry = Entry();
+    ::LuaManager* lua = LuaManager();
+    if (lua == nullptr || lua->getLuaState() == nullptr) return false;
+    const std::string name = entry.module + "." + function;
+    try {
+        if (entry.onlyPresent && !lua->getLuaState()->GetFunction(name).IsValid()) return true;
+        lua->CallFunction(name);
+    } catch (const brevin::LuaError& e) {
+        if (!entry.onError) throw;
+        entry.onError(e);
+        return false;
+    }
+    return true;
+}
+
+void GameManager::Update() {
+    if (initialize) CallEntry("Update");
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    if (initialize) CallEntry(paused ? "Pause(true)" : "Pause(false)");
+    try {
+        Util::CallMethod("GlobalListener", "OnApplicationPauseManager", {paused});
+    } catch (const brevin::LuaError& e) {
+        if (!Entry().onError) throw;
+        Entry().onError(e);
+    }
+}
+
+void GameManager::OnApplicationFocus(bool focused) {
+    if (initialize) CallEntry(focused ? "Focus(true)" : "Focus(false)");
+}
+
+void GameManager::OnDestroy() {
+    if (NetworkManager* net = NetManager()) net->Unload();
+    if (::LuaManager* lua = LuaManager()) lua->Close();
+    Util::Log("~GameManager was destroyed");
+}
+
+}  // namespace DravikGame
