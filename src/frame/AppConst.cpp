@@ -1,6 +1,5 @@
 #include "frame/AppConst.h"
 
-#include <charconv>
 #include <cstdint>
 #include <optional>
 
@@ -9,6 +8,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/io/File.h"
+#include "framework/IntegerText.h"
 
 namespace {
 
@@ -29,13 +29,6 @@ constexpr const char* kWebAssetBundleBasePath = "/assetbundle/";
 constexpr const char* kWebImageCachePath = "/cache/image/";
 constexpr const char* kWebAssetBundleCachePath = "/cache/assetbundle/";
 
-std::string_view Trim(std::string_view s) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-    return s;
-}
-
 // The weight a*10000 + b*100 + c of a version "a.b.c[...]", or nothing when its
 // first three parts are not integers.
 std::optional<std::int64_t> VersionWeight(std::string_view version) {
@@ -43,11 +36,9 @@ std::optional<std::int64_t> VersionWeight(std::string_view version) {
     for (int i = 0; i < 3; ++i) {
         const auto dot = version.find('.');
         if (dot == std::string_view::npos && i < 2) return std::nullopt;
-        std::string_view part = Trim(version.substr(0, dot));
-        if (!part.empty() && part.front() == '+') part.remove_prefix(1);
-        std::int32_t value = 0;
-        const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
-        if (part.empty() || ec != std::errc() || end != part.data() + part.size()) return std::nullopt;
+        const auto part = Ostrel::Framework::IntegerText::Split(version.substr(0, dot));
+        long long value = 0;
+        if (!part || !part->ToInt64(value) || value < INT32_MIN || value > INT32_MAX) return std::nullopt;
         parts[i] = value;
         version = dot == std::string_view::npos ? std::string_view() : version.substr(dot + 1);
     }

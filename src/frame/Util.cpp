@@ -32,6 +32,7 @@
 #include "engine/web/WebClient.h"
 #include "engine/web/WebRequest.h"
 #include "frame/AppConst.h"
+#include "framework/IntegerText.h"
 #include "framework/Md5.h"
 #include "framework/RandomSource.h"
 #include "resources/Global.h"
@@ -47,17 +48,13 @@ std::string_view TrimBlank(std::string_view s) {
     return s;
 }
 
-// An integer text: optional blanks around, an optional sign, decimal digits.
-template <typename T>
-bool ParseInteger(std::string_view text, T& out) {
-    text = TrimBlank(text);
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-        if (!text.empty() && text.front() == '-') return false;
-    }
-    if (text.empty()) return false;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
+// An integer text as the system reads one (blanks, sign, digits) that fits 64 bits.
+bool ParseInteger(std::string_view text, std::int64_t& out) {
+    const auto split = Ostrel::Framework::IntegerText::Split(text);
+    long long value = 0;
+    if (!split || !split->ToInt64(value)) return false;
+    out = value;
+    return true;
 }
 
 double ParseNumber(std::string_view text) {

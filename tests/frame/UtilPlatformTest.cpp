@@ -208,41 +208,40 @@ TEST_F(UtilPlatformTest, AsyncLoadersAndSave) {
     }));
     EXPECT_EQ(loaded, "payload");
 
+    // Runs one loadFileAsync to its callback.
+    struct Outcome {
+        int calls = 0;
+        bool timedOut = true;
+        std::shared_ptr<engine::DownloadHandler> handler;
+    };
+    const auto load = [&](const std::string& path, int timeOut) {
+        auto out = std::make_shared<Outcome>();
+        host->StartCoroutine(Util::loadFileAsync(path, timeOut, {}, [out](bool t, auto h) {
+            ++out->calls;
+            out->timedOut = t;
+            out->handler = h;
+        }));
+        EXPECT_TRUE(testsupport::PumpWebUntil([&] {
+            player.Step();
+            return out->calls > 0;
+        }));
+        return out;
+    };
     // Time-out 0 with a failing request: timedOut tells whether the error was a time-out.
-    int calls = 0;
-    bool timedOut = true;
-    std::shared_ptr<engine::DownloadHandler> handler;
-    host->StartCoroutine(Util::loadFileAsync(file + ".missing", 0, {}, [&](bool t, auto h) {
-        ++calls;
-        timedOut = t;
-        handler = h;
-    }));
-    ASSERT_TRUE(testsupport::PumpWebUntil([&] {
-        player.Step();
-        return calls > 0;
-    }));
-    EXPECT_FALSE(timedOut);
-    EXPECT_EQ(handler, nullptr);
-
-    calls = 0;
-    host->StartCoroutine(Util::loadFileAsync(file, 5000, {}, [&](bool t, auto h) {
-        ++calls;
-        timedOut = t;
-        handler = h;
-    }));
-    ASSERT_TRUE(testsupport::PumpWebUntil([&] {
-        player.Step();
-        return calls > 0;
-    }));
-    EXPECT_FALSE(timedOut);
-    ASSERT_NE(handler, nullptr);
-    EXPECT_EQ(handler->text(), "payload");
+    const auto failed = load(file + ".missing", 0);
+    EXPECT_FALSE(failed->timedOut);
+    EXPECT_EQ(failed->handler, nullptr);
+    const auto fetched = load(file, 5000);
+    EXPECT_EQ(fetched->calls, 1);
+    EXPECT_FALSE(fetched->timedOut);
+    ASSERT_NE(fetched->handler, nullptr);
+    EXPECT_EQ(fetched->handler->text(), "payload");
 
     // Cancellation ends the wait without a time-out.
     engine::CancellationTokenSource source;
     source.Cancel();
-    calls = 0;
-    timedOut = true;
+    int calls = 0;
+    bool timedOut = true;
     host->StartCoroutine(Util::loadFileAsync(file, 5000, source, [&](bool t, auto) {
         ++calls;
         timedOut = t;

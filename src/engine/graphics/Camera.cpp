@@ -28,29 +28,30 @@ void Camera::Render() {
                                Channel(backgroundColor.b), Channel(backgroundColor.a)});
 }
 
+Vector2 Camera::HalfExtents(float distance) const {
+    const float h = static_cast<float>(pixelHeight());
+    const float halfHeight =
+        orthographic ? orthographicSize
+                     : distance * std::tan(fieldOfView * 0.5f * std::numbers::pi_v<float> / 180.0f);
+    return {h > 0.0f ? halfHeight * static_cast<float>(pixelWidth()) / h : 0.0f, halfHeight};
+}
+
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     const float w = static_cast<float>(pixelWidth());
     const float h = static_cast<float>(pixelHeight());
-    // Half extents of the view at the point's distance.
-    const float halfHeight =
-        orthographic ? orthographicSize
-                     : screen.z * std::tan(fieldOfView * 0.5f * std::numbers::pi_v<float> / 180.0f);
-    const float halfWidth = h > 0.0f ? halfHeight * w / h : 0.0f;
-    const float x = w > 0.0f ? (screen.x / w * 2.0f - 1.0f) * halfWidth : 0.0f;
-    const float y = h > 0.0f ? (screen.y / h * 2.0f - 1.0f) * halfHeight : 0.0f;
+    const Vector2 half = HalfExtents(screen.z);
+    const float x = w > 0.0f ? (screen.x / w * 2.0f - 1.0f) * half.x : 0.0f;
+    const float y = h > 0.0f ? (screen.y / h * 2.0f - 1.0f) * half.y : 0.0f;
     return transform()->TransformPoint(Vector3(x, y, screen.z));
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     const Vector3 local = transform()->InverseTransformPoint(world);
-    const float w = static_cast<float>(pixelWidth());
-    const float h = static_cast<float>(pixelHeight());
-    const float halfHeight =
-        orthographic ? orthographicSize
-                     : local.z * std::tan(fieldOfView * 0.5f * std::numbers::pi_v<float> / 180.0f);
-    const float halfWidth = h > 0.0f ? halfHeight * w / h : 0.0f;
-    const float sx = halfWidth != 0.0f ? (local.x / halfWidth + 1.0f) * 0.5f * w : 0.0f;
-    const float sy = halfHeight != 0.0f ? (local.y / halfHeight + 1.0f) * 0.5f * h : 0.0f;
+    const Vector2 half = HalfExtents(local.z);
+    const float sx =
+        half.x != 0.0f ? (local.x / half.x + 1.0f) * 0.5f * static_cast<float>(pixelWidth()) : 0.0f;
+    const float sy =
+        half.y != 0.0f ? (local.y / half.y + 1.0f) * 0.5f * static_cast<float>(pixelHeight()) : 0.0f;
     return Vector3(sx, sy, local.z);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/graphics/RenderTexture.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 
@@ -34,6 +35,9 @@ public:
     Vector3 WorldToScreenPoint(Vector3 world) const;
 
 private:
+    // Half the view's width and height in world units at that distance.
+    Vector2 HalfExtents(float distance) const;
+
     RenderTexturePtr targetTexture_;
 };
 
