@@ -22,6 +22,7 @@
 #include "frame/Util.h"
 #include "framework/CoroutineUtil.h"
 #include "resources/E_ResModel.h"
+#include "resources/ProgressLua.h"
 #include "services/AppLovin_abs.h"
 
 namespace {
@@ -301,4 +302,5 @@ void RegisterUtilLua(brevin::State& state) {
     BindSettings(state);
     BindCollections(state);
     BindUtil(state);
+    RegisterProgressLua(state);
 }

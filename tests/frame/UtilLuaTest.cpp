@@ -17,6 +17,7 @@
 #include "frame/Util.h"
 #include "frame/UtilLua.h"
 #include "framework/CoroutineUtil.h"
+#include "resources/ProgressFactory.h"
 #include "support/FrameworkTestAccess.h"
 #include "support/SteppedPlayer.h"
 #include "support/TempFolder.h"
@@ -123,6 +124,15 @@ TEST_F(UtilLuaTest, CallMethodCallsTheModuleFunctionAndReturnsItsResults) {
 
     Util::SetLuaStateResolver(nullptr);
     EXPECT_FALSE(Util::CallMethod("Greeter", "Hello", {"Ana", 1}).has_value());
+}
+
+TEST_F(UtilLuaTest, ProgressObjectsTravelThroughLuaAsThemselves) {
+    App::ProgressFactory factory([] { return 0.0f; });
+    auto progress = factory.Create(App::ProgressType::ValueFollow);
+    brevin::LuaFunction hold = state.GetFunction("UtilTest.holdProgress");
+    ASSERT_TRUE(hold.IsValid());
+    const auto back = hold.Call<std::shared_ptr<App::IProgress>>(progress);
+    EXPECT_EQ(back, progress);
 }
 
 TEST_F(UtilLuaTest, PauseAndFocusHandlersReachTheListener) {

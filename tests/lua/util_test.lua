@@ -127,3 +127,5 @@ function UtilTest.fields()
   Util.uuid = "from-lua"
   check(Util.UUID == "from-lua", "uuid field and UUID property agree")
 end
+
+function UtilTest.holdProgress(p) UtilTest.progress = p; return p end
