@@ -114,21 +114,11 @@ __attribute__((noinline)) int DispatchProtected(lua_State* L, const Function* f)
     try {
         int n = lua_gettop(L);
         const Overload* o = Select(L, f, n);
-        if (o == nullptr) {
-            lua_pushfstring(
-                L, f->ctor ? "invalid arguments to ctor method: %s" : "invalid arguments to method: %s",
-                f->name.c_str());
-            return -1;
-        }
+        if (o == nullptr) return PushArityError(L, f);
         return o->invoke(L, o->fn);
-    } catch (const ArgError& e) {
-        lua_pushfstring(L, "bad argument #%d to '%s' (%s)", e.index(), f->name.c_str(), e.what());
-    } catch (const LuaError& e) {
-        lua_pushstring(L, e.what());
-    } catch (const std::exception& e) {
-        lua_pushfstring(L, "%s: %s", f->name.c_str(), e.what());
+    } catch (...) {
+        return PushCallError(L, f);
     }
-    return -1;
 }
 
 int BoxGc(lua_State* L) {
@@ -175,6 +165,25 @@ void NewMemberTable(lua_State* L, int baseRef, int& out) {
 
 }  // namespace
 
+int PushArityError(lua_State* L, const Function* f) {
+    lua_pushfstring(L, f->ctor ? "invalid arguments to ctor method: %s" : "invalid arguments to method: %s",
+                    f->name.c_str());
+    return -1;
+}
+
+int PushCallError(lua_State* L, const Function* f) {
+    try {
+        throw;
+    } catch (const ArgError& e) {
+        lua_pushfstring(L, "bad argument #%d to '%s' (%s)", e.index(), f->name.c_str(), e.what());
+    } catch (const LuaError& e) {
+        lua_pushstring(L, e.what());
+    } catch (const std::exception& e) {
+        lua_pushfstring(L, "%s: %s", f->name.c_str(), e.what());
+    }
+    return -1;
+}
+
 int Dispatch(lua_State* L) {
     auto* f = static_cast<const Function*>(lua_touserdata(L, lua_upvalueindex(1)));
     int n = DispatchProtected(L, f);
@@ -184,7 +193,10 @@ int Dispatch(lua_State* L) {
 
 void PushFunction(lua_State* L, Function* f) {
     lua_pushlightuserdata(L, f);
-    lua_pushcclosure(L, &Dispatch, 1);
+    lua_CFunction entry = f->overloads.size() == 1 && f->overloads.front().single != nullptr
+                              ? f->overloads.front().single
+                              : &Dispatch;
+    lua_pushcclosure(L, entry, 1);
 }
 
 ClassMeta* Binder::BeginClass(State& state, const void* key, const std::type_info& type,
@@ -336,23 +348,23 @@ void Binder::AddMember(State& state, ClassMeta* meta, Slot2 where, const char* n
     int top = lua_gettop(L);
     lua_rawgeti(L, LUA_REGISTRYINDEX, tableRef);
     // An existing own member of the same name: one more overload.
-    lua_pushstring(L, name);
-    lua_rawget(L, top + 1);
-    Function* existing = nullptr;
-    if (lua_iscfunction(L, -1) && lua_tocfunction(L, -1) == &Dispatch) {
-        lua_getupvalue(L, -1, 1);
-        existing = static_cast<Function*>(lua_touserdata(L, -1));
-    }
-    if (existing != nullptr) {
+    std::string key = std::to_string(static_cast<int>(where)) + ":" + name;
+    auto it = meta->functions.find(key);
+    if (it != meta->functions.end()) {
+        auto* existing = static_cast<Function*>(it->second);
         existing->overloads.push_back(overload);
         for (auto& info : meta->members)
             if (info.name == name && info.kind == kind) ++info.overloads;
+        lua_pushstring(L, name);
+        PushFunction(L, existing);  // now the selecting entry
+        lua_rawset(L, top + 1);
         lua_settop(L, top);
         return;
     }
     Function* f = state.registry().NewFunction(meta->fullName + "." + name);
     f->ctor = kind == MemberKind::Constructor;
     f->overloads.push_back(overload);
+    meta->functions.emplace(std::move(key), f);
     lua_pushstring(L, name);
     PushFunction(L, f);
     lua_rawset(L, top + 1);

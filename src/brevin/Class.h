@@ -98,6 +98,12 @@ public:
     // A constructor from a factory (returning std::shared_ptr<T>, or a handle type's pointer).
     template <class F>
     Class& Ctor(F factory) {
+        using R = std::remove_cvref_t<typename detail::Signature<F>::Ret>;
+        if constexpr (std::is_pointer_v<R>) {
+            static_assert(HolderTraits<std::remove_cv_t<std::remove_pointer_t<R>>>::kHandle,
+                          "a constructor gives Lua ownership: return std::shared_ptr<T> (raw pointers are "
+                          "only for objects held by handles)");
+        }
         Add(detail::Slot2::StaticMethod, "New", std::move(factory), MemberKind::Constructor);
         return *this;
     }

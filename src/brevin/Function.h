@@ -246,9 +246,13 @@ struct Overload {
     bool (*matches)(lua_State*) = nullptr;
     void* fn = nullptr;
     void (*destroy)(void*) = nullptr;
+    lua_CFunction single = nullptr;  // the entry when this is the only overload
 };
 
 int InvokeRaw(lua_State* L, void* fn);
+struct Function;
+template <class F>
+int DispatchOne(lua_State* L);
 
 template <class F>
 Overload MakeOverload(F f) {
@@ -265,6 +269,7 @@ Overload MakeOverload(F f) {
         o.matches = &Matches<F>;
         o.fn = new F(std::move(f));
         o.destroy = [](void* p) { delete static_cast<F*>(p); };
+        o.single = &DispatchOne<F>;
     }
     return o;
 }
@@ -283,9 +288,36 @@ struct Function {
     }
 };
 
-// The one C entry of every bound function; upvalue 1 is its Function.
+// The C entry of a bound function with overloads; upvalue 1 is its Function.
 int Dispatch(lua_State* L);
+// Pushes the function's closure: the typed entry of a lone overload, else Dispatch.
 void PushFunction(lua_State* L, Function* f);
+
+// Inside a catch: pushes the message of the exception in flight and returns -1
+// (exceptions that are not C++ errors of ours go on unwinding).
+int PushCallError(lua_State* L, const Function* f);
+int PushArityError(lua_State* L, const Function* f);
+
+// The entry of a function with one overload: no selection, a direct call.
+template <class F>
+__attribute__((noinline)) int DispatchOneProtected(lua_State* L, const Function* f) {
+    try {
+        const Overload& o = f->overloads.front();
+        int n = lua_gettop(L);
+        if (o.variadic ? n < o.arity : n != o.arity) return PushArityError(L, f);
+        return Invoke<F>(L, o.fn);
+    } catch (...) {
+        return PushCallError(L, f);
+    }
+}
+
+template <class F>
+int DispatchOne(lua_State* L) {
+    auto* f = static_cast<const Function*>(lua_touserdata(L, lua_upvalueindex(1)));
+    int n = DispatchOneProtected<F>(L, f);
+    if (n < 0) return lua_error(L);
+    return n;
+}
 
 }  // namespace detail
 }  // namespace brevin

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "engine/io/SafePath.h"
+
 namespace brevin {
 
 namespace {
@@ -38,25 +40,16 @@ std::string LuaFileUtils::WithLuaSuffix(std::string_view fileName) {
 }
 
 bool LuaFileUtils::IsSafeName(std::string_view name) {
-    if (name.empty() || name.front() == '/' || name.front() == '\\') return false;
-    if (name.size() >= 2 && name[1] == ':') return false;
-    for (char c : name)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f || c == '\\') return false;
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        std::size_t end = name.find('/', start);
-        if (end == std::string_view::npos) end = name.size();
-        if (name.substr(start, end - start) == "..") return false;
-        start = end + 1;
-    }
-    return true;
+    return !name.empty() && engine::SafePath::Check(name).empty();
 }
 
 std::optional<std::string> LuaFileUtils::ReadFile(std::string_view fileName) {
     if (!IsSafeName(fileName)) return std::nullopt;
     std::string name = WithLuaSuffix(fileName);
     for (const auto& dir : searchPaths_) {
-        std::ifstream in(dir + "/" + name, std::ios::binary);
+        engine::SafePathResult path = engine::SafePath::Join(dir, name);
+        if (!path) continue;
+        std::ifstream in(path.path(), std::ios::binary);
         if (!in) continue;
         std::ostringstream bytes;
         bytes << in.rdbuf();

@@ -39,7 +39,7 @@ public:
 
     // "a/b" -> "a/b.lua"; "a/b.lua" unchanged.
     static std::string WithLuaSuffix(std::string_view fileName);
-    // A relative name with no "..", no root or drive, no control characters.
+    // The shared safe-path check: relative, no "..", no root or drive, no control characters.
     static bool IsSafeName(std::string_view fileName);
 
 private:

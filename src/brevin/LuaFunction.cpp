@@ -31,7 +31,9 @@ LuaError PopError(lua_State* L, int base) {
     return LuaError::FromHandlerText(std::move(text));
 }
 
-void ThrowReleased() {
+void ThrowNotCallable(const StateCore* core) {
+    if (core != nullptr && core->IsOpen() && !core->OnMainThread())
+        throw LuaError("Lua can only be entered from the main thread");
     throw LuaError("attempt to call a released Lua function");
 }
 
@@ -97,7 +99,7 @@ LuaFunction LuaFunction::FromStack(lua_State* L, int idx) {
 
 std::vector<Value> LuaFunction::Invoke(const std::vector<Value>& args) const {
     lua_State* L = MainState();
-    if (L == nullptr || !IsValid()) detail::ThrowReleased();
+    if (L == nullptr || !IsValid()) detail::ThrowNotCallable(cell_ ? cell_->core.get() : nullptr);
     int base = lua_gettop(L);
     detail::StackGuard guard{L, base};
     if (!lua_checkstack(L, static_cast<int>(args.size()) + 4)) throw LuaError("Lua stack overflow");

@@ -53,7 +53,8 @@ namespace detail {
 int TracebackHandler(lua_State* L);
 // Pops the handler's text above base and makes the error.
 LuaError PopError(lua_State* L, int base);
-[[noreturn]] void ThrowReleased();
+// Why a function cannot be called now: released, state closed, or another thread.
+[[noreturn]] void ThrowNotCallable(const StateCore* core);
 
 // Puts the stack back to a height when a conversion throws.
 struct StackGuard {
@@ -95,7 +96,7 @@ public:
     template <class R = void, class... A>
     R Call(const A&... args) const {
         lua_State* L = MainState();
-        if (L == nullptr || !IsValid()) detail::ThrowReleased();
+        if (L == nullptr || !IsValid()) detail::ThrowNotCallable(cell_ ? cell_->core.get() : nullptr);
         int base = lua_gettop(L);
         detail::StackGuard guard{L, base};
         if (!lua_checkstack(L, static_cast<int>(sizeof...(A)) + 4)) throw LuaError("Lua stack overflow");

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <new>
 #include <stdexcept>
@@ -67,6 +68,8 @@ struct ClassMeta {
     // Without instance getters (own or inherited) the metatable's __index is the
     // methods table itself, so the VM finds methods without calling anything.
     bool hasGetters = false;
+    // Own bound functions by slot and name (while binding: overloads join them).
+    std::map<std::string, void*, std::less<>> functions;
     std::vector<MemberInfo> members;
 
     bool DerivesFrom(const ClassMeta* other) const {

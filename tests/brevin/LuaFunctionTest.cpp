@@ -61,7 +61,12 @@ TEST(LuaFunction, DropFromAnotherThreadIsQueuedForTheMainThread) {
     LuaFunction f = state->GetFunction("CallbacksTest.double");
     ASSERT_TRUE(f.IsValid());
     std::thread worker([g = std::move(f)]() mutable {
-        EXPECT_THROW(g.Call<int>(1), LuaError);  // only the main thread enters Lua
+        try {
+            g.Call<int>(1);
+            ADD_FAILURE() << "a worker thread entered Lua";
+        } catch (const LuaError& e) {
+            EXPECT_STREQ(e.what(), "Lua can only be entered from the main thread");
+        }
         g.Release();
     });
     worker.join();
@@ -100,6 +105,39 @@ TEST(LuaFunction, DelegateFactoryAndResults) {
     // A result of the wrong type is an error, and the stack stays balanced.
     EXPECT_THROW(state->GetFunction("CallbacksTest.pair").Call<int>(std::string("x")), ArgError);
     EXPECT_EQ(lua_gettop(state->L()), 0);
+}
+
+// Registry slots holding something other than a number (freed slots hold the
+// next free slot's number).
+int HeldRegistrySlots(lua_State* L) {
+    int held = 0;
+    lua_pushnil(L);
+    while (lua_next(L, LUA_REGISTRYINDEX) != 0) {
+        if (lua_type(L, -2) == LUA_TNUMBER && lua_type(L, -1) != LUA_TNUMBER) ++held;
+        lua_pop(L, 1);
+    }
+    return held;
+}
+
+TEST(LuaFunction, NoReferenceOutlivesItsUsers) {
+    auto state = MakeState();
+    lua_State* L = state->L();
+    int baseline = HeldRegistrySlots(L);
+    {
+        Button button;
+        state->GetFunction("CallbacksTest.wire").Call(&button);
+        for (int i = 0; i < 10; ++i) {
+            button.handler.Call<int>(std::string("x"));
+            state->CallFunction("CallbacksTest.double", {Value(i)});
+            auto delegate = MakeDelegate<int(int)>(state->GetFunction("CallbacksTest.double"));
+            delegate(i);
+        }
+        EXPECT_GT(HeldRegistrySlots(L), baseline);
+    }
+    state->ReleaseDropped();
+    EXPECT_EQ(state->LiveReferences(), 0);
+    EXPECT_EQ(HeldRegistrySlots(L), baseline);
+    EXPECT_EQ(lua_gettop(L), 0);
 }
 
 TEST(LuaFunction, StateCloseInvalidatesWhatNativeCodeStillHolds) {

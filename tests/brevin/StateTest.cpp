@@ -93,9 +93,9 @@ TEST(StateSearch, RequireAsksTheReaderWithSlashes) {
 }
 
 TEST(StateSearch, FileModeRefusesNamesLeavingTheSearchFolders) {
-    for (const char* name : {"../etc/passwd", "/etc/passwd", "a/../../b", "c:/x", "a\\b", "a\nb"})
+    for (const char* name : {"../etc/passwd", "/etc/passwd", "a/../../b", "c:/x", "a\\..\\..\\b", "a\nb", ""})
         EXPECT_FALSE(LuaFileUtils::IsSafeName(name)) << name;
-    for (const char* name : {"a", "a/b/c", "a.b/c.lua", "..a/b.."})
+    for (const char* name : {"a", "a/b/c", "a.b/c.lua", "..a/b..", "./a"})
         EXPECT_TRUE(LuaFileUtils::IsSafeName(name)) << name;
     auto scripts = test::TestScripts();
     EXPECT_TRUE(scripts->ReadFile("modules_test").has_value());
