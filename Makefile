@@ -6,7 +6,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
-PLAYER_ARGS ?= --frames 60 --packaged content/packaged --resources content/builtin
+PLAYER_ARGS ?= --frames 60 --packaged content/packaged --resources content/builtin --lua-dir content/lua --main GameStart
 
 .PHONY: all deps configure build run test sanitize bench fuzz clean
 

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "brevin/EngineLua.h"
+#include "brevin/State.h"
+#include "engine/scene/GameObject.h"
+#include "frame/AppFacade.h"
+#include "frame/GameManager.h"
+#include "frame/GameStart.h"
+#include "frame/HostComponents.h"
+#include "frame/HostLua.h"
+#include "frame/LuaManager.h"
+#include "framework/FrameworkLua.h"
+#include "support/FrameworkTestAccess.h"
+#include "support/SteppedPlayer.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using DravikGame::GameManager;
+
+// The start-up in a fresh world, with the engine, framework and host bindings
+// and a script-mode entry module "Main".
+class HostLuaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Reset();
+        RegisterHostComponents();
+        LuaManager::SetBindings([](brevin::State& s) {
+            brevin::RegisterEngine(s);
+            RegisterFrameworkLua(s);
+            RegisterHostLua(s);
+        });
+        LuaManager::SetScriptFolder(scripts.path());
+        GameManager::SetLuaEntry({"Main", true, [this](const std::exception& e) { errors += e.what(); }});
+    }
+    void TearDown() override { Reset(); }
+    static void Reset() {
+        Ostrel::Framework::FrameTestAccess::Reset();
+        Ostrel::Framework::LogTestAccess::Reset();
+        Ostrel::Framework::CoroutineTestAccess::Reset();
+        LuaManager::SetBindings(nullptr);
+        LuaManager::SetScriptFolder("");
+        GameManager::SetLuaEntry({});
+    }
+    LuaManager& Manager() {
+        auto* m = DravikGame::SingleT<DravikGame::AppFacade>::Instance().GetManager<LuaManager>("LuaManager");
+        if (m == nullptr) throw std::runtime_error("no Lua manager");
+        return *m;
+    }
+    std::string Eval(const std::string& expr) {
+        brevin::State* s = Manager().getLuaState();
+        if (s == nullptr) throw std::runtime_error("no Lua state");
+        s->DoString("__probe = tostring(" + expr + ")");
+        return s->GetValue("__probe").AsString();
+    }
+
+    testsupport::AppFolders folders;
+    testsupport::TempFolder scripts;
+    engine::testing::SteppedPlayer player;
+    std::string errors;
+};
+
+TEST_F(HostLuaTest, ScriptsReachTheLuaManagerAndTheAppRoot) {
+    scripts.Write("Main.lua", R"lua(
+        Main = {}
+        Helper = {twice = function(x) return x * 2, "ok" end}
+        function Main.Start()
+          local m = GameObject.Find("root"):GetComponent("LuaManager")
+          Main.hasState = m:getLuaState() ~= nil
+          local r = m:CallFunction("Helper.twice", 21)
+          Main.r = r[1] .. " " .. r[2]
+          Main.missing = #m:CallFunction("Helper.none")
+          m:DoFile("Other")
+          Main.timer = AppRoot.GetInstance().timer ~= nil
+          Main.sameRoot = AppRoot.GetInstance().gameObject == GameObject.Find("root")
+          Main.isManager = m.gameObject ~= nil
+        end
+    )lua");
+    scripts.Write("Other.lua", "OTHER = 'ran'");
+    engine::GameObject::Create("root")->AddComponent<DravikGame::GameStart>();
+    player.StepFrames(5);
+    EXPECT_EQ(errors, "");
+    EXPECT_EQ(Eval("Main.hasState"), "true");
+    EXPECT_EQ(Eval("Main.r"), "42 ok");
+    EXPECT_EQ(Eval("Main.missing"), "0");
+    EXPECT_EQ(Eval("OTHER"), "ran");
+    EXPECT_EQ(Eval("Main.timer"), "true");
+    EXPECT_EQ(Eval("Main.sameRoot"), "true");
+    EXPECT_EQ(Eval("Main.isManager"), "true");
+}
+
+TEST_F(HostLuaTest, AScriptClosesTheStateOnceItsCallHasReturned) {
+    scripts.Write("Main.lua", R"lua(
+        Main = {}
+        function Main.Start()
+          local m = GameObject.Find("root"):GetComponent("LuaManager")
+          m:Close()
+          Main.stillOpen = m:getLuaState() ~= nil
+        end
+        function Main.Update() Main.updated = true end
+    )lua");
+    engine::GameObject::Create("root")->AddComponent<DravikGame::GameStart>();
+    player.StepFrames(5);
+    EXPECT_EQ(Eval("Main.stillOpen"), "true");
+    EXPECT_EQ(Eval("Main.updated"), "nil");
+    player.Step();  // the manager closes before the game manager's tick
+    EXPECT_EQ(Manager().getLuaState(), nullptr);
+    EXPECT_EQ(Manager().beat(), nullptr);
+    player.StepFrames(2);
+    EXPECT_EQ(errors, "");
+}
+
+}  // namespace
