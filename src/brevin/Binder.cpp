@@ -248,6 +248,20 @@ ClassMeta* Binder::BeginClass(State& state, const void* key, const std::type_inf
     lua_setfield(L, top + 6, "__tostring");
     lua_pushstring(L, m->fullName.c_str());
     lua_setfield(L, top + 6, "__name");
+    if (base != nullptr) {
+        // Metamethods bound on the base (operators, text) hold for the derived class.
+        for (const auto& entry : base->functions) {
+            const std::string& slotName = entry.first;
+            if (slotName.rfind("meta:", 0) != 0) continue;
+            // The same closure, so comparisons between base and derived objects work.
+            lua_pushstring(L, slotName.c_str() + 5);
+            lua_rawgeti(L, LUA_REGISTRYINDEX, base->metatableRef);
+            lua_pushstring(L, slotName.c_str() + 5);
+            lua_rawget(L, -2);
+            lua_remove(L, -2);
+            lua_rawset(L, top + 6);
+        }
+    }
     lua_pushvalue(L, top + 6);
     m->metatableRef = luaL_ref(L, LUA_REGISTRYINDEX);
 
@@ -379,6 +393,37 @@ void Binder::AddMember(State& state, ClassMeta* meta, Slot2 where, const char* n
         }
     }
     lua_settop(L, top);
+}
+
+void Binder::SetMetamethod(State& state, ClassMeta* meta, const char* event, Overload overload) {
+    std::string_view e(event);
+    if (e == "__index" || e == "__newindex" || e == "__gc" || e == "__mode" || e == "__name")
+        throw std::logic_error("the binder's own metamethod cannot be replaced: " + meta->fullName + "." +
+                               event);
+    std::string key = "meta:" + std::string(event);
+    lua_State* L = state.L();
+    Function* f = nullptr;
+    auto it = meta->functions.find(key);
+    if (it != meta->functions.end()) {
+        f = static_cast<Function*>(it->second);
+    } else {
+        f = state.registry().NewFunction(meta->fullName + "." + event);
+        meta->functions.emplace(std::move(key), f);
+    }
+    f->overloads.push_back(overload);
+    PushFunction(L, f);
+    int closure = lua_gettop(L);
+    // Derived classes share it unless they have their own.
+    for (const ClassMeta* c : state.registry().Classes()) {
+        if (!c->DerivesFrom(meta)) continue;
+        if (c != meta && c->functions.count("meta:" + std::string(event)) != 0) continue;
+        lua_rawgeti(L, LUA_REGISTRYINDEX, c->metatableRef);
+        lua_pushstring(L, event);
+        lua_pushvalue(L, closure);
+        lua_rawset(L, -3);
+        lua_pop(L, 1);
+    }
+    lua_settop(L, closure - 1);
 }
 
 void Binder::SetConstant(State& state, ClassMeta* meta, const char* name, double value) {

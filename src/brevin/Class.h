@@ -11,7 +11,8 @@
 //       .Property("speed", &FrameUtil::GetSpeed, &FrameUtil::SetSpeed)
 //       .StaticMethod("Instance", &FrameUtil::Instance)
 //       .StaticProperty("version", [] { return 3; })
-//       .Constant("MAX", 10);
+//       .Constant("MAX", 10)
+//       .Metamethod("__add", [](const FrameUtil& a, const FrameUtil& b) { return a + b; });
 //
 // Class<Derived, Base> binds a derived class (the base is bound first); base
 // members are visible on the derived class. Instances are userdata (one per
@@ -166,6 +167,15 @@ public:
     Class& StaticProperty(const char* name, G getter, S setter) {
         Add(detail::Slot2::StaticGetter, name, std::move(getter), MemberKind::ReadOnlyStaticProperty);
         Add(detail::Slot2::StaticSetter, name, std::move(setter), MemberKind::StaticProperty);
+        return *this;
+    }
+
+    // A metamethod of the instances ("__add", "__lt", "__tostring", "__call"...),
+    // converted and guarded like any bound function. The binder's own
+    // __index, __newindex and __gc cannot be replaced.
+    template <class F>
+    Class& Metamethod(const char* event, F f) {
+        detail::Binder::SetMetamethod(state_, meta_, event, detail::MakeOverload(detail::AsMethod<T>(f)));
         return *this;
     }
 

@@ -123,7 +123,12 @@ void Bind(brevin::State& s) {
         .StaticProperty("count", &Animal::count)
         .StaticProperty("version", [] { return 2; })
         .Constant("MAX_LEGS", 8)
-        .Constant("SEA", Habitat::Sea);
+        .Constant("SEA", Habitat::Sea)
+        .Metamethod("__lt", [](const Animal& a, const Animal& b) { return a.legs < b.legs; })
+        .Metamethod("__concat", [](const Animal& a, const Animal& b) { return a.name + "&" + b.name; })
+        .Metamethod("__concat", [](const Animal& a, const std::string& b) { return a.name + "&" + b; })
+        .Metamethod("__concat", [](const std::string& a, const Animal& b) { return a + "&" + b.name; })
+        .Metamethod("__tostring", [](const Animal& a) { return "Animal(" + a.name + ")"; });
     brevin::Class<Dog, Animal>(s, "DravikGame", "Dog").Ctor<>().Method("Fetch", &Dog::Fetch);
     brevin::Class<Zoo>(s, "", "Zoo")
         .StaticMethod("Instance", [] { return &Zoo::Instance(); })
@@ -162,9 +167,9 @@ protected:
 };
 
 TEST_F(BinderTest, ScriptsSeeBoundClasses) {
-    for (const char* name :
-         {"BinderTest.constructorsAndOverloads", "BinderTest.properties", "BinderTest.statics",
-          "BinderTest.inheritance", "BinderTest.identityAndEquality", "BinderTest.valuesOutVarargsBytes"})
+    for (const char* name : {"BinderTest.constructorsAndOverloads", "BinderTest.properties",
+                             "BinderTest.statics", "BinderTest.inheritance", "BinderTest.identityAndEquality",
+                             "BinderTest.valuesOutVarargsBytes", "BinderTest.metamethods"})
         Run(name);
 }
 
@@ -222,6 +227,9 @@ TEST_F(BinderTest, ReflectionViewFindsClassesAndMembers) {
 
 TEST_F(BinderTest, BindingTwiceOrBeforeTheBaseIsRefused) {
     EXPECT_THROW(binder_test::Bind(*state_), std::logic_error);
+    EXPECT_THROW(
+        (Class<binder_test::Guard>(*state_, "", "Guard").Metamethod("__index", [](binder_test::Guard&) {})),
+        std::logic_error);
     State fresh;
     EXPECT_THROW((Class<binder_test::Dog, binder_test::Animal>(fresh, "DravikGame", "Dog")),
                  std::logic_error);

@@ -83,7 +83,7 @@ function BinderTest.identityAndEquality()
   local asAnimal = z:StarAsAnimal()
   assert(asAnimal:Speak() == "woof" and asAnimal:Fetch("stick") == "dog fetched stick")
   assert(rawequal(asAnimal, z:Star()))
-  assert(string.find(tostring(first), "DravikGame.Animal: ", 1, true) == 1)
+  assert(tostring(first) == "Animal(keeper)")
 end
 
 function BinderTest.valuesOutVarargsBytes()
@@ -103,6 +103,17 @@ function BinderTest.valuesOutVarargsBytes()
   local list = a:Letters("abc")
   assert(#list == 3 and list[3] == "c")
   assert(a:Joined({"x", "y"}) == "x,y")
+end
+
+function BinderTest.metamethods()
+  local a, b = DravikGame.Animal.New("ant", 6), DravikGame.Animal.New("bird", 2)
+  assert(b < a and not (a < b))
+  assert(a .. b == "ant&bird" and a .. "x" == "ant&x" and "y" .. b == "y&bird")
+  assert(tostring(a) == "Animal(ant)")
+  -- the derived class has them too
+  local d = DravikGame.Dog.New()
+  assert(tostring(d) == "Animal(dog)" and b < d)
+  assert(string.find(tostring(Zoo.Instance()), "Zoo: ", 1, true) == 1)
 end
 
 function BinderTest.exceptionsBecomeErrors()
