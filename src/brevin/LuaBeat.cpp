@@ -6,7 +6,7 @@
 namespace brevin {
 
 void LuaBeat::Start() {
-    if (state_ == nullptr) return;
+    if (!beating()) return;
     for (const char* name : {"UpdateBeat", "LateUpdateBeat", "FixedUpdateBeat"}) {
         if (state_->GetValue(name).AsRef().Type() != LUA_TTABLE) {
             engine::Debug::LogError(std::string("Lua table ") + name + " not exists");

@@ -16,10 +16,16 @@ namespace brevin {
 class LuaBeat : public engine::Behaviour {
 public:
     LuaBeat() = default;
-    void SetState(State* state) { state_ = state; }
+    void SetState(State* state) {
+        state_ = state;
+        core_ = state != nullptr ? state->core() : nullptr;
+    }
     State* state() const { return state_; }
-    // False once it removed itself (or before it has a state).
-    bool beating() const { return state_ != nullptr && !removed_; }
+    // False once it removed itself, before it has a state, and once the state closed.
+    bool beating() const {
+        auto core = core_.lock();
+        return state_ != nullptr && !removed_ && core && core->IsOpen();
+    }
 
 protected:
     void Start() override;
@@ -32,6 +38,7 @@ private:
     void Tick(F&& hook);
 
     State* state_ = nullptr;
+    std::weak_ptr<StateCore> core_;
     bool removed_ = false;
 };
 

@@ -43,6 +43,9 @@ public:
 
     void Push(lua_State* L) const;
     static Value FromStack(lua_State* L, int idx);
+    // Any convertible native value (a bound object, a value type, a vector...).
+    template <class T>
+    static Value Of(lua_State* L, const T& v);
 
 private:
     std::variant<std::monostate, bool, double, std::string, LuaRef> v_;
@@ -158,6 +161,13 @@ struct Stack<Value> {
     static bool Is(lua_State*, int) { return true; }
     static void Push(lua_State* L, const Value& v) { v.Push(L); }
 };
+
+template <class T>
+Value Value::Of(lua_State* L, const T& v) {
+    detail::StackGuard guard{L, lua_gettop(L)};
+    Stack<T>::Push(L, v);
+    return FromStack(L, -1);
+}
 
 template <class R, class... A>
 struct Stack<std::function<R(A...)>> {

@@ -69,6 +69,26 @@ TEST_F(EngineLua, BeatRemovesItselfWhenAnEventTableIsMissing) {
     EXPECT_FALSE(ref);      // the component is gone
 }
 
+TEST_F(EngineLua, BeatStopsWhenItsStateIsClosedFirst) {
+    LuaBeat* beat = AddBeat();
+    player_.Step(0.02);
+    EXPECT_TRUE(beat->beating());
+    state_.reset();
+    EXPECT_FALSE(beat->beating());
+    player_.StepFrames(2, 0.02);  // nothing to call into, nothing breaks
+}
+
+TEST_F(EngineLua, NativeValuesPassToFunctionsByName) {
+    lua_State* L = state_->L();
+    auto* go = engine::GameObject::Create("passed");
+    state_->DoString("function BeatTest.describe(go, v) return go.name .. ' ' .. tostring(v) end");
+    auto r = state_->CallFunction("BeatTest.describe",
+                                  {Value::Of(L, go), Value::Of(L, engine::Vector2(1.0f, 2.0f))});
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->at(0).AsString(), "passed (1.00, 2.00)");
+    EXPECT_EQ(lua_gettop(L), 0);
+}
+
 TEST_F(EngineLua, ErrorInAHookIsLoggedWithTracebackAndTheNextFrameGoesOn) {
     engine::LogCapture log;
     state_->GetFunction("BeatTest.failOnce").Call();
