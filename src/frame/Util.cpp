@@ -6,7 +6,6 @@
 #include <climits>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <future>
 #include <stdexcept>
 #include <system_error>
@@ -58,8 +57,7 @@ bool ParseInteger(std::string_view text, std::int64_t& out) {
 }
 
 double ParseNumber(std::string_view text) {
-    const std::string_view t = TrimBlank(text);
-    std::string_view digits = t;
+    std::string_view digits = TrimBlank(text);
     if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
     double value = 0.0;
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
@@ -69,13 +67,11 @@ double ParseNumber(std::string_view text) {
     return value;
 }
 
-}  // namespace
-
-namespace {
 Util::LuaStateResolver& Resolver() {
     static Util::LuaStateResolver resolver;
     return resolver;
 }
+
 }  // namespace
 
 std::optional<std::vector<brevin::Value>> Util::CallMethod(std::string_view module, std::string_view func,
@@ -136,16 +132,12 @@ std::string Util::md5file(const std::string& file) {
 }
 
 std::string Util::md5file(const std::string& file, std::int64_t& size) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("md5file() fail, error:Could not find file \"" + file + "\"");
-    in.seekg(0, std::ios::end);
-    const std::streamoff length = in.tellg();
-    in.seekg(0, std::ios::beg);
-    std::string bytes(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
-    if (length < 0 || !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
-        throw std::runtime_error("md5file() fail, error:could not read \"" + file + "\"");
-    size = static_cast<std::int64_t>(bytes.size());
-    return Ostrel::Framework::Md5::Hex(bytes);
+    std::string error;
+    const auto bytes = engine::File::ReadAllBytes(file, &error);
+    if (!bytes) throw std::runtime_error("md5file() fail, error:" + error);
+    size = static_cast<std::int64_t>(bytes->size());
+    return Ostrel::Framework::Md5::Hex(
+        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
 int Util::Int(double value) {
