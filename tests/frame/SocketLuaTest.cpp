@@ -9,6 +9,8 @@
 #include "frame/SocketLua.h"
 #include "frame/Util.h"
 #include "support/SteppedPlayer.h"
+#include "support/TcpTestServer.h"
+#include "support/WaitUntil.h"
 
 namespace {
 
@@ -167,6 +169,43 @@ TEST_F(SocketLuaTest, ManagerMembersCallTheNetworkModule) {
     Run("local b = ByteBuffer.New() b:WriteInt(5) b:WriteBytes('\\1') net:SendMessage(b)");
     engine::Debug::SetEcho(true);
     EXPECT_EQ(Run("return Network.sendError").at(0).AsString(), "1");
+}
+
+TEST_F(SocketLuaTest, AScriptTalksToTheServerEndToEnd) {
+    dravik_test::TcpTestServer server;
+    AppConst::AESEncryptBol = 0;
+    AppConst::SocketAddress = "127.0.0.1";
+    AppConst::SocketPort = server.port();
+    Run(R"(
+        function Network.OnSocket(code, buffer)
+            table.insert(Network.got, code)
+            if code == 101 then
+                local b = ByteBuffer.New() b:WriteInt(5) b:WriteBytes("\1\2\3") net:SendMessage(b)
+            elseif code > 104 then
+                Network.body = buffer:ReadBuffer()
+            end
+        end
+        net:SendConnect())");
+    ASSERT_TRUE(server.Accept());
+    ASSERT_TRUE(dravik_test::WaitUntil([&] {
+        player.Step();
+        return Run("return #Network.got").at(0).AsNumber() >= 1;
+    }));
+    EXPECT_EQ(server.Receive(13), (std::vector<uint8_t>{11, 0, 5, 0, 0, 0, 3, 0, 0, 0, 1, 2, 3}));
+
+    std::vector<uint8_t> replies;
+    for (uint8_t id = 201; id <= 206; ++id)
+        replies.insert(replies.end(), {11, 0, id, 0, 0, 0, 3, 0, 0, 0, 'o', 'k', '!'});
+    server.Send(replies);
+    ASSERT_TRUE(dravik_test::WaitUntil([] { return NetworkManager::PendingEvents() == 6; }));
+    player.Step();
+    EXPECT_EQ(Run("return #Network.got").at(0).AsNumber(), 5);  // 101, then four replies
+    player.Step();
+    EXPECT_EQ(Run("return #Network.got").at(0).AsNumber(), 7);
+    auto last = Run("return Network.got[7], Network.body");
+    EXPECT_EQ(last.at(0).AsNumber(), 206);
+    EXPECT_EQ(last.at(1).AsString(), "ok!");
+    manager->Shutdown();
 }
 
 }  // namespace
