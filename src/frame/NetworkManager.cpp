@@ -98,14 +98,7 @@ void NetworkManager::CallOnSocket(int code, const std::shared_ptr<ByteBuffer>& b
     }
     brevin::State* state = Util::LuaState();
     if (state == nullptr) return;  // no Lua state yet: the event goes nowhere, as with any by-name call
-    brevin::Value data;
-    if (buffer) {
-        lua_State* L = state->L();
-        brevin::Stack<std::shared_ptr<ByteBuffer>>::Push(L, buffer);
-        data = brevin::LuaRef::FromStack(L, -1);
-        lua_pop(L, 1);
-    }
-    Util::CallMethod("Network", "OnSocket", {code, std::move(data)});
+    Util::CallMethod("Network", "OnSocket", {code, brevin::Value::Of(state->L(), buffer)});
 }
 
 void NetworkManager::OnInit() {
