@@ -1,15 +1,18 @@
 #include "framework/HttpUtil.h"
 
+#include <stdexcept>
+
 #include "framework/Log.h"
 
 namespace Ostrel::Framework {
 
 HttpUtil& HttpUtil::www_util() {
-    static HttpUtil queue;
-    return queue;
+    static HttpUtil* queue = new HttpUtil();  // lives for the whole run
+    return *queue;
 }
 
 void HttpUtil::M_addTask(std::shared_ptr<BaseHttpRequest> _http_task) {
+    if (!_http_task) throw std::invalid_argument("HttpUtil.M_addTask: the request is null");
     HttpUtil& queue = www_util();
     queue.task_queue.push_back(std::move(_http_task));
     if (!queue.cur_task) queue.M_doLoadNext();
@@ -30,6 +33,10 @@ void HttpUtil::M_doLoadNext() {
         cur_task.reset();
     }
     if (task_queue.empty()) return;
+    // Without a runner the request stays queued; the next M_addTask after M_config starts it.
+    if (!game_brusk)
+        throw std::logic_error(
+            "HttpUtil: no runner component configured (or it was destroyed); call M_config first");
     if (www) {
         www->Dispose();
         www.reset();

@@ -30,7 +30,9 @@ public:
     static HttpUtil& www_util();
 
     static void M_config(engine::Ref<engine::Behaviour> _game_brusk) { game_brusk = _game_brusk; }
-    // Queues the request; starts it at once when no request is running.
+    // Queues the request; starts it at once when no request is running. A null request throws
+    // std::invalid_argument; without a runner (M_config) the request stays queued and
+    // std::logic_error is thrown.
     static void M_addTask(std::shared_ptr<BaseHttpRequest> _http_task);
     // Queues a URLRequest for url, without fields, with these handlers.
     static void M_load(const std::string& url, URLRequest::TextAction _loadSuccess,

@@ -1,5 +1,7 @@
 #include "framework/LoadUtil.h"
 
+#include <stdexcept>
+
 #include "framework/CoroutineUtil.h"
 
 namespace Ostrel::Framework {
@@ -14,6 +16,7 @@ LoadUtil& LoadUtil::www_util() {
 }
 
 void LoadUtil::M_addTask(std::shared_ptr<BaseLoadRequest> _load_task) {
+    if (!_load_task) throw std::invalid_argument("LoadUtil.M_addTask: the request is null");
     LoadUtil& queue = www_util();
     queue.task_queue.push_back(std::move(_load_task));
     if (!queue.cur_task) queue.M_doLoadNext();
@@ -50,6 +53,10 @@ void LoadUtil::M_doLoadNext() {
         cur_task.reset();
     }
     if (task_queue.empty()) return;
+    // Without a runner the request stays queued; the next M_addTask after M_config starts it.
+    if (!game_brusk)
+        throw std::logic_error(
+            "LoadUtil: no runner component configured (or it was destroyed); call M_config first");
     cur_task = std::move(task_queue.front());
     task_queue.pop_front();
     cur_task->M_start();

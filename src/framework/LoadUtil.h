@@ -29,7 +29,9 @@ public:
     static LoadUtil& www_util();
 
     static void M_config(engine::Ref<engine::Behaviour> _game_brusk) { game_brusk = _game_brusk; }
-    // Queues the request; starts it at once when no request is running.
+    // Queues the request; starts it at once when no request is running. A null request throws
+    // std::invalid_argument; without a runner (M_config) the request stays queued and
+    // std::logic_error is thrown.
     static void M_addTask(std::shared_ptr<BaseLoadRequest> _load_task);
     // Queues a LoadRequest with this one address and these handlers.
     static void M_load(const std::string& url,

@@ -135,6 +135,25 @@ TEST_F(HttpUtilTest, AHandlerThatThrowsEndsItsStepButNotTheQueue) {
     EXPECT_TRUE(capture.Contains("handler broke"));
 }
 
+TEST_F(HttpUtilTest, ANullRequestIsRefusedAndWithoutARunnerRequestsWaitInOrder) {
+    EXPECT_THROW(HttpUtil::M_addTask(nullptr), std::invalid_argument);
+    EXPECT_TRUE(Idle());
+
+    server.Route("/early", HttpReply::Text("e"));
+    server.Route("/late", HttpReply::Text("l"));
+    std::vector<std::string> outcome;
+    const auto runner = HttpUtil::game_brusk;
+    HttpUtil::game_brusk = nullptr;
+    EXPECT_THROW(HttpUtil::M_addTask(Request("/early", &outcome)), std::logic_error);
+    EXPECT_EQ(HttpUtil::www_util().task_queue.size(), 1u);
+    EXPECT_FALSE(HttpUtil::www_util().cur_task);
+
+    HttpUtil::M_config(runner);
+    HttpUtil::M_addTask(Request("/late", &outcome));
+    ASSERT_TRUE(testsupport::StepUntil(player, [&] { return outcome.size() == 2; }));
+    EXPECT_EQ(outcome, (std::vector<std::string>{"/early ok e", "/late ok l"}));
+}
+
 TEST_F(HttpUtilTest, FieldKeysAreUnique) {
     URLRequest request;
     request.M_addParam("k", "1");

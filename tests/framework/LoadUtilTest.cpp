@@ -127,6 +127,29 @@ TEST_F(LoadUtilTest, ARequestWithoutAddressesCompletesAndTheQueueGoesOn) {
     EXPECT_EQ(server.CountOf("/next"), 1u);
 }
 
+TEST_F(LoadUtilTest, ANullRequestIsRefusedAndWithoutARunnerRequestsWaitInOrder) {
+    EXPECT_THROW(LoadUtil::M_addTask(nullptr), std::invalid_argument);
+    EXPECT_TRUE(Idle());
+
+    server.Route("/early", HttpReply::Text("e"));
+    server.Route("/late", HttpReply::Text("l"));
+    const auto runner = LoadUtil::game_brusk;
+    LoadUtil::game_brusk = nullptr;
+    EXPECT_THROW(LoadUtil::M_addTask(Request({"/early"})), std::logic_error);
+    EXPECT_EQ(LoadUtil::www_util().task_queue.size(), 1u);
+    EXPECT_FALSE(LoadUtil::www_util().cur_task);
+    EXPECT_FALSE(LoadUtil::www_util().UpdateActive());
+    EXPECT_TRUE(events.empty());  // not started
+
+    LoadUtil::M_config(runner);
+    LoadUtil::M_addTask(Request({"/late"}));
+    ASSERT_TRUE(testsupport::StepUntil(player, [&] { return Idle(); }));
+    EXPECT_EQ(server.CountOf("/early"), 1u);
+    EXPECT_EQ(server.CountOf("/late"), 1u);
+    EXPECT_EQ(server.Requests()[0].path, "/early");
+    EXPECT_EQ(std::count(events.begin(), events.end(), "complete"), 2);
+}
+
 TEST_F(LoadUtilTest, AHandlerThatThrowsGivesItsRequestUpButNotTheQueue) {
     server.Route("/bad", HttpReply::Text("b"));
     server.Route("/good", HttpReply::Text("g"));
