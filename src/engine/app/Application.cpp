@@ -10,7 +10,7 @@ struct AppState {
     std::string streamingAssetsPath;
     std::string dataPath;
     RuntimePlatform platform = RuntimePlatform::Android;
-    std::string version = "1.0";
+    std::string version = "1.0.1";
     std::string identifier = "com.dravik.game";
     SystemLanguage language = SystemLanguage::English;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;

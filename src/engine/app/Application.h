@@ -1,6 +1,6 @@
 #pragma once
 // The application's facts and folders. Platform facts are settings with
-// defaults (platform Android, version "1.0", English, network over the local
+// defaults (platform Android, version "1.0.1", English, network over the local
 // area network) that the player's options and tests change; the folders are
 // real folders given by the player or a test fixture. Main thread only, like
 // the engine's own.
