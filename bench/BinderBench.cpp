@@ -81,6 +81,22 @@ void BM_MethodFromLua_Brevin(benchmark::State& st) {
 }
 BENCHMARK(BM_MethodFromLua_Brevin);
 
+// The same method on a class that also has properties: __index is then a small
+// Lua closure (methods first, then getters).
+struct PropertyCounter : Counter {};
+
+void BM_MethodFromLua_BrevinWithProperties(benchmark::State& st) {
+    brevin::State state;
+    brevin::Class<PropertyCounter>(state, "Bench", "PropertyCounter")
+        .Method("Add", &PropertyCounter::Add)
+        .Property("total", &PropertyCounter::total);
+    lua_State* L = state.L();
+    PropertyCounter counter;
+    brevin::Stack<PropertyCounter*>::Push(L, &counter);
+    RunLoop(st, L, lua_gettop(L));
+}
+BENCHMARK(BM_MethodFromLua_BrevinWithProperties);
+
 const char kAddOne[] = "return function(x) return x + 1 end";
 
 void BM_LuaFromNative_RawApi(benchmark::State& st) {

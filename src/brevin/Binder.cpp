@@ -312,6 +312,15 @@ ClassMeta* Binder::BeginClass(State& state, const void* key, const std::type_inf
 }
 
 namespace {
+// Owns an overload's callable until a function record takes it.
+struct OverloadOwner {
+    Overload* o;
+    ~OverloadOwner() {
+        if (o != nullptr && o->destroy != nullptr) o->destroy(o->fn);
+    }
+    void Release() { o = nullptr; }
+};
+
 // Gives a class (and the classes derived from it) the __index that also reads getters.
 void UsePropertyIndex(State& state, ClassMeta* meta) {
     lua_State* L = state.L();
@@ -336,6 +345,7 @@ void UsePropertyIndex(State& state, ClassMeta* meta) {
 
 void Binder::AddMember(State& state, ClassMeta* meta, Slot2 where, const char* name, Overload overload,
                        MemberKind kind) {
+    OverloadOwner owner{&overload};
     lua_State* L = state.L();
     if (where == Slot2::Getter && !meta->hasGetters) UsePropertyIndex(state, meta);
     int tableRef = LUA_NOREF;
@@ -367,6 +377,7 @@ void Binder::AddMember(State& state, ClassMeta* meta, Slot2 where, const char* n
     if (it != meta->functions.end()) {
         auto* existing = static_cast<Function*>(it->second);
         existing->overloads.push_back(overload);
+        owner.Release();
         for (auto& info : meta->members)
             if (info.name == name && info.kind == kind) ++info.overloads;
         lua_pushstring(L, name);
@@ -378,6 +389,7 @@ void Binder::AddMember(State& state, ClassMeta* meta, Slot2 where, const char* n
     Function* f = state.registry().NewFunction(meta->fullName + "." + name);
     f->ctor = kind == MemberKind::Constructor;
     f->overloads.push_back(overload);
+    owner.Release();
     meta->functions.emplace(std::move(key), f);
     lua_pushstring(L, name);
     PushFunction(L, f);
@@ -396,6 +408,7 @@ void Binder::AddMember(State& state, ClassMeta* meta, Slot2 where, const char* n
 }
 
 void Binder::SetMetamethod(State& state, ClassMeta* meta, const char* event, Overload overload) {
+    OverloadOwner owner{&overload};
     std::string_view e(event);
     if (e == "__index" || e == "__newindex" || e == "__gc" || e == "__mode" || e == "__name")
         throw std::logic_error("the binder's own metamethod cannot be replaced: " + meta->fullName + "." +
@@ -411,6 +424,7 @@ void Binder::SetMetamethod(State& state, ClassMeta* meta, const char* event, Ove
         meta->functions.emplace(std::move(key), f);
     }
     f->overloads.push_back(overload);
+    owner.Release();
     PushFunction(L, f);
     int closure = lua_gettop(L);
     // Derived classes share it unless they have their own.

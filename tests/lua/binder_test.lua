@@ -25,6 +25,10 @@ function BinderTest.constructorsAndOverloads()
   fails(function() return a:Add(1, 2, 3) end, "invalid arguments to method: DravikGame.Animal.Add")
   fails(function() return a:Add("one") end, "bad argument #2 to 'DravikGame.Animal.Add' (number expected, got string)")
   fails(function() return a.Add(5, 1) end, "DravikGame.Animal expected, got number")
+  -- integers are checked for range (NaN included); numeric texts convert like in Lua arithmetic
+  fails(function() return a:Add(1e20) end, "number out of range")
+  fails(function() return a:Add(0 / 0) end, "number out of range")
+  assert(a:Add("2") == 6 and a:Add(2.9) == 6)
 end
 
 function BinderTest.properties()
