@@ -80,9 +80,12 @@ void LuaManager::InitStart() {
 
     lua->Start();
 
-    auto* added = gameObject()->AddComponent<brevin::LuaBeat>();
-    added->SetState(lua.get());
-    loop = added;
+    // A second start keeps the one beat, so the events fire once per frame.
+    if (beat() == nullptr) {
+        auto* added = gameObject()->AddComponent<brevin::LuaBeat>();
+        added->SetState(lua.get());
+        loop = added;
+    }
 }
 
 void LuaManager::DoFile(std::string_view filename) {

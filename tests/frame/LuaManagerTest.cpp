@@ -104,6 +104,7 @@ TEST_F(LuaManagerTest, TheBeatRaisesTheLuaEventsEveryFrame) {
     UseResourceMode(1);
     LuaManager* m = AddManager();
     m->InitStart();
+    m->InitStart();  // a second start adds no second beat
     m->getLuaState()->DoString(R"(
         beats = {update = 0, late = 0, fixed = 0}
         UpdateBeat:Add(function() beats.update = beats.update + 1 end)
