@@ -13,7 +13,7 @@
 #include "frame/HostLua.h"
 #include "frame/LuaManager.h"
 #include "framework/FrameworkLua.h"
-#include "support/FrameworkTestAccess.h"
+#include "support/StartUpTestSupport.h"
 #include "support/SteppedPlayer.h"
 #include "support/TempFolder.h"
 
@@ -26,7 +26,7 @@ using DravikGame::GameManager;
 class HostLuaTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Reset();
+        testsupport::ResetStartUp();
         RegisterHostComponents();
         LuaManager::SetBindings([](brevin::State& s) {
             brevin::RegisterEngine(s);
@@ -36,26 +36,9 @@ protected:
         LuaManager::SetScriptFolder(scripts.path());
         GameManager::SetLuaEntry({"Main", true, [this](const std::exception& e) { errors += e.what(); }});
     }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        Ostrel::Framework::FrameTestAccess::Reset();
-        Ostrel::Framework::LogTestAccess::Reset();
-        Ostrel::Framework::CoroutineTestAccess::Reset();
-        LuaManager::SetBindings(nullptr);
-        LuaManager::SetScriptFolder("");
-        GameManager::SetLuaEntry({});
-    }
-    LuaManager& Manager() {
-        auto* m = DravikGame::SingleT<DravikGame::AppFacade>::Instance().GetManager<LuaManager>("LuaManager");
-        if (m == nullptr) throw std::runtime_error("no Lua manager");
-        return *m;
-    }
-    std::string Eval(const std::string& expr) {
-        brevin::State* s = Manager().getLuaState();
-        if (s == nullptr) throw std::runtime_error("no Lua state");
-        s->DoString("__probe = tostring(" + expr + ")");
-        return s->GetValue("__probe").AsString();
-    }
+    void TearDown() override { testsupport::ResetStartUp(); }
+    static LuaManager& Manager() { return testsupport::RegisteredLuaManager(); }
+    static std::string Eval(const std::string& expr) { return testsupport::LuaText(expr); }
 
     testsupport::AppFolders folders;
     testsupport::TempFolder scripts;

@@ -27,7 +27,7 @@
 #include "resources/ProgressFactory.h"
 #include "resources/ResManager.h"
 #include "resources/ValueFollowProgress.h"
-#include "support/FrameworkTestAccess.h"
+#include "support/StartUpTestSupport.h"
 #include "support/SteppedPlayer.h"
 #include "support/TempFolder.h"
 
@@ -37,47 +37,26 @@ using DravikGame::GameManager;
 using DravikGame::GameStart;
 using Ostrel::Game::E_ResModel;
 
-void ResetFramework() {
-    Ostrel::Framework::FrameTestAccess::Reset();
-    Ostrel::Framework::LogTestAccess::Reset();
-    Ostrel::Framework::CoroutineTestAccess::Reset();
-    LuaManager::SetBindings(nullptr);
-    LuaManager::SetScriptFolder("");
-    GameManager::SetLuaEntry({});
-}
-
 // The boot scene in a fresh world: "root" carrying GameStart, with the sample
 // settings asset (hot update off, resource mode persistentpath) and a script
 // folder for the entry module.
 class StartUpTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetFramework();
+        testsupport::ResetStartUp();
         folders.root().Write("builtin/BuildServerSettings.json",
                              R"({"ServerSettings": {"environmentalType": 1, "asset_hot_update": false}})");
         LuaManager::SetScriptFolder(scripts.path());
     }
-    void TearDown() override { ResetFramework(); }
+    void TearDown() override { testsupport::ResetStartUp(); }
 
     engine::GameObject* Boot() {
         root = engine::GameObject::Create("root");
         root->AddComponent<GameStart>();
         return root;
     }
-    static LuaManager& Manager() {
-        auto* m = Facade().GetManager<LuaManager>("LuaManager");
-        if (m == nullptr) throw std::runtime_error("no Lua manager");
-        return *m;
-    }
-    static brevin::State& Lua() {
-        brevin::State* s = Manager().getLuaState();
-        if (s == nullptr) throw std::runtime_error("no Lua state");
-        return *s;
-    }
-    std::string Calls() {
-        Lua().DoString("__calls = table.concat(GameStart.calls, ',')");
-        return Lua().GetValue("__calls").AsString();
-    }
+    static LuaManager& Manager() { return testsupport::RegisteredLuaManager(); }
+    static std::string Calls() { return testsupport::LuaText("table.concat(GameStart.calls, ',')"); }
     static DravikGame::AppFacade& Facade() { return DravikGame::SingleT<DravikGame::AppFacade>::Instance(); }
 
     testsupport::AppFolders folders;
