@@ -1,7 +1,11 @@
 #include "player/LuaBindings.h"
 
+#include <exception>
+#include <string>
+
 #include "brevin/EngineGraphicsLua.h"
 #include "brevin/EngineLua.h"
+#include "engine/core/Debug.h"
 #include "frame/HostLua.h"
 #include "frame/SocketLua.h"
 #include "frame/UtilLua.h"
@@ -25,5 +29,12 @@ std::span<const LuaBindingArea> LuaBindingAreas() {
 }
 
 void RegisterLuaBindings(brevin::State& state) {
-    for (const LuaBindingArea& area : kAreas) area.Register(state);
+    // One failing area is reported and the others are still bound.
+    for (const LuaBindingArea& area : kAreas) {
+        try {
+            area.Register(state);
+        } catch (const std::exception& e) {
+            engine::Debug::LogError(std::string("Lua bindings of ") + area.name + " failed: " + e.what());
+        }
+    }
 }
