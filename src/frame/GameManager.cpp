@@ -33,6 +33,9 @@ const GameManager::LuaEntry& GameManager::Entry() {
 void GameManager::Start() {
     AppConst::EquipmentCode = Util::GetEquipmentCode();
     initialize = false;
+    const std::string& module = Entry().module;
+    names_ = {module + ".Start",        module + ".Update",      module + ".Pause(true)",
+              module + ".Pause(false)", module + ".Focus(true)", module + ".Focus(false)"};
     engine::Object::DontDestroyOnLoad(gameObject());
     engine::Screen::SetSleepTimeout(engine::Screen::NeverSleep);
     StartLua();
@@ -61,7 +64,7 @@ engine::Routine GameManager::LuaStart(engine::Ref<GameManager> self) {
 
         co_yield nullptr;
         if (!self) co_return;
-        if (!self->CallEntry("Start")) co_return;
+        if (!self->CallEntry(self->names_.start)) co_return;
         self->initialize = true;
     } catch (const brevin::LuaError& e) {
         if (!entry.onError) throw;
@@ -69,11 +72,10 @@ engine::Routine GameManager::LuaStart(engine::Ref<GameManager> self) {
     }
 }
 
-bool GameManager::CallEntry(const std::string& function) {
+bool GameManager::CallEntry(const std::string& name) {
     const LuaEntry& entry = Entry();
     ::LuaManager* lua = LuaManager();
     if (lua == nullptr || lua->getLuaState() == nullptr) return false;
-    const std::string name = entry.module + "." + function;
     try {
         if (entry.onlyPresent && !lua->getLuaState()->GetFunction(name).IsValid()) return true;
         lua->CallFunction(name);
@@ -86,11 +88,11 @@ bool GameManager::CallEntry(const std::string& function) {
 }
 
 void GameManager::Update() {
-    if (initialize) CallEntry("Update");
+    if (initialize) CallEntry(names_.update);
 }
 
 void GameManager::OnApplicationPause(bool paused) {
-    if (initialize) CallEntry(paused ? "Pause(true)" : "Pause(false)");
+    if (initialize) CallEntry(paused ? names_.pauseTrue : names_.pauseFalse);
     try {
         Util::CallMethod("GlobalListener", "OnApplicationPauseManager", {paused});
     } catch (const brevin::LuaError& e) {
@@ -100,7 +102,7 @@ void GameManager::OnApplicationPause(bool paused) {
 }
 
 void GameManager::OnApplicationFocus(bool focused) {
-    if (initialize) CallEntry(focused ? "Focus(true)" : "Focus(false)");
+    if (initialize) CallEntry(focused ? names_.focusTrue : names_.focusFalse);
 }
 
 void GameManager::OnDestroy() {

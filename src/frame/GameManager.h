@@ -58,11 +58,18 @@ protected:
 
 private:
     static engine::Routine LuaStart(engine::Ref<GameManager> self);
-    // Calls entry module + "." + function; a Lua error goes to the entry's
-    // error handler when it has one. False when the call failed.
-    bool CallEntry(const std::string& function);
+    // Calls a function of the entry module by its dotted name; a Lua error
+    // goes to the entry's error handler when it has one. False when the call
+    // failed.
+    bool CallEntry(const std::string& name);
     void StartLua();
 
+    // The entry module's dotted names, made once (the frame tick uses one
+    // every frame).
+    struct EntryNames {
+        std::string start, update, pauseTrue, pauseFalse, focusTrue, focusFalse;
+    };
+    EntryNames names_;
     bool initialize = false;
 };
 
