@@ -4,7 +4,6 @@
 #include "frame/AppRoot.h"
 #include "frame/DictionaryManager.h"
 #include "frame/GameManager.h"
-#include "frame/GameStart.h"
 #include "frame/LuaManager.h"
 #include "frame/NetworkManager.h"
 #include "frame/PanelManager.h"
@@ -23,7 +22,6 @@
 void RegisterHostComponents() {
     using namespace DravikGame;
     auto& r = engine::ComponentRegistry::Instance();
-    r.Register<GameStart>("GameStart");
     r.Register<AppRoot>("AppRoot");
     r.Register<HeadImagePro>("HeadImagePro");
     r.Register<::LuaManager>("LuaManager");

@@ -5,6 +5,7 @@
 
 #include "brevin/EngineLua.h"
 #include "brevin/State.h"
+#include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "frame/AppFacade.h"
 #include "frame/GameManager.h"
@@ -94,6 +95,27 @@ TEST_F(HostLuaTest, AScriptClosesTheStateOnceItsCallHasReturned) {
     EXPECT_EQ(Manager().beat(), nullptr);
     player.StepFrames(2);
     EXPECT_EQ(errors, "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HostLuaTest, TheSampleEntryModuleReportsItsStartUpdatesPauseAndFocus) {
+    LuaManager::SetScriptFolder(std::string(DRAVIK_SOURCE_DIR) + "/content/lua");
+    GameManager::SetLuaEntry({});  // the real entry: "GameStart"
+    engine::LogCapture capture;
+    engine::GameObject::Create("root")->AddComponent<DravikGame::GameStart>();
+    player.StepFrames(15);
+    player.loop().SendApplicationPause(true);
+    player.loop().SendApplicationFocus(false);
+    player.loop().SendApplicationFocus(true);
+    player.loop().SendApplicationPause(false);
+    for (const char* line :
+         {"GameStart: Start at frame 5", "GameStart: 10 updates", "GameStart: Pause(true) after 10 updates",
+          "GameStart: Focus(false) after 10 updates", "GameStart: Focus(true) after 10 updates",
+          "GameStart: Pause(false) after 10 updates"})
+        EXPECT_TRUE(capture.Contains(engine::LogLevel::Info, line)) << line;
 }
 
 }  // namespace
