@@ -115,6 +115,16 @@ State::State() {
     L_ = luaL_newstate();
     if (L_ == nullptr) throw std::runtime_error("cannot create the Lua state");
     core_ = std::make_shared<StateCore>(L_);
+    try {
+        Open();
+    } catch (...) {
+        core_->MarkClosed();
+        lua_close(L_);
+        throw;
+    }
+}
+
+void State::Open() {
     lua_pushcfunction(L_, &detail::TracebackHandler);
     core_->set_handlerRef(luaL_ref(L_, LUA_REGISTRYINDEX));
     registry_ = std::make_unique<Registry>(L_);

@@ -82,6 +82,7 @@ public:
     int cacheRef() const { return cacheRef_; }
 
 private:
+    void Open();
     void OpenModules();
     void InstallSearcher();
     void LoadBaseLibrary();
