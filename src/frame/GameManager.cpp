@@ -1,5 +1,6 @@
 #include "frame/GameManager.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "brevin/LuaError.h"
@@ -51,12 +52,12 @@ engine::Routine GameManager::LuaStart(engine::Ref<GameManager> self) {
     try {
         co_yield nullptr;
         if (!self) co_return;
-        self->LuaManager()->InitStart();
+        self->RequireLua().InitStart();
 
         co_yield nullptr;
         if (!self) co_return;
         engine::Debug::Log("加载 lua文件结束");
-        self->LuaManager()->DoFile(entry.module);
+        self->RequireLua().DoFile(entry.module);
 
         co_yield nullptr;
         if (!self) co_return;
@@ -64,12 +65,20 @@ engine::Routine GameManager::LuaStart(engine::Ref<GameManager> self) {
 
         co_yield nullptr;
         if (!self) co_return;
-        if (!self->CallEntry(self->names_.start)) co_return;
+        // The call may take the manager with it (a script that destroys "root").
+        const std::string start = self->names_.start;
+        if (!self->CallEntry(start) || !self) co_return;
         self->initialize = true;
     } catch (const brevin::LuaError& e) {
         if (!entry.onError) throw;
         entry.onError(e);
     }
+}
+
+::LuaManager& GameManager::RequireLua() {
+    ::LuaManager* lua = LuaManager();
+    if (lua == nullptr) throw std::logic_error("GameManager: there is no Lua manager");
+    return *lua;
 }
 
 bool GameManager::CallEntry(const std::string& name) {

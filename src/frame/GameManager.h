@@ -63,6 +63,8 @@ private:
     // failed.
     bool CallEntry(const std::string& name);
     void StartLua();
+    // The facade's Lua manager; std::logic_error when there is none.
+    ::LuaManager& RequireLua();
 
     // The entry module's dotted names, made once (the frame tick uses one
     // every frame).

@@ -39,9 +39,9 @@ void RegisterHostLua(brevin::State& s) {
                     return m.CallFunction(name, args);
                 })
         .Method("LuaGC", &LuaManager::LuaGC)
-        // A script cannot dispose the state it runs in: the close happens once
-        // the script's call has returned (the manager's next frame step).
-        .Method("Close", &LuaManager::CloseFromScript);
+        // From a script the close happens once the script is done (the
+        // manager's next frame step).
+        .Method("Close", &LuaManager::Close);
 
     brevin::Class<AppRoot, engine::Behaviour>(s, "", "AppRoot")
         .StaticMethod("GetInstance", [] { return AppRoot::GetInstance(); })

@@ -6,6 +6,7 @@
 #include "brevin/LuaBeat.h"
 #include "brevin/State.h"
 #include "engine/app/Application.h"
+#include "engine/loop/PlayerLoop.h"
 #include "engine/scene/GameObject.h"
 #include "frame/LuaConst.h"
 #include "frame/Util.h"
@@ -24,6 +25,35 @@ std::string& InstalledScriptFolder() {
 }
 [[noreturn]] void ThrowClosed() {
     throw std::logic_error("LuaManager: the Lua state is closed");
+}
+
+// Whether a script of the state is running (a call into Lua is on its stack).
+bool Running(const brevin::State& state) {
+    lua_Debug ar;
+    return lua_getstack(state.L(), 0, &ar) != 0;
+}
+
+// A state whose manager goes away while one of its scripts runs cannot be
+// disposed under the script: it is released at the end of the frame.
+void ReleaseAtFrameEnd(std::unique_ptr<brevin::State> state, std::shared_ptr<DravikGame::LuaLoader> loader) {
+    engine::PlayerLoop* loop = engine::PlayerLoop::Current();
+    if (loop == nullptr) {
+        // No frame to wait for: keep it for the rest of the process rather
+        // than pull it from under the running script.
+        (void)state.release();
+        return;
+    }
+    struct Held {
+        std::unique_ptr<brevin::State> state;
+        std::shared_ptr<DravikGame::LuaLoader> loader;
+    };
+    auto held = std::make_shared<Held>(Held{std::move(state), std::move(loader)});
+    auto id = std::make_shared<engine::FrameHookId>(0);
+    *id = loop->AddFrameHook(engine::FramePhase::FrameEnd, [held, id, loop] {
+        held->state.reset();
+        held->loader.reset();
+        loop->RemoveFrameHook(*id);
+    });
 }
 }  // namespace
 
@@ -44,6 +74,7 @@ LuaManager::LuaManager() = default;
 LuaManager::~LuaManager() {
     // The beat may outlive the manager for the rest of a teardown.
     if (auto* b = beat()) b->SetState(nullptr);
+    if (lua && Running(*lua)) ReleaseAtFrameEnd(std::move(lua), std::move(loader));
 }
 
 void LuaManager::Awake() {
@@ -105,6 +136,12 @@ void LuaManager::LuaGC() {
 }
 
 void LuaManager::Close() {
+    if (lua && Running(*lua)) {
+        // Asked for by a script (or by native code it called): the state
+        // closes at the manager's next frame step, once the script is done.
+        closeRequested_ = true;
+        return;
+    }
     closeRequested_ = false;
     if (auto* b = beat()) {
         b->SetState(nullptr);

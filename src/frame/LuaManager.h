@@ -65,12 +65,10 @@ public:
     // A full collection cycle; nothing once closed.
     void LuaGC();
     // Destroys the beat component and disposes the state; the loader goes with
-    // it. A second call does nothing.
+    // it. A second call does nothing. While a script of the state runs (a
+    // script called Close, or native code it called), the state cannot be
+    // disposed under it: it closes at the manager's next frame step instead.
     void Close();
-    // Close asked for by a script: the state cannot be disposed while the
-    // script runs, so it closes at the manager's next frame step (or when it
-    // is destroyed).
-    void CloseFromScript() { closeRequested_ = true; }
     // Registers "socket.core" and "mime.core" as preloaded modules.
     void OpenLuaSocket();
 

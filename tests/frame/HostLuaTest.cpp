@@ -119,3 +119,23 @@ TEST_F(HostLuaTest, TheSampleEntryModuleReportsItsStartUpdatesPauseAndFocus) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HostLuaTest, AScriptThatDestroysTheManagerObjectAtOnceKeepsRunningToItsEnd) {
+    scripts.Write("Main.lua", R"lua(
+        Main = {}
+        function Main.Start()
+          Object.DestroyImmediate(GameObject.Find("root"))
+          Main.after = "still here"   -- the state lives on until this call is done
+          DONE = Main.after
+        end
+    )lua");
+    engine::GameObject::Create("root")->AddComponent<DravikGame::GameStart>();
+    player.StepFrames(5);  // the state is released at the end of this frame
+    EXPECT_EQ(engine::GameObject::Find("root"), nullptr);
+    player.StepFrames(2);
+    EXPECT_EQ(errors, "");
+}
+
+}  // namespace
