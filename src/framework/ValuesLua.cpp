@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "brevin/Class.h"
-#include "brevin/Registry.h"
 #include "brevin/State.h"
 #include "framework/BigNum.h"
 #include "framework/CommonUtil.h"
@@ -14,33 +13,18 @@ namespace Ostrel::Framework {
 
 namespace {
 
-// Puts `f` into the instance metatable of a bound class under `event`
-// ("__add", ...), called like any bound function: arguments checked,
-// exceptions raised as Lua errors.
-template <class F>
-void SetMetamethod(brevin::State& state, const brevin::ClassMeta& meta, const char* event, F f) {
-    lua_State* L = state.L();
-    brevin::detail::Function* fn = state.registry().NewFunction(meta.fullName + "." + event);
-    fn->overloads.push_back(brevin::detail::MakeOverload(std::move(f)));
-    lua_rawgeti(L, LUA_REGISTRYINDEX, meta.metatableRef);
-    brevin::detail::PushFunction(L, fn);
-    lua_setfield(L, -2, event);
-    lua_pop(L, 1);
-}
-
 void RegisterBigNum(brevin::State& state) {
-    const auto& meta = brevin::Class<BigNum>(state, "", "BigNum")
-                           .Ctor<>()
-                           .Ctor<std::string_view>()
-                           .Ctor<double>()
-                           .Method("ToString", &BigNum::ToString)
-                           .Method("ToNum", &BigNum::ToNum)
-                           .meta();
-    SetMetamethod(state, meta, "__add", [](const BigNum& a, const BigNum& b) { return a + b; });
-    SetMetamethod(state, meta, "__sub", [](const BigNum& a, const BigNum& b) { return a - b; });
-    SetMetamethod(state, meta, "__mul", [](const BigNum& a, const BigNum& b) { return a * b; });
-    SetMetamethod(state, meta, "__div", [](const BigNum& a, const BigNum& b) { return a / b; });
-    SetMetamethod(state, meta, "__tostring", [](const BigNum& a) { return a.ToString(); });
+    brevin::Class<BigNum>(state, "", "BigNum")
+        .Ctor<>()
+        .Ctor<std::string_view>()
+        .Ctor<double>()
+        .Method("ToString", &BigNum::ToString)
+        .Method("ToNum", &BigNum::ToNum)
+        .Metamethod("__add", [](const BigNum& a, const BigNum& b) { return a + b; })
+        .Metamethod("__sub", [](const BigNum& a, const BigNum& b) { return a - b; })
+        .Metamethod("__mul", [](const BigNum& a, const BigNum& b) { return a * b; })
+        .Metamethod("__div", [](const BigNum& a, const BigNum& b) { return a / b; })
+        .Metamethod("__tostring", [](const BigNum& a) { return a.ToString(); });
 }
 
 void RegisterCommonUtil(brevin::State& state) {
