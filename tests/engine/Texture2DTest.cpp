@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/graphics/Texture2D.h"
+#include "support/PngFixture.h"
 
 namespace {
 
@@ -52,6 +53,22 @@ TEST(Texture2D, ReadsClampWritesOutsideAreIgnoredAndBadBytesAreRefused) {
     EXPECT_THROW(texture.SetPixel(0, 0, {}), std::logic_error);
     EXPECT_THROW(texture.EncodeToPNG(), std::logic_error);
     EXPECT_THROW(Texture2D(0, 0).EncodeToPNG(), std::logic_error);
+}
+
+TEST(Texture2D, ImagesClaimingAHugeSizeAreRefusedNotThrown) {
+    const std::pair<std::uint32_t, std::uint32_t> sizes[] = {
+        {200000, 200000}, {Texture2D::kMaxSize + 1, 1}, {1, Texture2D::kMaxSize + 1}, {999999, 999999}};
+    for (auto [w, h] : sizes) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        const auto png = testsupport::PngClaimingSize(w, h);
+        std::shared_ptr<Texture2D> texture;
+        EXPECT_NO_THROW(texture = Texture2D::FromPNG(png));
+        EXPECT_EQ(texture, nullptr);
+    }
+    // The header rewrite itself keeps a well-formed file.
+    auto same = Texture2D::FromPNG(testsupport::PngClaimingSize(1, 1));
+    ASSERT_NE(same, nullptr);
+    EXPECT_EQ(same->width(), 1);
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "engine/web/WWW.h"
 #include "engine/web/WebClient.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/TcpTestServer.h"
+#include "support/TempFolder.h"
 #include "support/WebPump.h"
 
 namespace {
@@ -38,12 +37,8 @@ TEST(WWW, FetchStartsAtOnceAndReportsBytesTextProgressAndErrors) {
     EXPECT_EQ(missing->error(), "404 Not Found");
     EXPECT_TRUE(missing->isHttpError());
 
-    int freePort = 0;
-    {
-        testsupport::LoopbackHttpServer gone;
-        freePort = gone.port();
-    }
-    auto refused = WWW::Create("http://127.0.0.1:" + std::to_string(freePort) + "/");
+    dravik_test::RefusingPort refusing;
+    auto refused = WWW::Create("http://127.0.0.1:" + std::to_string(refusing.port()) + "/");
     ASSERT_TRUE(testsupport::PumpWebUntilDone(*refused));
     EXPECT_EQ(refused->error(), "Cannot connect to destination host");
 }
@@ -64,13 +59,12 @@ TEST(WWW, PostsAFormUrlEncoded) {
 }
 
 TEST(WWW, BlockingWaitReadsAPackagedFileInOneCall) {
-    const auto path = std::filesystem::temp_directory_path() / "dravik_www_blocking.bin";
-    std::ofstream(path, std::ios::binary) << "packaged";
-    auto www = WWW::Create("file://" + path.string());
+    testsupport::TempFolder folder;
+    folder.Write("blocking.bin", "packaged");
+    auto www = WWW::Create("file://" + (folder / "blocking.bin"));
     EXPECT_TRUE(engine::WebClient::Instance().WaitUntilDone(*www, 5s));
     EXPECT_EQ(www->text(), "packaged");
     EXPECT_EQ(www->error(), "");
-    std::filesystem::remove(path);
 
     testsupport::LoopbackHttpServer server;
     HttpReply late = HttpReply::Text("late");

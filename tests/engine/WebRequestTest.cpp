@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
+#include "engine/core/Debug.h"
 #include "engine/web/DownloadHandlerTexture.h"
 #include "engine/web/WebClient.h"
 #include "engine/web/WebRequest.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/PngFixture.h"
+#include "support/TcpTestServer.h"
 #include "support/TempFolder.h"
 #include "support/WebPump.h"
 
@@ -104,11 +105,8 @@ TEST_F(WebRequestTest, HttpErrorsAreToldApartFromTransportErrors) {
     server.Route("/broken", HttpReply::Text("oops", 500));
     server.Route("/teapot", HttpReply::Text("", 418));
     server.Route("/dropped", HttpReply::Dropped(std::string(1000, 'd'), 100));
-    int refusedPort = 0;
-    {
-        LoopbackHttpServer gone;
-        refusedPort = gone.port();
-    }
+    dravik_test::RefusingPort refused;  // held for the test, so no other server can take it
+    const int refusedPort = refused.port();
     struct Case {
         std::string url;
         Result result;
@@ -246,13 +244,12 @@ TEST_F(WebRequestTest, RedirectsAreFollowedWithinHttpOnly) {
     EXPECT_EQ(server.CountOf("/old"), 1u);
     EXPECT_EQ(server.CountOf("/new"), 1u);
 
-    const auto secret = std::filesystem::temp_directory_path() / "dravik_web_redirect_secret.txt";
-    std::ofstream(secret) << "local secret";
-    server.Route("/to-file", HttpReply::Redirect("file://" + secret.string()));
+    testsupport::TempFolder folder;
+    folder.Write("secret.txt", "local secret");
+    server.Route("/to-file", HttpReply::Redirect("file://" + (folder / "secret.txt")));
     auto toFile = Fetch(WebRequest::Get(server.Url("/to-file")));
     EXPECT_TRUE(toFile->isNetworkError());
     EXPECT_EQ(toFile->downloadHandler()->text().find("local secret"), std::string::npos);
-    std::filesystem::remove(secret);
 
     server.Route("/loop", HttpReply::Redirect("/loop"));
     auto loop = WebRequest::Get(server.Url("/loop"));
@@ -397,6 +394,31 @@ TEST_F(WebFileTest, TextureRequestsDecodePngAndReportUndecodableBodies) {
     EXPECT_FALSE(broken->isHttpError());
     EXPECT_EQ(broken->texture(), nullptr);
     EXPECT_NE(broken->downloadHandler()->error(), "");
+}
+
+TEST_F(WebFileTest, AnImageClaimingAHugeSizeEndsAsAProcessingError) {
+    const auto png = testsupport::PngClaimingSize(200000, 200000);
+    const std::string path = Write("bomb.png", std::string(png.begin(), png.end()));
+    auto request = Fetch(WebRequest::GetTexture("file://" + path));
+    EXPECT_EQ(request->result(), Result::DataProcessingError);
+    EXPECT_EQ(request->texture(), nullptr);
+    EXPECT_EQ(engine::WebClient::Instance().activeCount(), 0u);
+}
+
+TEST_F(WebFileTest, AThrowingCompletionCallbackHoldsBackNoOtherCompletion) {
+    const std::string path = Write("a.txt", "a");
+    auto first = WebRequest::Get("file://" + path)->SendWebRequest();
+    auto second = WebRequest::Get("file://" + path)->SendWebRequest();
+    std::vector<std::string> ran;
+    first->OnCompleted([](engine::AsyncOperation&) { throw std::runtime_error("callback broke"); });
+    first->OnCompleted([&](engine::AsyncOperation&) { ran.push_back("first, later callback"); });
+    second->OnCompleted([&](engine::AsyncOperation&) { ran.push_back("second"); });
+    engine::LogCapture log;
+    engine::WebClient::Instance().Pump();  // both files are read on this pump
+    EXPECT_TRUE(first->isDone());
+    EXPECT_TRUE(second->isDone());
+    EXPECT_EQ(ran, (std::vector<std::string>{"first, later callback", "second"}));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Exception, "callback broke"));
 }
 
 TEST_F(WebRequestTest, TextureRequestOverHttp) {

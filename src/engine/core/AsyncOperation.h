@@ -4,6 +4,7 @@
 // reports progress, isDone and, through its subclass, a result. Routines can
 // wait for one to finish.
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -31,14 +32,24 @@ public:
 
 protected:
     void SetProgress(float p) { progress_ = p; }
-    // Marks the operation finished, with progress 1, and runs the callbacks once.
+    // Marks the operation finished, with progress 1, and runs the callbacks once. Every callback
+    // runs even when an earlier one throws (a waiting routine is never left behind); the first
+    // exception is passed on after the last callback.
     void Finish() {
         if (done_) return;
         done_ = true;
         progress_ = 1.0f;
         auto callbacks = std::move(completed_);
         completed_.clear();
-        for (auto& cb : callbacks) cb(*this);
+        std::exception_ptr failure;
+        for (auto& cb : callbacks) {
+            try {
+                cb(*this);
+            } catch (...) {
+                if (!failure) failure = std::current_exception();
+            }
+        }
+        if (failure) std::rethrow_exception(failure);
     }
 
 private:

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <stdexcept>
 
 namespace engine {
@@ -60,8 +61,20 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return false;
+    // A few bytes of header can claim an enormous image (the pixels would not fit in memory):
+    // such an image is refused like any other undecodable file.
+    if (image.width > kMaxSize || image.height > kMaxSize) {
+        png_image_free(&image);
+        return false;
+    }
     image.format = PNG_FORMAT_RGBA;
-    std::vector<Color32> pixels(static_cast<std::size_t>(image.width) * image.height);
+    std::vector<Color32> pixels;
+    try {
+        pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+    } catch (const std::bad_alloc&) {
+        png_image_free(&image);
+        return false;
+    }
     const png_int_32 stride = -static_cast<png_int_32>(image.width) * 4;
     if (!png_image_finish_read(&image, nullptr, pixels.data(), stride, nullptr)) {
         png_image_free(&image);

@@ -19,6 +19,9 @@ struct Color32 {
 
 class Texture2D {
 public:
+    // The largest width or height an image may have (the engine's texture limit).
+    static constexpr unsigned kMaxSize = 16384;
+
     Texture2D(int width, int height);
 
     int width() const { return width_; }
@@ -39,7 +42,7 @@ public:
     // PNG (8-bit RGBA). Throws std::logic_error when the texture is not readable.
     std::vector<std::uint8_t> EncodeToPNG() const;
     // Replaces size and pixels with the decoded image; false (texture unchanged) when the bytes
-    // are not a PNG image.
+    // are not a PNG image or claim a side longer than kMaxSize.
     bool LoadImage(std::span<const std::uint8_t> bytes);
     // A new readable texture from PNG bytes, or null.
     static std::shared_ptr<Texture2D> FromPNG(std::span<const std::uint8_t> bytes);

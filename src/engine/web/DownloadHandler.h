@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,15 @@ private:
     void Append(const char* bytes, std::size_t count) { data_.insert(data_.end(), bytes, bytes + count); }
     void Assign(std::vector<std::uint8_t> bytes) { data_ = std::move(bytes); }
     bool Complete(bool process) {
-        const bool ok = !process || ProcessBody();
+        bool ok = true;
+        if (process) {
+            try {
+                ok = ProcessBody();
+            } catch (const std::exception& e) {
+                SetError(std::string("Cannot process the received body: ") + e.what());
+                ok = false;
+            }
+        }
         done_ = true;
         return ok;
     }

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "engine/core/Debug.h"
+
 namespace engine {
 
 WebClient& WebClient::Instance() {
@@ -112,7 +114,16 @@ void WebClient::Pump() {
     // they run from a list of their own.
     std::vector<WebTransferPtr> done;
     done.swap(finished_);
-    for (auto& t : done) t->Finish();
+    for (auto& t : done) {
+        // A failing callback is reported and does not keep the other transfers from finishing.
+        try {
+            t->Finish();
+        } catch (const std::exception& e) {
+            Debug::LogException(std::string("Web request completion failed: ") + e.what());
+        } catch (...) {
+            Debug::LogException("Web request completion failed: unknown exception");
+        }
+    }
     done.clear();
     if (finished_.empty()) finished_.swap(done);  // keep the capacity for the next pump
 }
