@@ -96,4 +96,32 @@ TEST(Invoke, UnknownMethodsAndFailuresAreReported) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Exception, "Caller.Fail: invoked method broke"));
 }
 
+TEST(Invoke, AnInvokedMethodMayEmptyTheScene) {
+    // The first invoke of the pass tears everything down; the pass must not
+    // touch the invokes that went with it.
+    struct Clearer : engine::Behaviour {
+        int* calls = nullptr;
+        Clearer() {
+            RegisterMethod("Clear", [this] {
+                ++*calls;
+                gameObject()->scene()->DestroyAll();
+            });
+        }
+    };
+    engine::testing::SteppedPlayer player;
+    int calls = 0;
+    for (int i = 0; i < 4; ++i) {
+        auto* c = GameObject::Create("c")->AddComponent<Clearer>();
+        c->calls = &calls;
+        c->InvokeRepeating("Clear", 0.0f, 0.01f);
+    }
+    player.Step(0.01);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(player.scene().objectCount(), 0u);
+    auto* again = GameObject::Create("again")->AddComponent<Caller>();
+    again->Invoke("Ping", 0.0f);
+    player.StepFrames(2, 0.01);
+    EXPECT_EQ(again->calls, (Calls{"Ping@2"}));
+}
+
 }  // namespace

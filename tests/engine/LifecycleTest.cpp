@@ -211,4 +211,21 @@ TEST_F(Lifecycle, GetComponentsInChildrenIsPreOrderSelfFirst) {
     EXPECT_EQ(extra->GetComponent<engine::Transform>(), root->transform());
 }
 
+TEST_F(Lifecycle, ABroadcastHandlerThatEmptiesTheSceneEndsTheBroadcastCleanly) {
+    // The first handler tears the scene down and builds a new one: the new
+    // behaviours did not exist when the pause was sent and do not get it.
+    struct Rebuilder : engine::Behaviour {
+        void OnApplicationPause(bool) override {
+            gameObject()->scene()->DestroyAll();
+            for (const char* n : {"N1", "N2", "N3"}) GameObject::Create(n)->AddComponent<Recorder>();
+        }
+    };
+    for (int i = 0; i < 3; ++i) GameObject::Create("R")->AddComponent<Rebuilder>();
+    player.loop().SendApplicationPause(true);
+    EXPECT_EQ(Take(),
+              (Events{"N1.Awake", "N1.OnEnable", "N2.Awake", "N2.OnEnable", "N3.Awake", "N3.OnEnable"}));
+    player.loop().SendApplicationPause(false);
+    EXPECT_EQ(Take(), (Events{"N1.Pause(false)", "N2.Pause(false)", "N3.Pause(false)"}));
+}
+
 }  // namespace

@@ -47,6 +47,8 @@ TEST(Math, RotationAppliesZThenXThenY) {
     EXPECT_NEAR(w.x, 0, 1e-6);
     EXPECT_NEAR(w.y, 0, 1e-6);
     EXPECT_NEAR(w.z, 1, 1e-6);
+    // No axis is no turn, and still a unit quaternion.
+    EXPECT_EQ(Quaternion::AngleAxis(30, Vector3::zero()), Quaternion::identity());
     Quaternion inv = Quaternion::Inverse(q);
     Vector3 back = inv * w;
     EXPECT_NEAR(back.x, 1, 1e-6);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "support/SteppedPlayer.h"
 
@@ -237,6 +239,70 @@ TEST_F(Routines, ARoutineMayStopItselfOrDestroyOthersMidStep) {
     s->me = s->StartCoroutine(s->Body());
     player.StepFrames(3, 0.01);
     EXPECT_EQ(s->events, (Events{"step@0", "rest of the step runs@1"}));
+}
+
+TEST_F(Routines, StoppingOrTearingDownAHostResumesNoneOfTheRoutinesThatEndWithIt) {
+    // The parent host runs "inner" and a routine waiting for it; its child and
+    // an outsider each wait for "inner" too. Whatever ends "inner" together
+    // with a waiter must not let that waiter run on; the others go on.
+    struct Case {
+        const char* what;
+        std::function<void(Host*)> stop;
+        bool childEnds;  // the child's routine ends in the same stop
+    };
+    const Case cases[] = {
+        {"StopAllCoroutines", [](Host* parent) { parent->StopAllCoroutines(); }, false},
+        {"destroying the object",
+         [](Host* parent) { engine::Object::DestroyImmediate(parent->gameObject()); }, true},
+        {"deactivating the object", [](Host* parent) { parent->gameObject()->SetActive(false); }, true},
+    };
+    struct Waiter {
+        static Routine Body(Coroutine other, Events* out, std::string label) {
+            co_yield other;
+            out->push_back(label + "@" + std::to_string(Time::frameCount()));
+        }
+    };
+    for (const Case& c : cases) {
+        engine::testing::SteppedPlayer local;
+        Events resumed;
+        Host* parent = GameObject::Create("parent")->AddComponent<Host>();
+        Host* child = GameObject::Create("child")->AddComponent<Host>();
+        child->transform()->SetParent(parent->transform());
+        Host* outsider = GameObject::Create("outsider")->AddComponent<Host>();
+        Coroutine inner = parent->StartCoroutine(parent->Counter("inner", 100));
+        parent->StartCoroutine(Waiter::Body(inner, &resumed, "same host"));
+        child->StartCoroutine(Waiter::Body(inner, &resumed, "child"));
+        outsider->StartCoroutine(Waiter::Body(inner, &resumed, "outsider"));
+        local.Step(0.01);
+        c.stop(parent);
+        EXPECT_FALSE(inner.isRunning()) << c.what;
+        Events expected = c.childEnds ? Events{"outsider@1"} : Events{"child@1", "outsider@1"};
+        EXPECT_EQ(resumed, expected) << c.what;
+        local.StepFrames(2, 0.01);
+        EXPECT_EQ(resumed, expected) << c.what;
+    }
+}
+
+TEST_F(Routines, ARoutineThatDestroysItsOwnObjectEndsAtItsNextYield) {
+    struct Doomed : Host {
+        Events* out = nullptr;
+        Routine Body() {
+            Events* record = out;  // the behaviour is gone after the destroy
+            co_yield nullptr;
+            engine::Object::DestroyImmediate(gameObject());
+            record->push_back("rest of the step");
+            co_yield nullptr;
+            record->push_back("never");
+        }
+    };
+    Events record;
+    auto* d = GameObject::Create("doomed")->AddComponent<Doomed>();
+    d->out = &record;
+    Coroutine handle = d->StartCoroutine(d->Body());
+    player.StepFrames(3, 0.01);
+    EXPECT_EQ(record, (Events{"rest of the step"}));
+    EXPECT_FALSE(handle.isRunning());
+    EXPECT_EQ(player.scene().objectCount(), 0u);
 }
 
 }  // namespace

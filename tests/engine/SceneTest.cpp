@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -127,6 +128,47 @@ TEST(Scene, WorldPlacementThroughParents) {
     ExpectNear(e, {30, 45, 60}, 1e-3f);
     ExpectNear(q * Vector3(0, 0, 1), Quaternion::AngleAxis(45, Vector3::up()) *
                                          (Quaternion::AngleAxis(30, Vector3::right()) * Vector3(0, 0, 1)));
+}
+
+TEST(Scene, WorldPlacementRoundTripsThroughRotatedAndScaledParents) {
+    // Seeded random placements two levels deep (uniform scales, so the world
+    // scale is exact): points map there and back, and a move under a new
+    // parent keeps the world position, orientation and scale.
+    engine::testing::SteppedPlayer player;
+    std::mt19937 rng(20261230);
+    std::uniform_real_distribution<float> offset(-5, 5), angle(0, 360), scale(0.5f, 2);
+    auto place = [&](Transform* t) {
+        t->set_localPosition({offset(rng), offset(rng), offset(rng)});
+        t->set_localEulerAngles({angle(rng), angle(rng), angle(rng)});
+        float s = scale(rng);
+        t->set_localScale({s, s, s});
+    };
+    for (int trial = 0; trial < 50; ++trial) {
+        auto* top = GameObject::Create("top");
+        auto* mid = Child("mid", top);
+        auto* mover = GameObject::Create("mover");
+        for (auto* go : {top, mid, mover}) place(go->transform());
+        Transform* m = mid->transform();
+        Vector3 p{offset(rng), offset(rng), offset(rng)};
+        ExpectNear(m->InverseTransformPoint(m->TransformPoint(p)), p, 1e-3f);
+        ExpectNear(m->TransformPoint(p),
+                   top->transform()->TransformPoint(m->localRotation() * Vector3::Scale(m->localScale(), p) +
+                                                    m->localPosition()),
+                   1e-3f);
+
+        Transform* t = mover->transform();
+        Vector3 worldPos = t->position();
+        Quaternion worldRot = t->rotation();
+        Vector3 worldScale = t->lossyScale();
+        t->SetParent(m, true);
+        ExpectNear(t->position(), worldPos, 1e-3f);
+        ExpectNear(t->rotation() * Vector3::forward(), worldRot * Vector3::forward(), 1e-4f);
+        ExpectNear(t->rotation() * Vector3::up(), worldRot * Vector3::up(), 1e-4f);
+        ExpectNear(t->lossyScale(), worldScale, 1e-4f);
+        ExpectNear(t->TransformPoint({1, 2, 3}), worldPos + worldRot * Vector3::Scale(worldScale, {1, 2, 3}),
+                   1e-3f);
+        engine::Object::DestroyImmediate(top);
+    }
 }
 
 TEST(Scene, RectTransformPlacement) {
@@ -309,6 +351,55 @@ TEST(Scene, EmptyingTheSceneFromAnUpdateEndsTheWalkCleanly) {
     GameObject::Create("again")->AddComponent<Clearer>()->updates = &updates;
     player.Step(0.01);
     EXPECT_EQ(updates, 2);
+}
+
+TEST(Scene, AddComponentGivesNullForAComponentThatDestroysItselfAtOnce) {
+    struct Gone : engine::Behaviour {
+        bool object = false;
+        void Awake() override {
+            if (!object) engine::Object::DestroyImmediate(this);
+        }
+        void OnEnable() override {
+            if (object) engine::Object::DestroyImmediate(gameObject());
+        }
+    };
+    struct GoesWithObject : Gone {
+        GoesWithObject() { object = true; }
+    };
+    engine::testing::SteppedPlayer player;
+    auto* go = GameObject::Create("host");
+    EXPECT_EQ(go->AddComponent<Gone>(), nullptr);
+    EXPECT_EQ(go->GetComponent<Gone>(), nullptr);
+    EXPECT_EQ(go->componentCount(), 1u);
+    EXPECT_EQ(go->AddComponent<GoesWithObject>(), nullptr);
+    EXPECT_EQ(player.scene().objectCount(), 0u);
+    player.Step(0.01);
+}
+
+TEST(Scene, ATeardownNeverLeavesAParentListingADeletedChild) {
+    // Component destructors run while the subtree goes away, children first;
+    // one that walks the hierarchy from the top must find only live objects.
+    struct Walker : engine::Behaviour {
+        Ref<GameObject> top;
+        std::vector<std::string>* seen = nullptr;
+        ~Walker() override {
+            if (GameObject* t = top.Get())
+                for (Transform* tr : t->GetComponentsInChildren<Transform>(true)) seen->push_back(tr->name());
+        }
+    };
+    engine::testing::SteppedPlayer player;
+    std::vector<std::string> seen;
+    auto* top = GameObject::Create("top");
+    auto* a = Child("a", top);
+    Child("a1", a);
+    Child("b", top);
+    auto* w = a->AddComponent<Walker>();
+    w->top = top;
+    w->seen = &seen;
+    engine::Object::DestroyImmediate(top);
+    // b and a1 went before a; a itself is off the list while it goes.
+    EXPECT_EQ(seen, (std::vector<std::string>{"top"}));
+    EXPECT_EQ(player.scene().objectCount(), 0u);
 }
 
 }  // namespace

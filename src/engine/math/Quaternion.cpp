@@ -19,6 +19,7 @@ float NormalizeDegrees(double deg) {
 
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
     Vector3 n = axis.normalized();
+    if (n == Vector3::zero()) return identity();  // no axis: no turn (and a unit quaternion)
     double half = degrees * kDegToRad * 0.5;
     float s = static_cast<float>(std::sin(half));
     return {n.x * s, n.y * s, n.z * s, static_cast<float>(std::cos(half))};

@@ -44,6 +44,10 @@ Coroutine RoutineScheduler::Start(Behaviour& owner, Routine body, std::string na
 
 void RoutineScheduler::Step(const std::shared_ptr<RoutineState>& state) {
     if (state->finished || state->stepping) return;
+    if (state->stopRequested) {  // marked by a stop that has not reached it yet
+        Finish(state);
+        return;
+    }
     std::shared_ptr<RoutineState> keep = state;  // the step may drop every other reference
     state->stepping = true;
     state->handle.resume();
@@ -119,8 +123,9 @@ void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& state) {
     }
     auto waiters = std::move(state->waiters);
     state->waiters.clear();
+    // A waiter that is being stopped itself (StopAll over its owner) is not resumed.
     for (const auto& w : waiters)
-        if (!w->finished && w->waitKind == YieldInstruction::Kind::Routine) Step(w);
+        if (!w->finished && !w->stopRequested && w->waitKind == YieldInstruction::Kind::Routine) Step(w);
 }
 
 void RoutineScheduler::RequestStop(const std::shared_ptr<RoutineState>& state) {
@@ -142,8 +147,15 @@ void RoutineScheduler::StopByName(Behaviour& owner, std::string_view name) {
         if (s->name == name) RequestStop(s);
 }
 
+void RoutineScheduler::MarkStopping(Behaviour& owner) {
+    for (const auto& s : owner.routines_) s->stopRequested = true;
+}
+
 void RoutineScheduler::StopAll(Behaviour& owner) {
     if (owner.routines_.empty()) return;
+    // Mark them all first: ending one must not resume another of the same owner
+    // that waits for it.
+    MarkStopping(owner);
     auto list = std::move(owner.routines_);
     owner.routines_.clear();
     for (const auto& s : list) {
@@ -266,6 +278,13 @@ void RoutineScheduler::Clear() {
         auto items = std::move(*list);
         list->clear();
         for (const auto& s : items) StopTree(s);
+    }
+    if (runningInvokes_) {
+        // Emptied from inside an invoked method: the running pass still walks
+        // the entries, so cancel them and let it compact.
+        for (auto& e : invokes_) e->cancelled = true;
+        invokesCancelled_ = !invokes_.empty();
+        return;
     }
     invokes_.clear();
     invokesCancelled_ = false;

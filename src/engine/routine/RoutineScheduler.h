@@ -49,7 +49,12 @@ public:
     Coroutine Start(Behaviour& owner, Routine body, std::string name);
     void Stop(const Coroutine& routine);
     void StopByName(Behaviour& owner, std::string_view name);
+    // Ends every routine of the owner; none of them resumes on another's end.
     void StopAll(Behaviour& owner);
+    // Marks the owner's routines as ending without ending them yet, so that
+    // StopAll over several owners (a destroyed or deactivated subtree) resumes
+    // none of their routines, whichever owner goes first.
+    void MarkStopping(Behaviour& owner);
 
     // rate <= 0: once.
     void Invoke(Behaviour& owner, std::string name, double delay, double rate);

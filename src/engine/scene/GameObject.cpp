@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 
@@ -71,8 +72,9 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
     components_.push_back(std::move(component));
+    Ref<Component> ref(c);
     scene_->ComponentAttached(c);
-    return c;
+    return ref.Get();  // null when its Awake or OnEnable destroyed it (or its object) at once
 }
 
 Transform* GameObject::ConvertToRectTransform(std::unique_ptr<Component> owned) {

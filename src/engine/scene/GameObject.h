@@ -49,7 +49,9 @@ public:
     // Adds a new component. On an object that is active in the hierarchy its
     // Awake and OnEnable run before this returns. Adding a RectTransform turns
     // the object's Transform into one (placement, parent and children kept);
-    // adding a transform kind it already has returns the existing one.
+    // adding a transform kind it already has returns the existing one. Null
+    // when the object is being destroyed, or when the new component's Awake or
+    // OnEnable destroyed it (or its object) at once.
     template <class T>
     T* AddComponent() {
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component type");

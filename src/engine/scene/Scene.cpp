@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <typeinfo>
 
 #include "engine/core/Debug.h"
@@ -171,6 +172,11 @@ void Scene::ActivationChanged(GameObject* go, bool active) {
         Behaviour* b = ref.Get();
         if (b != nullptr && b->enabledState_ && !b->gameObject()->activeInHierarchy()) Disable(b);
     }
+    // Marked first, so that no routine of the subtree resumes because another ended.
+    for (const auto& ref : list) {
+        Behaviour* b = ref.Get();
+        if (b != nullptr && !b->gameObject()->activeInHierarchy()) routines_.MarkStopping(*b);
+    }
     for (const auto& ref : list) {
         Behaviour* b = ref.Get();
         if (b != nullptr && !b->gameObject()->activeInHierarchy()) routines_.StopAll(*b);
@@ -218,31 +224,26 @@ void Scene::CallLateUpdate() {
     CallAll(&Behaviour::LateUpdate, "LateUpdate");
 }
 
+// The broadcasts walk like the frame callbacks, so a handler that destroys
+// objects (or empties the scene) leaves holes, not a shortened list under the walk.
 void Scene::BroadcastApplicationPause(bool paused) {
-    const std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b != nullptr && b->enabledState_)
+    ForEachBehaviour([paused](Behaviour* b) {
+        if (b->enabledState_)
             Guarded(b, "OnApplicationPause", [b, paused] { b->OnApplicationPause(paused); });
-    }
+    });
 }
 
 void Scene::BroadcastApplicationFocus(bool focused) {
-    const std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b != nullptr && b->enabledState_)
+    ForEachBehaviour([focused](Behaviour* b) {
+        if (b->enabledState_)
             Guarded(b, "OnApplicationFocus", [b, focused] { b->OnApplicationFocus(focused); });
-    }
+    });
 }
 
 void Scene::BroadcastApplicationQuit() {
-    const std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b != nullptr && b->enabledState_)
-            Guarded(b, "OnApplicationQuit", [b] { b->OnApplicationQuit(); });
-    }
+    ForEachBehaviour([](Behaviour* b) {
+        if (b->enabledState_) Guarded(b, "OnApplicationQuit", [b] { b->OnApplicationQuit(); });
+    });
 }
 
 // ---- destroy ----
@@ -306,6 +307,8 @@ void Scene::DestroyObjectNow(GameObject* go) {
     for (const auto& ref : behaviours)
         if (Behaviour* b = ref.Get(); b != nullptr && b->enabledState_) Disable(b);
     for (const auto& ref : behaviours)
+        if (Behaviour* b = ref.Get()) routines_.MarkStopping(*b);
+    for (const auto& ref : behaviours)
         if (Behaviour* b = ref.Get()) {
             routines_.StopAll(*b);
             routines_.CancelInvoke(*b, {});
@@ -324,6 +327,16 @@ void Scene::DestroyObjectNow(GameObject* go) {
 
 void Scene::RemoveObject(GameObject* go) {
     for (auto& c : go->components_) Unregister(c.get());
+    // Off its parent's child list before it goes, so the parent (still alive
+    // while its children are removed) never lists a deleted child.
+    Transform* t = go->transform_;
+    if (Transform* parent = t->parent_) {
+        auto& siblings = parent->children_;
+        // Children go last first, so it is found (and erased) at the back.
+        auto it = std::find(siblings.rbegin(), siblings.rend(), t);
+        siblings.erase(std::next(it).base());
+        t->parent_ = nullptr;
+    }
     std::size_t index = go->sceneIndex_;
     if (index != objects_.size() - 1) {
         std::swap(objects_[index], objects_.back());
