@@ -228,4 +228,32 @@ TEST_F(Lifecycle, ABroadcastHandlerThatEmptiesTheSceneEndsTheBroadcastCleanly) {
     EXPECT_EQ(Take(), (Events{"N1.Pause(false)", "N2.Pause(false)", "N3.Pause(false)"}));
 }
 
+TEST_F(Lifecycle, StartAndDestroyCallbacksThatEmptyTheSceneStillStartWhatComesNext) {
+    // A Start that rebuilds the scene: the new behaviour still gets its Start.
+    struct RebuildOnStart : engine::Behaviour {
+        void Start() override {
+            gameObject()->scene()->DestroyAll();
+            GameObject::Create("New")->AddComponent<Recorder>();
+        }
+    };
+    // An OnDestroy that empties the scene: everything goes once the running
+    // teardown is over.
+    struct EmptyOnDestroy : engine::Behaviour {
+        void OnDestroy() override { gameObject()->scene()->DestroyAll(); }
+    };
+    GameObject::Create("R")->AddComponent<RebuildOnStart>();
+    player.Step(0.01);
+    EXPECT_EQ(Take(), (Events{"New.Awake", "New.OnEnable", "New.Start", "New.Update", "New.LateUpdate"}));
+
+    auto* doomed = GameObject::Create("E");
+    doomed->AddComponent<EmptyOnDestroy>();
+    GameObject::Create("Other")->AddComponent<Recorder>();
+    Take();
+    engine::LogCapture log;
+    engine::Object::DestroyImmediate(doomed);
+    EXPECT_EQ(Take(), (Events{"New.OnDisable", "New.OnDestroy", "Other.OnDisable", "Other.OnDestroy"}));
+    EXPECT_EQ(player.scene().objectCount(), 0u);
+    EXPECT_TRUE(log.Lines(engine::LogLevel::Error).empty());
+}
+
 }  // namespace

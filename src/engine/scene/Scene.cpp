@@ -402,11 +402,18 @@ void Scene::MarkPersistent(Object* obj) {
 }
 
 void Scene::DestroyAll() {
+    if (destroyDepth_ > 0) {
+        // Asked from a teardown callback: every root follows the running teardown.
+        for (Transform* root : roots_) nestedDestroys_.emplace_back(root->gameObject());
+        return;
+    }
     // Callbacks may create objects while the scene empties; give up after a
     // generous number of rounds rather than loop for ever.
     for (int round = 0; round < 10000 && !roots_.empty(); ++round) DestroyNow(roots_.front()->gameObject());
     if (!roots_.empty()) Debug::LogError("Scene teardown: objects kept being created while destroying.");
-    pendingStarts_.clear();
+    // The pending Starts are left alone: their handles are stale now, and a
+    // Start step that is emptying the scene still walks the list (and must
+    // start what its callbacks create next).
     destroyQueue_.clear();
     routines_.Clear();
     CompactBehaviours();
