@@ -29,4 +29,26 @@ TEST(Debug, CaptureRecordsLevelsAndTextFromManyThreads) {
     EXPECT_EQ(capture.Lines(engine::LogLevel::Info).size(), 401u);
 }
 
+TEST(Debug, StandardErrorShowsEachLineWholeWithItsMark) {
+    ::testing::internal::CaptureStderr();
+    engine::Debug::LogError(std::string("zero\0inside", 11));
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([] {
+            for (int i = 0; i < 50; ++i) engine::Debug::LogWarning("from a worker thread");
+        });
+    for (auto& th : threads) th.join();
+    const std::string out = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(out.rfind(std::string("[E] zero\0inside\n", 16), 0), 0u);
+    std::size_t lines = 0;
+    for (std::size_t at = out.find('\n') + 1; at < out.size(); ++lines) {
+        const std::size_t end = out.find('\n', at);
+        ASSERT_NE(end, std::string::npos);
+        EXPECT_EQ(out.substr(at, end - at), "[W] from a worker thread");
+        at = end + 1;
+    }
+    EXPECT_EQ(lines, 200u);
+}
+
 }  // namespace

@@ -63,6 +63,17 @@ TEST_F(WebRequestTest, GetDeliversBytesTextAndTheQueryAsked) {
     EXPECT_EQ(server.CountOf("/hello"), 1u);
 }
 
+TEST_F(WebRequestTest, BlanksInAnAddressAreSentEscaped) {
+    server.Route("/res/a b.txt", HttpReply::Text("spaced"));
+    auto request = Fetch(WebRequest::Get(" " + server.Url("/res/a b.txt?v=1 2") + " "));
+    EXPECT_EQ(request->result(), Result::Success) << request->error();
+    EXPECT_EQ(request->downloadHandler()->text(), "spaced");
+    const auto log = server.Requests();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].path, "/res/a b.txt");
+    EXPECT_EQ(log[0].query, "v=1%202");
+}
+
 TEST_F(WebRequestTest, ProgressRisesThroughASlowBodyAndEndsAtOne) {
     std::string body(64 * 1024, 'x');
     server.Route("/slow", HttpReply::Slow(body, 8, 40ms));

@@ -21,10 +21,14 @@ LogState& State() {
 
 const char* Debug::LevelMark(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "[I]";
-        case LogLevel::Warning: return "[W]";
-        case LogLevel::Error: return "[E]";
-        case LogLevel::Exception: return "[X]";
+        case LogLevel::Info:
+            return "[I]";
+        case LogLevel::Warning:
+            return "[W]";
+        case LogLevel::Error:
+            return "[E]";
+        case LogLevel::Exception:
+            return "[X]";
     }
     return "[?]";
 }
@@ -34,16 +38,30 @@ void Debug::Write(LogLevel level, std::string_view text) {
     std::lock_guard lock(s.mutex);
     for (LogCapture* c : s.captures) c->Add(level, text);
     if (s.echo) {
-        std::fprintf(stderr, "%s %.*s\n", LevelMark(level), static_cast<int>(text.size()), text.data());
+        // Written as bytes: a text with a zero byte inside is shown whole.
+        std::fputs(LevelMark(level), stderr);
+        std::fputc(' ', stderr);
+        std::fwrite(text.data(), 1, text.size(), stderr);
+        std::fputc('\n', stderr);
         std::fflush(stderr);
     }
 }
 
-void Debug::Log(std::string_view text) { Write(LogLevel::Info, text); }
-void Debug::LogWarning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Debug::LogError(std::string_view text) { Write(LogLevel::Error, text); }
-void Debug::LogException(std::string_view text) { Write(LogLevel::Exception, text); }
-void Debug::LogException(const std::exception& e) { Write(LogLevel::Exception, e.what()); }
+void Debug::Log(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Debug::LogWarning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Debug::LogError(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
+void Debug::LogException(std::string_view text) {
+    Write(LogLevel::Exception, text);
+}
+void Debug::LogException(const std::exception& e) {
+    Write(LogLevel::Exception, e.what());
+}
 
 void Debug::SetEcho(bool echo) {
     LogState& s = State();

@@ -54,6 +54,23 @@ std::string LocalPathOf(const std::string& url) {
     return path;
 }
 
+// The address as it goes on the wire: surrounding blanks dropped and inner blanks sent as "%20",
+// as the engine's address parser does (a raw blank is not allowed in an address).
+std::string WireUrl(const std::string& url) {
+    const std::size_t first = url.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    const std::size_t last = url.find_last_not_of(" \t\r\n");
+    std::string out;
+    out.reserve(last - first + 8);
+    for (std::size_t i = first; i <= last; ++i) {
+        if (url[i] == ' ')
+            out += "%20";
+        else
+            out += url[i];
+    }
+    return out;
+}
+
 const char* TransportErrorText(CURLcode code) {
     switch (code) {
         case CURLE_COULDNT_RESOLVE_HOST:
@@ -135,7 +152,7 @@ void WebTransfer::SetForm(const WWWForm& form) {
 
 void WebTransfer::Configure(CURL* easy, long connectTimeoutMs, long totalTimeoutMs, const char* noProxy) {
     easy_ = easy;
-    curl_easy_setopt(easy, CURLOPT_URL, url_.c_str());
+    curl_easy_setopt(easy, CURLOPT_URL, WireUrl(url_).c_str());  // curl keeps its own copy
     curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebTransfer::OnWrite);
