@@ -7,6 +7,7 @@
 
 #include "brevin/Class.h"
 #include "brevin/LuaFunction.h"
+#include "engine/scene/Behaviour.h"
 #include "frame/ByteBuffer.h"
 #include "frame/NetworkManager.h"
 #include "frame/Util.h"
@@ -66,7 +67,9 @@ void RegisterSocketLua(brevin::State& state) {
         .Method("ReadBuffer", &ByteBuffer::ReadBuffer);
 
     using DravikGame::NetworkManager;
-    brevin::Class<NetworkManager>(state, "DravikGame", "NetworkManager")
+    // A component like any other: its object, its enabled state and the checks of live objects
+    // hold for it in Lua.
+    brevin::Class<NetworkManager, engine::Behaviour>(state, "DravikGame", "NetworkManager")
         .Method("OnInit", &NetworkManager::OnInit)
         .Method("Unload", &NetworkManager::Unload)
         .Method("CallMethod", &CallNetworkMethod)

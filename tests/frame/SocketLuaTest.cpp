@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "brevin/EngineLua.h"
 #include "brevin/LuaTestSupport.h"
 #include "brevin/Stack.h"
 #include "engine/core/Debug.h"
@@ -23,6 +24,7 @@ protected:
         AppConst::ResetToDefaults();
         manager = engine::GameObject::Create("root")->AddComponent<NetworkManager>();
         state = brevin::test::StateWith(nullptr);
+        brevin::RegisterEngine(*state);
         RegisterSocketLua(*state);
         Util::SetLuaStateResolver([this] { return state.get(); });
         brevin::Stack<NetworkManager*>::Push(state->L(), manager);
@@ -154,6 +156,20 @@ TEST_F(SocketLuaTest, AMissingOnSocketIsReportedAndTheDrainGoesOn) {
     player.Step();
     EXPECT_EQ(NetworkManager::PendingEvents(), 0u);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Lua function Network.OnSocket not exists"));
+}
+
+TEST_F(SocketLuaTest, TheManagerIsAComponentOfItsObjectInLua) {
+    // Handed to Lua as a plain component, as a lookup by type does, it is the same live manager.
+    brevin::Stack<engine::Component*>::Push(state->L(), manager);
+    lua_setglobal(state->L(), "asComponent");
+    auto r = Run(R"(
+        return asComponent == net, net.gameObject and net.gameObject.name, asComponent.enabled,
+               asComponent.oneFpsEventMax)");
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_TRUE(r[0].AsBool());
+    EXPECT_EQ(r[1].AsString(), "root");
+    EXPECT_TRUE(r[2].AsBool());
+    EXPECT_EQ(r[3].AsNumber(), 4);
 }
 
 TEST_F(SocketLuaTest, ManagerMembersCallTheNetworkModule) {
