@@ -554,6 +554,14 @@ void Util::SetScreenMatchMode(engine::CanvasScaler* scaler, int mode) {
 std::shared_ptr<engine::Texture2D> Util::CaptureCamera(engine::Camera* camera, engine::Rect rect,
                                                        const std::string& filepath) {
     if (camera == nullptr) throw std::invalid_argument("CaptureCamera: no camera");
+    // A script's rectangle is checked before it becomes whole pixels: a value that is not finite,
+    // or a size beyond the largest texture, has no picture to give.
+    constexpr float kLargestSide = 16384.0f;
+    const bool finite = std::isfinite(rect.x) && std::isfinite(rect.y) && std::isfinite(rect.width) &&
+                        std::isfinite(rect.height);
+    if (!finite || rect.width > kLargestSide || rect.height > kLargestSide ||
+        std::fabs(rect.x) > kLargestSide || std::fabs(rect.y) > kLargestSide)
+        throw std::invalid_argument("CaptureCamera: the rectangle must be finite and at most 16384 pixels");
     const int width = std::max(1, static_cast<int>(rect.width));
     const int height = std::max(1, static_cast<int>(rect.height));
     auto target = std::make_shared<engine::RenderTexture>(width, height, 0);

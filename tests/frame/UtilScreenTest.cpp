@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -52,6 +53,26 @@ TEST_F(UtilScreenTest, CaptureCameraWritesABlankPngOfTheRectSize) {
     EXPECT_THROW(
         Util::CaptureCamera(camera, engine::Rect(0, 0, 4, 4), folders.persistent() + "/no/dir/x.png"),
         std::runtime_error);
+}
+
+TEST_F(UtilScreenTest, CaptureCameraRefusesARectangleWithoutAPicture) {
+    auto* camera = engine::GameObject::Create("cam")->AddComponent<engine::Camera>();
+    const std::string file = folders.persistent() + "/shot.png";
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const engine::Rect bad[] = {
+        {0, 0, nan, 4},   {0, 0, 4, inf},   {nan, 0, 4, 4},  {0, -inf, 4, 4},
+        {0, 0, 1e10f, 4}, {0, 0, 4, 20000}, {3e9f, 0, 4, 4}, {0, -3e9f, 4, 4},
+    };
+    for (const auto& rect : bad) {
+        SCOPED_TRACE(std::to_string(rect.x) + " " + std::to_string(rect.y) + " " +
+                     std::to_string(rect.width) + " " + std::to_string(rect.height));
+        EXPECT_THROW(Util::CaptureCamera(camera, rect, file), std::invalid_argument);
+    }
+    EXPECT_FALSE(engine::File::Exists(file));
+    EXPECT_EQ(camera->targetTexture(), nullptr);
+    // The largest side still works.
+    EXPECT_EQ(Util::CaptureCamera(camera, engine::Rect(0, 0, 16384, 1), file)->width(), 16384);
 }
 
 TEST_F(UtilScreenTest, ClickPositionInTheGrandparentRectangle) {
