@@ -123,9 +123,11 @@ void NetworkManager::SendMessage(ByteBuffer& buffer) {
 
 void NetworkManager::Shutdown() {
     if (!socket_) return;
+    // The status callback is emptied before the connection closes, so that a completion still
+    // running while it closes raises nothing.
     socket_->SetName("抛弃的TCP");
-    socket_->OnRemove();
     socket_->SetStatusCallback(nullptr);
+    socket_->OnRemove();
     socket_.reset();
 }
 

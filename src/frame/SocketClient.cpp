@@ -101,12 +101,12 @@ void SocketClient::OnConnect(engine::TcpClient* client, std::error_code error) {
     Util::LogWarning("准备连接登录服务器");
     if (error) {
         Util::LogError(Name() + " 链接服务器失败" + error.message());
-        RaiseStatus(E_NetStatus::connect_out_time, nullptr);
+        RaiseStatus(client, E_NetStatus::connect_out_time, nullptr);
         return;
     }
     parser_.Clear();
     Log(Name() + " 链接服务器成功");
-    RaiseStatus(E_NetStatus::connect_success, nullptr);
+    RaiseStatus(client, E_NetStatus::connect_success, nullptr);
     ArmRead(client);
 }
 
@@ -115,29 +115,29 @@ void SocketClient::ArmRead(engine::TcpClient* client) {
         client->BeginRead(byteBuffer_.data(), byteBuffer_.size(),
                           [this, client](std::error_code ec, std::size_t n) { OnRead(client, ec, n); });
     } catch (const std::exception& e) {
-        if (IsCurrent(client)) OnDisconnected(DisType::Exception, e.what());
+        if (IsCurrent(client)) OnDisconnected(client, DisType::Exception, e.what());
     }
 }
 
 void SocketClient::OnRead(engine::TcpClient* client, std::error_code error, std::size_t count) {
     if (!IsCurrent(client)) return;
     if (error) {
-        OnDisconnected(DisType::Exception, error.message());
+        OnDisconnected(client, DisType::Exception, error.message());
         return;
     }
     if (count < 1) {
-        OnDisconnected(DisType::Disconnect, "bytesRead < 1");
+        OnDisconnected(client, DisType::Disconnect, "bytesRead < 1");
         return;
     }
     try {
         bool whole = parser_.Feed(std::span<const uint8_t>(byteBuffer_.data(), count),
                                   [this](std::span<const uint8_t> frame) { OnReceivedMessage(frame); });
         if (!whole) {
-            OnDisconnected(DisType::Exception, "a frame is shorter than its 4-byte message id");
+            OnDisconnected(client, DisType::Exception, "a frame is shorter than its 4-byte message id");
             return;
         }
     } catch (const std::exception& e) {
-        OnDisconnected(DisType::Exception, e.what());
+        OnDisconnected(client, DisType::Exception, e.what());
         return;
     }
     ArmRead(client);
@@ -149,30 +149,36 @@ void SocketClient::OnReceivedMessage(std::span<const uint8_t> frame) {
     NetworkManager::AddEvent(id, std::move(buffer));
 }
 
-void SocketClient::OnDisconnected(DisType kind, const std::string& text) {
+void SocketClient::OnDisconnected(engine::TcpClient* client, DisType kind, const std::string& text) {
     // Runs on the connection's worker: the connection is closed here but destroyed later on the
-    // main thread, since a worker cannot wait for itself.
+    // main thread, since a worker cannot wait for itself. A connection that Close() has already
+    // taken (discarded or replaced while this completion ran) reports no loss: its end was ours.
     std::string name;
+    StatusCallback callback;
     {
         std::lock_guard lock(mutex_);
-        if (client_) {
+        if (client_ && client_.get() == client) {
             client_->Close();
             retired_.push_back(std::move(client_));
+            callback = callback_status_;
         }
         name = name_;
     }
     int code = kind == DisType::Exception ? E_NetStatus::connect_fail : E_NetStatus::disconnect;
     Util::LogError(name + " 服务器主动断开链接 Connection was closed by the server:>" + text + " Distype:>" +
                    DisTypeName(kind));
+    if (!callback) return;
     auto buffer = std::make_shared<ByteBuffer>();
     buffer->WriteShort(static_cast<uint16_t>(code));
-    RaiseStatus(code, std::move(buffer));
+    callback(code, std::move(buffer));
 }
 
-void SocketClient::RaiseStatus(int code, std::shared_ptr<ByteBuffer> buffer) {
+void SocketClient::RaiseStatus(const engine::TcpClient* client, int code,
+                               std::shared_ptr<ByteBuffer> buffer) {
     StatusCallback callback;
     {
         std::lock_guard lock(mutex_);
+        if (client_.get() != client) return;  // discarded or replaced meanwhile
         callback = callback_status_;
     }
     if (callback) callback(code, std::move(buffer));

@@ -75,10 +75,11 @@ private:
     void OnConnect(engine::TcpClient* client, std::error_code error);
     void OnRead(engine::TcpClient* client, std::error_code error, std::size_t count);
     void OnReceivedMessage(std::span<const uint8_t> frame);
-    void OnDisconnected(DisType kind, const std::string& text);
+    void OnDisconnected(engine::TcpClient* client, DisType kind, const std::string& text);
     void WriteMessage(std::span<const uint8_t> message);
     void ArmRead(engine::TcpClient* client);
-    void RaiseStatus(int code, std::shared_ptr<ByteBuffer> buffer);
+    // Raises the status while the connection is still the current one.
+    void RaiseStatus(const engine::TcpClient* client, int code, std::shared_ptr<ByteBuffer> buffer);
     bool IsCurrent(const engine::TcpClient* client) const;
     static void Log(const std::string& text);
 
