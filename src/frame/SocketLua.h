@@ -1,6 +1,7 @@
 #pragma once
 // Lua bindings of the game-server socket: the global class ByteBuffer and
-// DravikGame.NetworkManager.
+// DravikGame.NetworkManager. The engine's classes (brevin::RegisterEngine) are bound first:
+// the network manager is a component.
 
 namespace brevin {
 class State;

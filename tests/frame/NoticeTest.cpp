@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "brevin/EngineLua.h"
 #include "brevin/State.h"
 #include "engine/scene/GameObject.h"
 #include "frame/AppFacade.h"
@@ -82,6 +83,7 @@ TEST(NoticeTest, TheFacadeCarriesNoticesToViewsThatRegisteredThroughTheirBase) {
 
 TEST(NoticeTest, TheSocketCommandHandsItsBodyToNetworkOnSocket) {
     brevin::State state;
+    brevin::RegisterEngine(state);  // the socket's classes derive from the engine's
     RegisterSocketLua(state);
     state.DoString(R"lua(
         Network = {}
