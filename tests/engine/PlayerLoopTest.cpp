@@ -36,6 +36,8 @@ TEST(PlayerLoop, FixedStepsPerFrameFollowTheAccumulator) {
         {"exactly one step per frame", 0.02, 1.0f, {1, 1, 1, 1}},
         {"half a step per frame", 0.01, 1.0f, {0, 1, 0, 1}},
         {"60 frames per second", 1.0 / 60.0, 1.0f, {0, 1, 1, 1, 1, 1, 0}},
+        {"0.016 s frames", 0.016, 1.0f, {0, 1, 1, 1, 1, 0, 1, 1}},
+        {"five steps per frame", 0.1, 1.0f, {5, 5, 5, 5}},
         {"two and a half steps", 0.05, 1.0f, {2, 3, 2, 3}},
         {"a long frame is capped at a third of a second", 1.0, 1.0f, {16, 17, 17}},
         {"paused game time", 0.02, 0.0f, {0, 0, 0}},
