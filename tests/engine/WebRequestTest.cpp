@@ -194,16 +194,18 @@ TEST_F(WebRequestTest, PostOfAFormWithAFileIsMultipartInOrder) {
     const auto log = server.Requests();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].contentType.rfind("multipart/form-data; boundary=", 0), 0u) << log[0].contentType;
-    ASSERT_EQ(log[0].parts.size(), 3u);
-    std::map<std::string, testsupport::HttpPart> parts;
-    for (const auto& p : log[0].parts) parts[p.name] = p;
-    EXPECT_EQ(parts["uid"].content, "1234");
-    EXPECT_EQ(parts["uid"].fileName, "");
-    EXPECT_EQ(parts["file"].fileName, "20240102030405.png");
-    EXPECT_EQ(parts["file"].contentType, "image/png");
-    EXPECT_EQ(parts["file"].content, Text(png));
-    EXPECT_EQ(parts["raw"].fileName, "raw.dat");
-    EXPECT_EQ(parts["raw"].contentType, "application/octet-stream");
+    const auto& parts = log[0].parts;
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_EQ(parts[0].name, "uid");
+    EXPECT_EQ(parts[0].content, "1234");
+    EXPECT_EQ(parts[0].fileName, "");
+    EXPECT_EQ(parts[1].name, "file");
+    EXPECT_EQ(parts[1].fileName, "20240102030405.png");
+    EXPECT_EQ(parts[1].contentType, "image/png");
+    EXPECT_EQ(parts[1].content, Text(png));
+    EXPECT_EQ(parts[2].name, "raw");
+    EXPECT_EQ(parts[2].fileName, "raw.dat");
+    EXPECT_EQ(parts[2].contentType, "application/octet-stream");
 }
 
 TEST_F(WebRequestTest, AbortEndsARunningRequestAtOnceAndOnlyOnce) {

@@ -118,16 +118,15 @@ struct LoopbackHttpServer::Impl {
         return stopping;
     }
 
-    HttpReply Take(const httplib::Request& req) {
+    HttpReply Take(const httplib::Request& req, std::string body, std::vector<HttpPart> parts) {
         HttpRecord record;
         record.method = req.method;
         record.path = req.path;
         const auto q = req.target.find('?');
         if (q != std::string::npos) record.query = req.target.substr(q + 1);
-        record.body = req.body;
+        record.body = std::move(body);
         record.contentType = req.get_header_value("Content-Type");
-        for (const auto& [name, part] : req.files)
-            record.parts.push_back({part.name, part.content, part.filename, part.content_type});
+        record.parts = std::move(parts);
         std::lock_guard lock(mutex);
         log.push_back(std::move(record));
         auto q_it = queued.find(req.path);
@@ -141,8 +140,9 @@ struct LoopbackHttpServer::Impl {
         return HttpReply::Text("no route", 404);
     }
 
-    void Answer(const httplib::Request& req, httplib::Response& res) {
-        HttpReply reply = Take(req);
+    void Answer(const httplib::Request& req, httplib::Response& res, std::string requestBody,
+                std::vector<HttpPart> parts) {
+        HttpReply reply = Take(req, std::move(requestBody), std::move(parts));
         if (!Pause(reply.delay)) return;
         res.status = reply.status;
         for (const auto& [name, value] : reply.headers) res.set_header(name, value);
@@ -198,9 +198,37 @@ LoopbackHttpServer::LoopbackHttpServer(bool keepAlive, bool selfSignedTls)
     }
     impl.server.set_tcp_nodelay(true);
     impl.server.new_task_queue = [] { return new httplib::ThreadPool(32); };
-    auto handler = [&impl](const httplib::Request& req, httplib::Response& res) { impl.Answer(req, res); };
+    auto handler = [&impl](const httplib::Request& req, httplib::Response& res) {
+        std::vector<HttpPart> parts;
+        for (const auto& [name, part] : req.files)
+            parts.push_back({part.name, part.content, part.filename, part.content_type});
+        impl.Answer(req, res, req.body, std::move(parts));
+    };
+    // POST bodies are read as they come, so multipart parts are logged in the order they were sent.
+    auto post = [&impl](const httplib::Request& req, httplib::Response& res,
+                        const httplib::ContentReader& read) {
+        std::string body;
+        std::vector<HttpPart> parts;
+        if (req.is_multipart_form_data()) {
+            read(
+                [&](const httplib::MultipartFormData& part) {
+                    parts.push_back({part.name, {}, part.filename, part.content_type});
+                    return true;
+                },
+                [&](const char* data, std::size_t size) {
+                    if (!parts.empty()) parts.back().content.append(data, size);
+                    return true;
+                });
+        } else {
+            read([&](const char* data, std::size_t size) {
+                body.append(data, size);
+                return true;
+            });
+        }
+        impl.Answer(req, res, std::move(body), std::move(parts));
+    };
     impl.server.Get(".*", handler);
-    impl.server.Post(".*", handler);
+    impl.server.Post(".*", post);
     impl.server.Put(".*", handler);
     impl.server.Delete(".*", handler);
     port_ = impl.server.bind_to_any_port("127.0.0.1");

@@ -60,7 +60,7 @@ struct HttpRecord {
     std::string query;  // raw text after "?", empty when none
     std::string body;
     std::string contentType;
-    std::vector<HttpPart> parts;  // multipart form parts (fields and files)
+    std::vector<HttpPart> parts;  // multipart form parts (fields and files), in the order sent
 };
 
 class LoopbackHttpServer {
