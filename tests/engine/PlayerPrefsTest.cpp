@@ -57,6 +57,12 @@ TEST(PlayerPrefs, DamagedFilesReadAsEmptyAndAreKeptAside) {
         "[1,2,3]",
         "{\"version\":1,\"entries\":{\"a\":{\"t\":\"i\",\"v\":\"x\"}}}",
         "{\"version\":1,\"entries\":{\"a\":{\"t\":\"q\",\"v\":1}}}",
+        // Numbers no int or float can hold (converting them would be undefined behaviour).
+        "{\"version\":1,\"entries\":{\"a\":{\"t\":\"i\",\"v\":1e20}}}",
+        "{\"version\":1,\"entries\":{\"a\":{\"t\":\"i\",\"v\":2.5}}}",
+        "{\"version\":1,\"entries\":{\"a\":{\"t\":\"i\",\"v\":4294967296}}}",
+        "{\"version\":1,\"entries\":{\"a\":{\"t\":\"i\",\"v\":-2147483649}}}",
+        "{\"version\":1,\"entries\":{\"a\":{\"t\":\"f\",\"v\":1e300}}}",
     };
     for (const char* content : damaged) {
         SCOPED_TRACE(content);

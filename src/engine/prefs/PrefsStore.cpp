@@ -1,7 +1,9 @@
 #include "engine/prefs/PrefsStore.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -23,7 +25,9 @@ nlohmann::json FloatToJson(float f) {
 
 bool FloatFromJson(const nlohmann::json& j, float& out) {
     if (j.is_number()) {
-        out = static_cast<float>(j.get<double>());
+        const double d = j.get<double>();
+        if (std::fabs(d) > std::numeric_limits<float>::max()) return false;  // no float holds it
+        out = static_cast<float>(d);
         return true;
     }
     if (!j.is_string()) return false;
@@ -64,7 +68,15 @@ void PrefsStore::Load() {
             const auto& type = entry.at("t").get_ref<const std::string&>();
             const auto& v = entry.at("v");
             if (type == "i") {
-                loaded[key] = v.get<int>();
+                // Whole numbers in the int range only: anything else was not written by Save.
+                const bool fits = v.is_number_unsigned()
+                                      ? v.get<std::uint64_t>() <=
+                                            static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                                      : v.is_number_integer() &&
+                                            v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                            v.get<std::int64_t>() <= std::numeric_limits<int>::max();
+                if (!fits) throw std::runtime_error("bad int for key " + key);
+                loaded[key] = static_cast<int>(v.get<std::int64_t>());
             } else if (type == "f") {
                 float f;
                 if (!FloatFromJson(v, f)) throw std::runtime_error("bad float for key " + key);
