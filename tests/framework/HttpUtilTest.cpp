@@ -6,6 +6,7 @@
 #include "support/FrameworkTestAccess.h"
 #include "support/HttpQueueTestAccess.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/TcpTestServer.h"
 
 namespace {
 
@@ -98,11 +99,8 @@ TEST_F(HttpUtilTest, ARequestWithoutFieldsIsStillAPost) {
 TEST_F(HttpUtilTest, FailuresReachOnlyTheFailureHandlerAndTheQueueGoesOn) {
     server.Route("/missing", HttpReply::Text("", 404));
     server.Route("/ok", HttpReply::Text("fine"));
-    int refusedPort = 0;
-    {
-        testsupport::LoopbackHttpServer gone;
-        refusedPort = gone.port();
-    }
+    dravik_test::RefusingPort refusing;  // held, so no other server can take the port meanwhile
+    const int refusedPort = refusing.port();
     std::vector<std::string> outcome;
     HttpUtil::M_addTask(Request("/missing", &outcome));
     auto refused = Request("/refused", &outcome);
