@@ -132,7 +132,15 @@ int BoxGc(lua_State* L) {
 int BoxEq(lua_State* L) {
     Box* a = ToBox(L, 1);
     Box* b = ToBox(L, 2);
-    lua_pushboolean(L, a != nullptr && b != nullptr && a->identity == b->identity);
+    bool same = a != nullptr && b != nullptr && a->identity == b->identity;
+    // An engine object's address can be handed to a later object once it is
+    // destroyed: the handles tell the two apart.
+    if (same && (a->ops == &HandleHolder::kOps || b->ops == &HandleHolder::kOps)) {
+        using Handle = engine::Ref<engine::Object>;
+        same = a->ops == b->ops &&
+               *static_cast<const Handle*>(a->Storage()) == *static_cast<const Handle*>(b->Storage());
+    }
+    lua_pushboolean(L, same ? 1 : 0);
     return 1;
 }
 

@@ -12,6 +12,7 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -79,20 +80,22 @@ I ToInteger(lua_State* L, int idx, const gp::FieldDescriptor* f) {
     if (lua_type(L, idx) != LUA_TNUMBER) throw PbError("number expected for " + FieldName(f));
     double d = lua_tonumber(L, idx);
     if (std::floor(d) != d) throw PbError("integer expected for " + FieldName(f));
-    if (!(d >= static_cast<double>(std::numeric_limits<I>::min()) &&
-          d <= static_cast<double>(std::numeric_limits<I>::max())))
+    // The range is [min, 2^bits): max() as a double rounds up to 2^bits for
+    // 64-bit types, which is already out of range.
+    constexpr double kHi = static_cast<double>(std::numeric_limits<I>::max() / 2 + 1) * 2.0;
+    if (!(d >= static_cast<double>(std::numeric_limits<I>::min()) && d < kHi))
         throw PbError("integer out of range for " + FieldName(f));
-    // max() as double may round up past the range for 64-bit types.
-    if (d == static_cast<double>(std::numeric_limits<I>::max()) && sizeof(I) == 8)
-        return std::numeric_limits<I>::max();
     return static_cast<I>(d);
 }
 
 template <class I>
 void PushInteger(lua_State* L, I v) {
-    double d = static_cast<double>(v);
-    if (std::fabs(d) <= kExact) {
-        lua_pushnumber(L, d);
+    // Judged on the integer itself: near 2^53 the double would round into range.
+    constexpr I kLimit = static_cast<I>(kExact);
+    bool exact = v <= kLimit;
+    if constexpr (std::is_signed_v<I>) exact = exact && v >= -kLimit;
+    if (exact) {
+        lua_pushnumber(L, static_cast<double>(v));
     } else {
         std::string s = std::to_string(v);
         lua_pushlstring(L, s.data(), s.size());
@@ -161,9 +164,13 @@ void SetValue(lua_State* L, int idx, gp::Message* msg, const gp::FieldDescriptor
         case gp::FieldDescriptor::CPPTYPE_STRING: {
             if (lua_type(L, idx) != LUA_TSTRING && lua_type(L, idx) != LUA_TNUMBER)
                 throw PbError("string expected for " + FieldName(f));
+            // A number is turned into text on a copy: the value may be a map
+            // key that lua_next still needs as it is.
+            lua_pushvalue(L, idx);
             size_t n = 0;
-            const char* s = lua_tolstring(L, idx, &n);
+            const char* s = lua_tolstring(L, -1, &n);
             std::string v(s, n);
+            lua_pop(L, 1);
             add ? r->AddString(msg, f, std::move(v)) : r->SetString(msg, f, std::move(v));
             break;
         }
@@ -322,6 +329,8 @@ int Load(lua_State* L, PbContext* ctx) {
     size_t n = 0;
     const char* bytes = lua_tolstring(L, 1, &n);
     if (bytes == nullptr) throw PbError("pb.load: descriptor set bytes expected");
+    if (n > static_cast<size_t>(std::numeric_limits<int>::max()))
+        throw PbError("pb.load: descriptor set too large");
     gp::FileDescriptorSet set;
     if (!set.ParseFromArray(bytes, static_cast<int>(n))) {
         lua_pushboolean(L, 0);
@@ -362,6 +371,8 @@ int Decode(lua_State* L, PbContext* ctx) {
     size_t n = 0;
     const char* bytes = lua_tolstring(L, 2, &n);
     if (bytes == nullptr) throw PbError("pb.decode: bytes expected");
+    if (n > static_cast<size_t>(std::numeric_limits<int>::max()))
+        throw PbError("pb.decode: message too large");
     std::unique_ptr<gp::Message> msg(ctx->factory->GetPrototype(d)->New());
     if (!msg->ParseFromArray(bytes, static_cast<int>(n)))
         throw PbError("pb.decode: bad bytes for " + d->full_name());

@@ -70,10 +70,12 @@ struct Stack<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, boo
     static T Get(lua_State* L, int idx) {
         double d = lua_tonumber(L, idx);
         if (d == 0 && lua_type(L, idx) != LUA_TNUMBER) throw ArgError::TypeMismatch(L, idx, "number");
-        // Out of range or NaN would be undefined to convert.
-        if (!(d > static_cast<double>(std::numeric_limits<T>::min()) - 1.0 &&
-              d < static_cast<double>(std::numeric_limits<T>::max()) + 1.0))
-            throw ArgError(idx, "number out of range");
+        // Out of range or NaN would be undefined to convert. The bounds are
+        // powers of two, exact as doubles also for 64-bit types (where max + 1
+        // and min - 1 would round).
+        constexpr double kHi = static_cast<double>(std::numeric_limits<T>::max() / 2 + 1) * 2.0;
+        constexpr double kLo = static_cast<double>(std::numeric_limits<T>::min());
+        if (!(d < kHi && (d > kLo - 1.0 || d == kLo))) throw ArgError(idx, "number out of range");
         return static_cast<T>(d);
     }
     static bool Is(lua_State* L, int idx) { return lua_type(L, idx) == LUA_TNUMBER; }

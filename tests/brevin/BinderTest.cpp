@@ -119,6 +119,7 @@ void Bind(brevin::State& s) {
         .Method("Letters", &Animal::Letters)
         .Method("Joined", &Animal::Joined)
         .Method("Throw", &Animal::Throw)
+        .Method("Wide", [](const Animal&, std::int64_t v) { return std::to_string(v); })
         .StaticMethod("Kingdom", &Animal::Kingdom)
         .StaticProperty("count", &Animal::count)
         .StaticProperty("version", [] { return 2; })

@@ -122,6 +122,28 @@ TEST_F(EngineLua, ScriptsDriveSceneObjectsThroughHandles) {
     EXPECT_EQ(lua_gettop(state_->L()), 0);
 }
 
+TEST_F(EngineLua, DestroyedObjectEqualsOnlyItself) {
+    lua_State* L = state_->L();
+    auto* gone = engine::GameObject::Create("gone");
+    Stack<engine::GameObject*>::Push(L, gone);
+    lua_setglobal(L, "gone");
+    engine::Object::DestroyImmediate(gone);
+    // The allocator may hand the destroyed object's address to a later one:
+    // the box the binder makes for such an object, built here at that address.
+    auto* later = engine::GameObject::Create("later");
+    detail::PushBox(L, state_->registry().Find("GameObject"), later, gone, &detail::HandleHolder::kOps,
+                    sizeof(engine::Ref<engine::Object>), &detail::HandleHolder::Construct,
+                    static_cast<engine::Object*>(later));
+    lua_setglobal(L, "later");
+    state_->DoString(R"lua(
+        local same = gone
+        assert(gone == same)
+        assert(not (gone == later) and later ~= gone)
+        assert(later.name == "later")
+        assert(not pcall(function() return gone.name end)))lua");
+    EXPECT_EQ(lua_gettop(L), 0);
+}
+
 TEST_F(EngineLua, PlatformTypesAndLogging) {
     engine::Application::ResetToDefaults();
     engine::LogCapture log;

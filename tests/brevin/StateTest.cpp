@@ -47,6 +47,7 @@ TEST(StatePb, RoundTripThroughDescriptorFromProtoc) {
     ASSERT_FALSE(desc.empty());
     EXPECT_NO_THROW(state->GetFunction("ModulesTest.pbRoundTrip").Call(desc));
     EXPECT_NO_THROW(state->GetFunction("ModulesTest.pbErrors").Call(desc));
+    EXPECT_NO_THROW(state->GetFunction("ModulesTest.pbIntegersAndKeys").Call(desc));
     EXPECT_EQ(lua_gettop(state->L()), 0);
 }
 

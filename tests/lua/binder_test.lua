@@ -29,6 +29,10 @@ function BinderTest.constructorsAndOverloads()
   fails(function() return a:Add(1e20) end, "number out of range")
   fails(function() return a:Add(0 / 0) end, "number out of range")
   assert(a:Add("2") == 6 and a:Add(2.9) == 6)
+  -- the ends of the 64-bit range: -2^63 is the smallest int64, 2^63 one past the largest
+  assert(a:Wide(-2 ^ 63) == "-9223372036854775808")
+  assert(a:Wide(2 ^ 62) == "4611686018427387904")
+  fails(function() return a:Wide(2 ^ 63) end, "number out of range")
 end
 
 function BinderTest.properties()

@@ -82,6 +82,9 @@ function ModulesTest.pbErrors(descriptor)
     {function() return pb.encode("dravik.test.Hand", {cards = 5}) end, "table expected"},
     {function() return pb.encode("dravik.test.Node", loop) end, "too deep"},
     {function() return pb.encode("dravik.test.Hand", {scores = {4294967296}}) end, "out of range"},
+    -- 2^63 is one past the largest int64 (a double cannot hold 2^63 - 1)
+    {function() return pb.encode("dravik.test.Hand", {chips = 2 ^ 63}) end, "out of range"},
+    {function() return pb.encode("dravik.test.Hand", {big = 2 ^ 64}) end, "out of range"},
   }
   for i, c in ipairs(cases) do
     local ok, err = pcall(c[1])
@@ -92,4 +95,23 @@ function ModulesTest.pbErrors(descriptor)
   assert(ok == false and type(err) == "string")
   pb.clear()
   assert(not pcall(pb.encode, "dravik.test.Hand", {}))
+end
+
+-- 64-bit values decode to numbers only while exact; number keys of text maps encode as text.
+function ModulesTest.pbIntegersAndKeys(descriptor)
+  local pb = require("pb")
+  assert(pb.load(descriptor))
+  local cases = {
+    {"9007199254740992", 9007199254740992}, {"9007199254740993", "9007199254740993"},
+    {"-9007199254740992", -9007199254740992}, {"-9007199254740993", "-9007199254740993"},
+    {"-9223372036854775808", "-9223372036854775808"}, {-2 ^ 63, "-9223372036854775808"},
+  }
+  for i, c in ipairs(cases) do
+    local back = pb.decode("dravik.test.Hand", pb.encode("dravik.test.Hand", {chips = c[1]}))
+    assert(back.chips == c[2], "case " .. i .. ": " .. tostring(back.chips))
+  end
+  local big = pb.decode("dravik.test.Hand", pb.encode("dravik.test.Hand", {big = "9007199254740993"}))
+  assert(big.big == "9007199254740993", tostring(big.big))
+  local bets = pb.decode("dravik.test.Hand", pb.encode("dravik.test.Hand", {bets = {[1] = 2, [25] = 3, x = 4}})).bets
+  assert(bets["1"] == 2 and bets["25"] == 3 and bets.x == 4)
 end
