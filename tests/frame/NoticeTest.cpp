@@ -66,6 +66,7 @@ TEST(NoticeTest, TheFacadeCarriesNoticesToViewsThatRegisteredThroughTheirBase) {
     EXPECT_EQ(std::any_cast<std::vector<float>>(panel->lastBody), (std::vector<float>{0.5f, 1.0f, 2.0f}));
 
     // A name with a command goes to the command only.
+    Swallow::count = 0;  // counted from here, also when the test runs again in the same process
     facade().RegisterMultiCommand(DravikGame::CommandOf<Swallow>(), {"UpdateTips", "Other"});
     EXPECT_TRUE(facade().HasCommand("Other"));
     facade().SendMessageCommand("UpdateTips", std::string("again"));
