@@ -6,6 +6,7 @@
 #include "brevin/LuaFunction.h"
 #include "brevin/State.h"
 #include "engine/core/Debug.h"
+#include "engine/scene/Ref.h"
 #include "frame/ByteBuffer.h"
 #include "frame/Util.h"
 
@@ -134,6 +135,9 @@ void NetworkManager::Shutdown() {
 void NetworkManager::Update() {
     if (PendingEvents() == 0) return;
     oneFpsEvents = 0;
+    // A script may destroy this manager (its object) from inside "Network.OnSocket": the drain
+    // then ends with that call, and the other events wait for a manager.
+    const engine::Ref<NetworkManager> self(this);
     Event event;
     while (oneFpsEvents < oneFpsEventMax && TakeEvent(event)) {
         ++oneFpsEvents;
@@ -145,6 +149,7 @@ void NetworkManager::Update() {
             engine::Debug::LogException(e);
             return;
         }
+        if (!self) return;
     }
 }
 

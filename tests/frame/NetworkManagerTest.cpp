@@ -89,6 +89,16 @@ TEST_F(NetworkManagerTest, AScriptErrorEndsTheFrameAndTheOthersWait) {
     EXPECT_EQ(codes, (std::vector<int>{3, 4, 5}));
 }
 
+TEST_F(NetworkManagerTest, AScriptThatDestroysTheManagerEndsTheDrain) {
+    onSocket = [this](int, const std::shared_ptr<ByteBuffer>&) {
+        engine::Object::DestroyImmediate(manager->gameObject());
+    };
+    Queue(1, 3);
+    player.Step();
+    EXPECT_EQ(codes, (std::vector<int>{1}));
+    EXPECT_EQ(NetworkManager::PendingEvents(), 2u);  // left for a manager to come
+}
+
 TEST_F(NetworkManagerTest, BuffersTravelWithTheirEvents) {
     auto buffer = std::make_shared<ByteBuffer>();
     buffer->WriteShort(103);
