@@ -5,6 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/loop/PlayerLoop.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
@@ -136,6 +137,33 @@ TEST(PlayerLoop, EachTestGetsAFreshWorld) {
     EXPECT_EQ(Time::frameCount(), 0);
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
     EXPECT_EQ(engine::PlayerLoop::Current(), &second.loop());
+}
+
+TEST(PlayerLoop, ANestedPlayerGivesTheOuterOneItsTimeBack) {
+    struct Waiter : engine::Behaviour {
+        int resumed = 0;
+        engine::Routine Body() {
+            co_yield nullptr;
+            ++resumed;
+        }
+    };
+    engine::testing::SteppedPlayer outer;
+    Time::set_timeScale(2.0f);
+    outer.StepFrames(3, 0.01);
+    auto* w = GameObject::Create("w")->AddComponent<Waiter>();
+    w->StartCoroutine(w->Body());  // yielded in frame 3
+    {
+        engine::testing::SteppedPlayer inner;
+        EXPECT_EQ(Time::frameCount(), 0);
+        inner.StepFrames(5, 0.1);
+    }
+    EXPECT_EQ(engine::PlayerLoop::Current(), &outer.loop());
+    EXPECT_EQ(Time::frameCount(), 3);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 2.0f);
+    EXPECT_FLOAT_EQ(Time::time(), 0.06f);
+    EXPECT_FLOAT_EQ(Time::realtimeSinceStartup(), 0.03f);
+    outer.Step(0.01);
+    EXPECT_EQ(w->resumed, 1) << "the routine of frame 3 resumes in frame 4";
 }
 
 }  // namespace

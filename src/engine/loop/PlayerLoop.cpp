@@ -20,6 +20,7 @@ PlayerLoop* g_current = nullptr;
 
 PlayerLoop::PlayerLoop(Scene& scene, const Clock& clock)
     : scene_(scene), clock_(clock), lastFrameReal_(clock.Now()), previous_(g_current) {
+    if (previous_ != nullptr) previousTime_ = Time::Saved();
     Time::Reset(&clock);
     g_current = this;
     // Input's frame boundary comes first, so every phase sees this frame's keys.
@@ -29,8 +30,13 @@ PlayerLoop::PlayerLoop(Scene& scene, const Clock& clock)
 PlayerLoop::~PlayerLoop() {
     if (g_current != this) return;
     g_current = previous_;
-    // Time must not keep reading this loop's clock.
-    Time::Reset(previous_ != nullptr ? &previous_->clock_ : nullptr);
+    // Time must not keep reading this loop's clock: the previous loop gets its
+    // own time back, just as it was.
+    if (previousTime_) {
+        Time::Restore(*previousTime_);
+    } else {
+        Time::Reset(nullptr);
+    }
 }
 
 bool PlayerLoop::quitRequested() const {

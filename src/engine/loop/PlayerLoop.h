@@ -4,13 +4,16 @@
 // areas only through their frame hooks.
 //
 // Constructing a loop resets Time and makes the loop current (PlayerLoop::Current);
-// destroying it restores the previous one. The scene must outlive the loop.
+// destroying it restores the previous one, with the time it had. The scene must
+// outlive the loop.
 
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 
 #include "engine/loop/FramePhase.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -68,6 +71,7 @@ private:
     bool quitRequested_ = false;
     bool shutDown_ = false;
     PlayerLoop* previous_;
+    std::optional<Time::State> previousTime_;  // the previous loop's time, put back at the end
 };
 
 }  // namespace engine

@@ -7,47 +7,28 @@
 #include "engine/time/Clock.h"
 
 namespace engine {
-namespace {
-
-struct TimeState {
-    const Clock* clock = nullptr;
-    double startReal = 0.0;
-    double time = 0.0;
-    double unscaledTime = 0.0;
-    double fixedTime = 0.0;
-    double deltaTime = 0.0;
-    double unscaledDeltaTime = 0.0;
-    float fixedDeltaTime = 0.02f;
-    float maximumDeltaTime = 1.0f / 3.0f;
-    float timeScale = 1.0f;
-    int frameCount = 0;
-    bool inFixedStep = false;
-};
-
-TimeState g_time;
-
-}  // namespace
+Time::State Time::state_;
 
 float Time::deltaTime() {
-    return g_time.inFixedStep ? g_time.fixedDeltaTime : static_cast<float>(g_time.deltaTime);
+    return state_.inFixedStep ? state_.fixedDeltaTime : static_cast<float>(state_.deltaTime);
 }
 float Time::unscaledDeltaTime() {
-    return static_cast<float>(g_time.unscaledDeltaTime);
+    return static_cast<float>(state_.unscaledDeltaTime);
 }
 float Time::fixedDeltaTime() {
-    return g_time.fixedDeltaTime;
+    return state_.fixedDeltaTime;
 }
 void Time::set_fixedDeltaTime(float seconds) {
-    g_time.fixedDeltaTime = std::max(seconds, 0.0001f);
+    state_.fixedDeltaTime = std::max(seconds, 0.0001f);
 }
 float Time::maximumDeltaTime() {
-    return g_time.maximumDeltaTime;
+    return state_.maximumDeltaTime;
 }
 void Time::set_maximumDeltaTime(float seconds) {
-    g_time.maximumDeltaTime = std::max(seconds, 0.0001f);
+    state_.maximumDeltaTime = std::max(seconds, 0.0001f);
 }
 float Time::timeScale() {
-    return g_time.timeScale;
+    return state_.timeScale;
 }
 
 void Time::set_timeScale(float scale) {
@@ -55,44 +36,52 @@ void Time::set_timeScale(float scale) {
         Debug::LogError("Time.timeScale must be between 0 and 100 (got " + std::to_string(scale) + ").");
         return;
     }
-    g_time.timeScale = scale;
+    state_.timeScale = scale;
 }
 
 float Time::time() {
     return static_cast<float>(timeAsDouble());
 }
 double Time::timeAsDouble() {
-    return g_time.inFixedStep ? g_time.fixedTime : g_time.time;
+    return state_.inFixedStep ? state_.fixedTime : state_.time;
 }
 float Time::unscaledTime() {
-    return static_cast<float>(g_time.unscaledTime);
+    return static_cast<float>(state_.unscaledTime);
 }
 float Time::fixedTime() {
-    return static_cast<float>(g_time.fixedTime);
+    return static_cast<float>(state_.fixedTime);
 }
 float Time::realtimeSinceStartup() {
     return static_cast<float>(realtimeSinceStartupAsDouble());
 }
 
 double Time::realtimeSinceStartupAsDouble() {
-    return g_time.clock != nullptr ? g_time.clock->Now() - g_time.startReal : g_time.unscaledTime;
+    return state_.clock != nullptr ? state_.clock->Now() - state_.startReal : state_.unscaledTime;
 }
 
 int Time::frameCount() {
-    return g_time.frameCount;
+    return state_.frameCount;
 }
 bool Time::inFixedTimeStep() {
-    return g_time.inFixedStep;
+    return state_.inFixedStep;
+}
+
+Time::State Time::Saved() {
+    return state_;
+}
+
+void Time::Restore(const State& state) {
+    state_ = state;
 }
 
 void Time::Reset(const Clock* clock) {
-    g_time = TimeState();
-    g_time.clock = clock;
-    g_time.startReal = clock != nullptr ? clock->Now() : 0.0;
+    state_ = State();
+    state_.clock = clock;
+    state_.startReal = clock != nullptr ? clock->Now() : 0.0;
 }
 
 void Time::BeginFrame(double unscaledDelta) {
-    TimeState& t = g_time;
+    State& t = state_;
     if (!(unscaledDelta > 0.0)) unscaledDelta = 0.0;
     t.unscaledDeltaTime = unscaledDelta;
     t.deltaTime = std::min(unscaledDelta, static_cast<double>(t.maximumDeltaTime)) * t.timeScale;
@@ -102,7 +91,7 @@ void Time::BeginFrame(double unscaledDelta) {
 }
 
 bool Time::BeginFixedStep() {
-    TimeState& t = g_time;
+    State& t = state_;
     double step = t.fixedDeltaTime;
     if (t.fixedTime + step > t.time) return false;
     t.fixedTime += step;
@@ -111,7 +100,7 @@ bool Time::BeginFixedStep() {
 }
 
 void Time::EndFixedStep() {
-    g_time.inFixedStep = false;
+    state_.inFixedStep = false;
 }
 
 }  // namespace engine

@@ -42,6 +42,25 @@ public:
 
 private:
     friend class PlayerLoop;
+    // Everything above, as one value: a loop made while another one runs keeps
+    // the other's and puts it back when it goes.
+    struct State {
+        const Clock* clock = nullptr;
+        double startReal = 0.0;
+        double time = 0.0;
+        double unscaledTime = 0.0;
+        double fixedTime = 0.0;
+        double deltaTime = 0.0;
+        double unscaledDeltaTime = 0.0;
+        float fixedDeltaTime = 0.02f;
+        float maximumDeltaTime = 1.0f / 3.0f;
+        float timeScale = 1.0f;
+        int frameCount = 0;
+        bool inFixedStep = false;
+    };
+    static State state_;
+    static State Saved();
+    static void Restore(const State& state);
     // Fresh state for a new loop: time 0, frame 0, default settings.
     static void Reset(const Clock* clock);
     static void BeginFrame(double unscaledDelta);
