@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -139,6 +140,21 @@ void BindSettings(brevin::State& s) {
             [](int v) { BuildServerSettings::BuildVersion(v); });
 }
 
+// DictionaryManager:OnGetValue(): the entries as a Lua table of texts by text. Native callers
+// (the attribution events) use the map itself.
+int DictionaryValues(lua_State* L) {
+    DictionaryManager* d = brevin::Stack<DictionaryManager*>::Get(L, 1);
+    if (d == nullptr) throw std::invalid_argument("bad argument #1 (DictionaryManager expected, got nil)");
+    const DictionaryManager::Map& map = d->OnGetValue();
+    lua_createtable(L, 0, static_cast<int>(map.size()));
+    for (const auto& [key, value] : map) {
+        lua_pushlstring(L, key.data(), key.size());
+        lua_pushlstring(L, value.data(), value.size());
+        lua_rawset(L, -3);
+    }
+    return 1;
+}
+
 void BindCollections(brevin::State& s) {
     using Ostrel::Game::LuaList;
     brevin::Class<LuaList>(s, "Ostrel.Game", "LuaList")
@@ -169,7 +185,7 @@ void BindCollections(brevin::State& s) {
     brevin::Class<DictionaryManager, engine::Behaviour>(s, "", "DictionaryManager")
         .Method("OnInitDictionary", &DictionaryManager::OnInitDictionary)
         .Method("OnAddDictionary", &DictionaryManager::OnAddDictionary)
-        .Method("OnGetValue", [](DictionaryManager& d) { return d.OnGetValue(); });
+        .Method("OnGetValue", &DictionaryValues);
 }
 
 void BindUtil(brevin::State& s) {

@@ -11,9 +11,11 @@
 #include "engine/core/Debug.h"
 #include "engine/io/File.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
 #include "engine/time/DateTime.h"
 #include "frame/AppConst.h"
 #include "frame/BuildServerSettings.h"
+#include "frame/DictionaryManager.h"
 #include "frame/Util.h"
 #include "frame/UtilLua.h"
 #include "framework/CoroutineUtil.h"
@@ -69,6 +71,16 @@ TEST_F(UtilLuaTest, ScriptsUseListsAndUtilities) {
     Run("fields");
     EXPECT_EQ(Util::uuid, "from-lua");
     Util::uuid.clear();
+}
+
+TEST_F(UtilLuaTest, ScriptsFillAndReadTheDictionary) {
+    engine::testing::SteppedPlayer player;
+    auto* dict = engine::GameObject::Create("root")->AddComponent<DictionaryManager>();
+    brevin::Stack<DictionaryManager*>::Push(state.L(), dict);
+    const brevin::Value manager = brevin::Value::FromStack(state.L(), -1);
+    lua_pop(state.L(), 1);
+    Run("dictionary", {manager});
+    EXPECT_EQ(dict->OnGetValue(), (DictionaryManager::Map{{"kept", "yes"}}));
 }
 
 TEST_F(UtilLuaTest, ScriptsUseTheSceneHelpers) {

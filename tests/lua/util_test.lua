@@ -41,6 +41,20 @@ function UtilTest.lists()
   check(list.ListInt[1] == 5 and list.ListString == nil, "after Dispose")
 end
 
+function UtilTest.dictionary(d)
+  d:OnInitDictionary()
+  d:OnAddDictionary("level", "1")
+  d:OnAddDictionary("level", "2")
+  d:OnAddDictionary("coins", "30")
+  local values = d:OnGetValue()
+  local count = 0
+  for _ in pairs(values) do count = count + 1 end
+  check(count == 2 and values.level == "2" and values.coins == "30", "dictionary values")
+  d:OnInitDictionary()
+  check(next(d:OnGetValue()) == nil, "dictionary emptied")
+  d:OnAddDictionary("kept", "yes")
+end
+
 function UtilTest.utilities()
   check(Util.Int(2.5) == 2 and Util.Int("42") == 42, "Int")
   check(Util.Float(3.14159) > 3.139 and Util.Float(3.14159) < 3.141, "Float")
