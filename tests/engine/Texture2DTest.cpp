@@ -65,6 +65,10 @@ TEST(Texture2D, ImagesClaimingAHugeSizeAreRefusedNotThrown) {
         EXPECT_NO_THROW(texture = Texture2D::FromPNG(png));
         EXPECT_EQ(texture, nullptr);
     }
+    // A texture made by code has the same limit, as a clear error (not a failed huge allocation).
+    EXPECT_THROW(Texture2D(Texture2D::kMaxSize + 1, 1), std::invalid_argument);
+    EXPECT_THROW(Texture2D(100000, 100000), std::invalid_argument);
+    EXPECT_EQ(Texture2D(-4, 2).width(), 0);
     // The header rewrite itself keeps a well-formed file.
     auto same = Texture2D::FromPNG(testsupport::PngClaimingSize(1, 1));
     ASSERT_NE(same, nullptr);

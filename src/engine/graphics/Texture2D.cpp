@@ -12,6 +12,9 @@ namespace engine {
 static_assert(sizeof(Color32) == 4, "Color32 is packed RGBA");
 
 Texture2D::Texture2D(int width, int height) : width_(std::max(width, 0)), height_(std::max(height, 0)) {
+    if (width_ > static_cast<int>(kMaxSize) || height_ > static_cast<int>(kMaxSize))
+        throw std::invalid_argument("Texture2D: a side is larger than " + std::to_string(kMaxSize) +
+                                    " pixels (" + std::to_string(width) + "x" + std::to_string(height) + ")");
     pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
 }
 

@@ -22,6 +22,7 @@ public:
     // The largest width or height an image may have (the engine's texture limit).
     static constexpr unsigned kMaxSize = 16384;
 
+    // Negative sizes count as 0; a side above kMaxSize throws std::invalid_argument.
     Texture2D(int width, int height);
 
     int width() const { return width_; }
