@@ -41,9 +41,11 @@ void BindAppConst(brevin::State& s) {
         .StaticProperty("apk_newversion", &AppConst::apk_newversion)
         .StaticProperty("server_version", &AppConst::server_version)
         .StaticProperty("apk_url", &AppConst::apk_url)
-        .Constant("AppName", AppConst::AppName)
-        .Constant("TempDir", AppConst::TempDir)
-        .Constant("AppPrefix", AppConst::AppPrefix)
+        // Constants: read-only to scripts, so a script's assignment is an error rather than a
+        // value that only Lua sees.
+        .StaticProperty("AppName", [] { return AppConst::AppName; })
+        .StaticProperty("TempDir", [] { return AppConst::TempDir; })
+        .StaticProperty("AppPrefix", [] { return AppConst::AppPrefix; })
         .StaticProperty("AssetDir", &AppConst::AssetDir)
         .StaticProperty("SoundBundleName", &AppConst::SoundBundleName)
         .StaticProperty("CommonSoundBundleName", &AppConst::CommonSoundBundleName)

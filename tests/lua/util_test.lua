@@ -10,6 +10,11 @@ function UtilTest.settings()
   check(AppConst.apk_version == "1.0.1", "apk_version default")
   check(AppConst.AESEncryptBol == 1, "signing on by default")
   check(AppConst.AppName == "DravikGame", "AppName constant")
+  for name, value in pairs({AppName = "DravikGame", TempDir = "TempFolder/", AppPrefix = "DravikGame_",
+                            FrameworkRoot = AppConst.FrameworkRoot}) do
+    local ok, err = pcall(function() AppConst[name] = "changed" end)
+    check(not ok and tostring(err):find("read%-only") ~= nil and AppConst[name] == value, name .. " stays constant")
+  end
   check(AppConst.DebugMode == nil, "DebugMode is not readable")
   AppConst.SocketPort = 9001
   AppConst.gk = "4000"
