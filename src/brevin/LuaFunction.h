@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -66,8 +67,16 @@ struct StackGuard {
     ~StackGuard() { lua_settop(L, top); }
 };
 
+// A result must own its value: the Lua value it came from is popped before
+// the call returns.
+template <class R>
+inline constexpr bool kOwnsResult =
+    !std::is_same_v<std::decay_t<R>, std::string_view> && !std::is_same_v<std::decay_t<R>, const char*> &&
+    !std::is_reference_v<R> && !std::is_same_v<std::decay_t<R>, VarArgs>;
+
 template <class R>
 struct Results {
+    static_assert(kOwnsResult<R>, "a Lua call's result cannot be a view of a popped value (use std::string)");
     static constexpr int kCount = 1;
     static R Take(lua_State* L, int first) { return Stack<std::decay_t<R>>::Get(L, first); }
 };
@@ -78,6 +87,7 @@ struct Results<void> {
 };
 template <class... R>
 struct Results<std::tuple<R...>> {
+    static_assert((kOwnsResult<R> && ...), "a Lua call's result cannot be a view of a popped value");
     static constexpr int kCount = sizeof...(R);
     static std::tuple<R...> Take(lua_State* L, int first) {
         return TakeAll(L, first, std::index_sequence_for<R...>());

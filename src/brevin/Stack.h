@@ -68,8 +68,10 @@ template <class T>
 struct Stack<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static constexpr bool kIsValue = true;
     static T Get(lua_State* L, int idx) {
+        // A numeric text converts as in Lua arithmetic ("0" too); 0 is also what
+        // lua_tonumber gives for anything else, hence the second test.
         double d = lua_tonumber(L, idx);
-        if (d == 0 && lua_type(L, idx) != LUA_TNUMBER) throw ArgError::TypeMismatch(L, idx, "number");
+        if (d == 0 && !lua_isnumber(L, idx)) throw ArgError::TypeMismatch(L, idx, "number");
         // Out of range or NaN would be undefined to convert. The bounds are
         // powers of two, exact as doubles also for 64-bit types (where max + 1
         // and min - 1 would round).
@@ -87,7 +89,7 @@ struct Stack<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static constexpr bool kIsValue = true;
     static T Get(lua_State* L, int idx) {
         lua_Number d = lua_tonumber(L, idx);
-        if (d == 0 && lua_type(L, idx) != LUA_TNUMBER) throw ArgError::TypeMismatch(L, idx, "number");
+        if (d == 0 && !lua_isnumber(L, idx)) throw ArgError::TypeMismatch(L, idx, "number");
         return static_cast<T>(d);
     }
     static bool Is(lua_State* L, int idx) { return lua_type(L, idx) == LUA_TNUMBER; }

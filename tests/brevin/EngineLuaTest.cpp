@@ -152,12 +152,13 @@ TEST_F(EngineLua, PlatformTypesAndLogging) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "careful"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "broken"));
 
+    engine::Input::Reset();  // input is process-wide: no key left held or pending by an earlier run
     engine::Input::InjectKeyDown(engine::KeyCode::Escape);
     player_.Step(0.02);
     auto r = state_->GetFunction("BeatTest.escapeDown").Call<std::tuple<bool, bool>>();
     EXPECT_TRUE(std::get<0>(r));
     EXPECT_FALSE(std::get<1>(r));
-    engine::Input::InjectKeyUp(engine::KeyCode::Escape);
+    engine::Input::Reset();
 }
 
 }  // namespace

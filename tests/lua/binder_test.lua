@@ -28,7 +28,9 @@ function BinderTest.constructorsAndOverloads()
   -- integers are checked for range (NaN included); numeric texts convert like in Lua arithmetic
   fails(function() return a:Add(1e20) end, "number out of range")
   fails(function() return a:Add(0 / 0) end, "number out of range")
-  assert(a:Add("2") == 6 and a:Add(2.9) == 6)
+  assert(a:Add("2") == 6 and a:Add(2.9) == 6 and a:Add("0") == 4 and a:Add(" 0x10 ") == 20)
+  fails(function() return a:Add("") end, "number expected, got string")
+  fails(function() return a:Add(true) end, "number expected, got boolean")
   -- the ends of the 64-bit range: -2^63 is the smallest int64, 2^63 one past the largest
   assert(a:Wide(-2 ^ 63) == "-9223372036854775808")
   assert(a:Wide(2 ^ 62) == "4611686018427387904")
