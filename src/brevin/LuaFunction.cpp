@@ -1,6 +1,7 @@
 #include "brevin/LuaFunction.h"
 
 #include <cstring>
+#include <string>
 
 namespace brevin {
 
@@ -35,6 +36,11 @@ void ThrowNotCallable(const StateCore* core) {
     if (core != nullptr && core->IsOpen() && !core->OnMainThread())
         throw LuaError("Lua can only be entered from the main thread");
     throw LuaError("attempt to call a released Lua function");
+}
+
+void ThrowBadResult(const ArgError& e, int resultBase) {
+    throw LuaError("bad result #" + std::to_string(e.index() - resultBase) + " of a Lua function (" +
+                   e.what() + ")");
 }
 
 }  // namespace detail

@@ -59,6 +59,9 @@ int TracebackHandler(lua_State* L);
 LuaError PopError(lua_State* L, int base);
 // Why a function cannot be called now: released, state closed, or another thread.
 [[noreturn]] void ThrowNotCallable(const StateCore* core);
+// A result of the wrong type: a LuaError naming the result (first = 1), not a
+// stack slot. resultBase is the slot just below the first result.
+[[noreturn]] void ThrowBadResult(const ArgError& e, int resultBase);
 
 // Puts the stack back to a height when a conversion throws.
 struct StackGuard {
@@ -120,7 +123,11 @@ public:
         if (lua_pcall(L, static_cast<int>(sizeof...(A)), kResults, base + 1) != 0)
             throw detail::PopError(L, base);
         if constexpr (!std::is_void_v<R>) {
-            return detail::Results<R>::Take(L, base + 2);
+            try {
+                return detail::Results<R>::Take(L, base + 2);
+            } catch (const ArgError& e) {
+                detail::ThrowBadResult(e, base + 1);
+            }
         }
     }
 

@@ -71,6 +71,18 @@ public:
         Guard guard;  // must be destroyed before the Lua error is raised
         throw std::runtime_error(what);
     }
+    // A Lua error raised under native frames: through a callback (a protected
+    // call that comes back as LuaError) and straight from the Lua API.
+    int CallBack(const brevin::LuaFunction& f) const {
+        Guard guard;
+        std::string kept(64, 'x');  // a heap block the unwinding must free
+        return f.Call<int>(legs) + static_cast<int>(kept.size());
+    }
+    int RaiseLua(lua_State* L) const {
+        Guard guard;
+        std::string kept(64, 'x');
+        return luaL_error(L, "raised with %d legs", legs);
+    }
 };
 
 class Dog : public Animal {
@@ -119,6 +131,8 @@ void Bind(brevin::State& s) {
         .Method("Letters", &Animal::Letters)
         .Method("Joined", &Animal::Joined)
         .Method("Throw", &Animal::Throw)
+        .Method("CallBack", &Animal::CallBack)
+        .Method("RaiseLua", &Animal::RaiseLua)
         .Method("Wide", [](const Animal&, std::int64_t v) { return std::to_string(v); })
         .StaticMethod("Kingdom", &Animal::Kingdom)
         .StaticProperty("count", &Animal::count)

@@ -103,7 +103,14 @@ TEST(LuaFunction, DelegateFactoryAndResults) {
     EXPECT_EQ(a, "hey");
     EXPECT_EQ(b, "hey!");
     // A result of the wrong type is an error, and the stack stays balanced.
-    EXPECT_THROW(state->GetFunction("CallbacksTest.pair").Call<int>(std::string("x")), ArgError);
+    LuaFunction pair = state->GetFunction("CallbacksTest.pair");
+    EXPECT_THROW(pair.Call<int>(std::string("x")), LuaError);
+    try {
+        pair.Call<std::tuple<std::string, int>>(std::string("x"));
+        ADD_FAILURE() << "expected a LuaError";
+    } catch (const LuaError& e) {
+        EXPECT_STREQ(e.what(), "bad result #2 of a Lua function (number expected, got string)");
+    }
     EXPECT_EQ(lua_gettop(state->L()), 0);
 }
 

@@ -129,6 +129,16 @@ end
 function BinderTest.exceptionsBecomeErrors()
   local a = DravikGame.Animal.New("cat")
   fails(function() a:Throw("boom") end, "DravikGame.Animal.Throw: boom")
+  -- Lua errors under native frames: every native frame between is unwound
+  assert(a:CallBack(function(legs) return legs * 2 end) == 72)
+  fails(function() a:CallBack(function() error("callback broke") end) end, "callback broke")
+  fails(function() a:CallBack(function() return "not a number" end) end,
+        "bad result #1 of a Lua function (number expected, got string)")
+  fails(function() a:RaiseLua() end, "raised with 4 legs")
+  local ok = pcall(function()
+    return coroutine.wrap(function() return a:CallBack(function() coroutine.yield() end) end)()
+  end)
+  assert(not ok)
   -- the state goes on after the error
   assert(a:Add(1) == 5)
 end
