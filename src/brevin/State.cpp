@@ -89,7 +89,7 @@ int SearchModule(lua_State* L) {
     return r;
 }
 
-void OpenInto(lua_State* L, lua_CFunction opener, const char* name) {
+void OpenInto(lua_State* L, lua_CFunction opener, const char* name, std::vector<std::string>& opened) {
     lua_getfield(L, LUA_REGISTRYINDEX, "_LOADED");
     lua_pushcfunction(L, opener);
     lua_pushstring(L, name);
@@ -100,6 +100,7 @@ void OpenInto(lua_State* L, lua_CFunction opener, const char* name) {
     }
     if (!lua_isnil(L, -1)) lua_setfield(L, -2, name);
     lua_settop(L, 0);
+    opened.emplace_back(name);
 }
 
 }  // namespace
@@ -161,13 +162,13 @@ State* State::From(lua_State* L) {
 }
 
 void State::OpenModules() {
-    OpenInto(L_, &luaopen_pb, "pb");
-    OpenInto(L_, &luaopen_lpeg, "lpeg");
-    OpenInto(L_, &luaopen_bit, "bit");
-    OpenInto(L_, &luaopen_socket_core, "socket.core");
+    OpenInto(L_, &luaopen_pb, "pb", openedModules_);
+    OpenInto(L_, &luaopen_lpeg, "lpeg", openedModules_);
+    OpenInto(L_, &luaopen_bit, "bit", openedModules_);
+    OpenInto(L_, &luaopen_socket_core, "socket.core", openedModules_);
     // lua-cjson under its two names in the loaded-modules table.
-    OpenInto(L_, &luaopen_cjson, "cjson");
-    OpenInto(L_, &luaopen_cjson_safe, "cjson.safe");
+    OpenInto(L_, &luaopen_cjson, "cjson", openedModules_);
+    OpenInto(L_, &luaopen_cjson_safe, "cjson.safe", openedModules_);
     lua_settop(L_, 0);
 }
 

@@ -59,6 +59,9 @@ public:
     std::optional<std::vector<Value>> CallFunction(std::string_view dottedName,
                                                    const std::vector<Value>& args);
 
+    // The native modules in the order they were opened into the loaded table.
+    const std::vector<std::string>& OpenedModules() const { return openedModules_; }
+
     // Registers "socket.core" and "mime.core" as preloaded modules.
     void OpenLuaSocket();
 
@@ -93,6 +96,7 @@ private:
     StateCorePtr core_;
     std::unique_ptr<Registry> registry_;
     std::shared_ptr<LuaFileUtils> fileUtils_;
+    std::vector<std::string> openedModules_;
     int binderRef_ = LUA_NOREF;
     int cacheRef_ = LUA_NOREF;
     int updateRef_ = LUA_NOREF;

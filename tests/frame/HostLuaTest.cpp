@@ -8,12 +8,14 @@
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "frame/AppFacade.h"
+#include "frame/AppRoot.h"
 #include "frame/GameManager.h"
 #include "frame/GameStart.h"
 #include "frame/HostComponents.h"
 #include "frame/HostLua.h"
 #include "frame/LuaManager.h"
 #include "framework/FrameworkLua.h"
+#include "resources/LoaderFactory.h"
 #include "support/StartUpTestSupport.h"
 #include "support/SteppedPlayer.h"
 #include "support/TempFolder.h"
@@ -59,6 +61,12 @@ TEST_F(HostLuaTest, ScriptsReachTheLuaManagerAndTheAppRoot) {
           Main.missing = #m:CallFunction("Helper.none")
           m:DoFile("Other")
           Main.timer = AppRoot.GetInstance().timer ~= nil
+          local app = AppRoot.GetInstance()
+          local loader = app.loader
+          Main.loader = loader ~= nil and app.loader == loader
+          app.loader = nil
+          Main.loaderCleared = app.loader == nil
+          app.loader = loader
           Main.sameRoot = AppRoot.GetInstance().gameObject == GameObject.Find("root")
           Main.isManager = m.gameObject ~= nil
         end
@@ -72,6 +80,9 @@ TEST_F(HostLuaTest, ScriptsReachTheLuaManagerAndTheAppRoot) {
     EXPECT_EQ(Eval("Main.missing"), "0");
     EXPECT_EQ(Eval("OTHER"), "ran");
     EXPECT_EQ(Eval("Main.timer"), "true");
+    EXPECT_EQ(Eval("Main.loader"), "true");
+    EXPECT_EQ(Eval("Main.loaderCleared"), "true");
+    EXPECT_EQ(AppRoot::GetInstance()->loader, &App::LoaderFactory::Instance());
     EXPECT_EQ(Eval("Main.sameRoot"), "true");
     EXPECT_EQ(Eval("Main.isManager"), "true");
 }

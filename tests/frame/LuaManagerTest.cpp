@@ -60,6 +60,9 @@ TEST_F(LuaManagerTest, CreationMakesTheStateWithItsModulesAndBindings) {
     ASSERT_NE(m->getLuaState(), nullptr);
     EXPECT_EQ(bound, m->getLuaState());
     EXPECT_EQ(Eval(*m, "BOUND"), "true");
+    // The natives first, in this order, then cjson under its two names.
+    EXPECT_EQ(m->getLuaState()->OpenedModules(),
+              (std::vector<std::string>{"pb", "lpeg", "bit", "socket.core", "cjson", "cjson.safe"}));
     for (const char* module : {"pb", "lpeg", "bit", "socket.core", "cjson", "cjson.safe"})
         EXPECT_EQ(Eval(*m, std::string("type(package.loaded['") + module + "'])"), "table") << module;
     EXPECT_EQ(
