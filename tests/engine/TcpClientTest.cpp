@@ -3,6 +3,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/Debug.h"
 #include "engine/net/Dns.h"
 #include "engine/net/SocketException.h"
 #include "engine/net/TcpClient.h"
@@ -198,6 +199,51 @@ TEST(TcpClient, CloseFromInsideACompletionEndsTheWorker) {
     ASSERT_TRUE(closed.Pop().has_value());
     EXPECT_TRUE(server.WaitForPeerClose());
     client.reset();
+}
+
+}  // namespace
+
+namespace {
+
+// A completion that throws, or a missing completion, must not end the worker
+// thread (an exception leaving it ends the process): the throw is logged and
+// the connection goes on serving further operations.
+TEST(TcpClient, ThrowingOrMissingCompletionsAreContainedOnTheWorker) {
+    engine::Debug::SetEcho(false);
+    engine::LogCapture log;
+    TcpTestServer server;
+    {
+        TcpClient client(AddressFamily::InterNetwork);
+        ConnectBoth(client, server);
+
+        client.BeginWrite({1}, [](std::error_code) { throw std::runtime_error("write handler failed"); });
+        EXPECT_EQ(server.Receive(1), (std::vector<uint8_t>{1}));
+
+        uint8_t buffer[4] = {};
+        BlockingQueue<std::size_t> reads;
+        client.BeginRead(buffer, sizeof buffer, [&](std::error_code, std::size_t n) {
+            reads.Push(n);
+            throw std::runtime_error("read handler failed");
+        });
+        server.Send({7, 7});
+        auto n = reads.Pop();
+        ASSERT_TRUE(n.has_value());
+        EXPECT_EQ(*n, 2u);
+
+        // Still serving after both throws.
+        BlockingQueue<std::error_code> written;
+        client.BeginWrite({2, 3}, [&](std::error_code ec) { written.Push(ec); });
+        EXPECT_EQ(server.Receive(2), (std::vector<uint8_t>{2, 3}));
+        auto ec = written.Pop();
+        ASSERT_TRUE(ec.has_value());
+        EXPECT_FALSE(*ec);
+        client.BeginRead(buffer, sizeof buffer, nullptr);
+        server.Send({5});
+        client.Close();
+    }
+    engine::Debug::SetEcho(true);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Exception, "write handler failed"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Exception, "read handler failed"));
 }
 
 }  // namespace

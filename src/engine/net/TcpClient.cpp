@@ -12,6 +12,7 @@
 #include <deque>
 #include <mutex>
 
+#include "engine/core/Debug.h"
 #include "engine/net/SocketException.h"
 
 namespace engine {
@@ -251,6 +252,18 @@ void TcpClient::Wake() {
     (void)rc;  // a full counter already wakes the worker
 }
 
+// A completion that throws is logged and ends only itself: an exception must
+// not leave the worker thread (that would end the process).
+void TcpClient::RunCompletion(const std::function<void()>& completion) {
+    try {
+        completion();
+    } catch (const std::exception& e) {
+        Debug::LogException(std::string("TcpClient completion: ") + e.what());
+    } catch (...) {
+        Debug::LogException("TcpClient completion: unknown exception");
+    }
+}
+
 void TcpClient::Run(std::shared_ptr<State> s) {
     std::vector<std::function<void()>> completions;
     for (;;) {
@@ -262,7 +275,9 @@ void TcpClient::Run(std::shared_ptr<State> s) {
                 s->connectPending = false;
                 std::error_code result;
                 if (s->TryNextAddress(result)) {
-                    completions.push_back([done = std::move(s->connectDone), result] { done(result); });
+                    completions.push_back([done = std::move(s->connectDone), result] {
+                        if (done) done(result);
+                    });
                 }
             }
             // Writes that went out whole when they were started only need their completion.
@@ -310,7 +325,9 @@ void TcpClient::Run(std::shared_ptr<State> s) {
                     finished = s->TryNextAddress(result);
                 }
                 if (finished)
-                    completions.push_back([done = std::move(s->connectDone), result] { done(result); });
+                    completions.push_back([done = std::move(s->connectDone), result] {
+                        if (done) done(result);
+                    });
                 revents = 0;
             }
             if (s->connected && s->reading && (revents & (POLLIN | POLLHUP | POLLERR))) {
@@ -320,7 +337,9 @@ void TcpClient::Run(std::shared_ptr<State> s) {
                     if (ec) s->connected = false;
                     std::size_t count = n < 0 ? 0 : static_cast<std::size_t>(n);
                     s->reading = false;
-                    completions.push_back([done = std::move(s->readDone), ec, count] { done(ec, count); });
+                    completions.push_back([done = std::move(s->readDone), ec, count] {
+                        if (done) done(ec, count);
+                    });
                 }
             }
             while (s->connected && !s->writes.empty() && (revents & (POLLOUT | POLLERR | POLLHUP))) {
@@ -351,7 +370,7 @@ void TcpClient::Run(std::shared_ptr<State> s) {
                 std::lock_guard lock(s->mutex);
                 if (s->closing) break;
             }
-            completion();
+            RunCompletion(completion);
         }
         completions.clear();
     }

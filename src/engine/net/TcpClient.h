@@ -64,6 +64,7 @@ public:
 private:
     struct State;
     static void Run(std::shared_ptr<State> state);
+    static void RunCompletion(const std::function<void()>& completion);
     void Wake();
 
     std::shared_ptr<State> state_;
