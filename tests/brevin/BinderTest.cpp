@@ -191,6 +191,9 @@ TEST_F(BinderTest, ScriptsSeeBoundClasses) {
 TEST_F(BinderTest, ExceptionUnwindsNativeFramesBeforeTheLuaError) {
     Run("BinderTest.exceptionsBecomeErrors");
     EXPECT_EQ(binder_test::g_liveGuards, 0);
+    // The callbacks passed in were dropped by the unwinding too.
+    state_->ReleaseDropped();
+    EXPECT_EQ(state_->LiveReferences(), 0);
 }
 
 TEST_F(BinderTest, ObjectsMadeByLuaAreFreedByTheCollector) {
