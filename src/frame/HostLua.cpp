@@ -15,7 +15,7 @@
 #include "resources/LoaderFactory.h"
 #include "resources/ProgressFactory.h"
 
-void RegisterHostLua(brevin::State& s) {
+void RegisterManagerBasesLua(brevin::State& s) {
     using DravikGame::Base;
     using DravikGame::Manager;
     using DravikGame::View;
@@ -24,6 +24,10 @@ void RegisterHostLua(brevin::State& s) {
     brevin::Class<Manager, Base>(s, "DravikGame", "Manager");
     // OnMessage of a plain view does nothing; scripts may call it.
     brevin::Class<View, Base>(s, "DravikGame", "View").Method("OnMessage", [](View&, brevin::VarArgs) {});
+}
+
+void RegisterHostLua(brevin::State& s) {
+    using DravikGame::Manager;
 
     // The state itself is opaque to scripts.
     brevin::Class<brevin::State>(s, "", "LuaState");

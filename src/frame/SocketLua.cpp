@@ -69,7 +69,7 @@ void RegisterSocketLua(brevin::State& state) {
     using DravikGame::NetworkManager;
     // A component like any other: its object, its enabled state and the checks of live objects
     // hold for it in Lua.
-    brevin::Class<NetworkManager, engine::Behaviour>(state, "DravikGame", "NetworkManager")
+    brevin::Class<NetworkManager, DravikGame::Manager>(state, "DravikGame", "NetworkManager")
         .Method("OnInit", &NetworkManager::OnInit)
         .Method("Unload", &NetworkManager::Unload)
         .Method("CallMethod", &CallNetworkMethod)

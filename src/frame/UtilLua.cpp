@@ -184,7 +184,7 @@ void BindCollections(brevin::State& s) {
             [](const LuaList& l) { return l.ListVector3() ? std::optional(*l.ListVector3()) : std::nullopt; })
         .Method("Dispose", &LuaList::Dispose);
 
-    brevin::Class<DictionaryManager, engine::Behaviour>(s, "", "DictionaryManager")
+    brevin::Class<DictionaryManager, DravikGame::Manager>(s, "", "DictionaryManager")
         .Method("OnInitDictionary", &DictionaryManager::OnInitDictionary)
         .Method("OnAddDictionary", &DictionaryManager::OnAddDictionary)
         .Method("OnGetValue", &DictionaryValues);

@@ -3,8 +3,8 @@
 // DravikGame.ServerSettings, DravikGame.BuildServerSettings,
 // DravikGame.AppLovin_abs, Ostrel.Game.E_ResModel, Ostrel.Game.LuaList,
 // DictionaryManager and Util; and, through RegisterProgressLua, the progress
-// factory and progress objects as opaque values. Needs brevin::RegisterEngine and
-// brevin::RegisterEngineGraphics first.
+// factory and progress objects as opaque values. Needs brevin::RegisterEngine,
+// brevin::RegisterEngineGraphics and RegisterManagerBasesLua first.
 
 namespace brevin {
 class State;

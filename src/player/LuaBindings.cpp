@@ -18,6 +18,7 @@ constexpr LuaBindingArea kAreas[] = {
     {"engine graphics", &brevin::RegisterEngineGraphics},
     {"framework values", &Ostrel::Framework::RegisterValuesLua},
     {"framework", &RegisterFrameworkLua},
+    {"manager bases", &RegisterManagerBasesLua},
     {"settings and utilities", &RegisterUtilLua},
     {"socket", &RegisterSocketLua},
     {"app host", &RegisterHostLua},

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "brevin/EngineGraphicsLua.h"
 #include "brevin/EngineLua.h"
 #include "brevin/State.h"
 #include "engine/core/Debug.h"
@@ -14,6 +15,8 @@
 #include "frame/HostComponents.h"
 #include "frame/HostLua.h"
 #include "frame/LuaManager.h"
+#include "frame/SocketLua.h"
+#include "frame/UtilLua.h"
 #include "framework/FrameworkLua.h"
 #include "resources/LoaderFactory.h"
 #include "support/StartUpTestSupport.h"
@@ -34,6 +37,7 @@ protected:
         LuaManager::SetBindings([](brevin::State& s) {
             brevin::RegisterEngine(s);
             RegisterFrameworkLua(s);
+            RegisterManagerBasesLua(s);
             RegisterHostLua(s);
         });
         LuaManager::SetScriptFolder(scripts.path());
@@ -147,6 +151,29 @@ TEST_F(HostLuaTest, AScriptThatDestroysTheManagerObjectAtOnceKeepsRunningToItsEn
     EXPECT_EQ(engine::GameObject::Find("root"), nullptr);
     player.StepFrames(2);
     EXPECT_EQ(errors, "");
+}
+
+}  // namespace
+
+namespace {
+
+// Every bound manager derives from DravikGame.Manager in Lua, whichever area
+// binds it, when the manager bases are bound first (as the player's table does).
+TEST(ManagerBasesLua, BoundManagersDeriveFromTheManagerBase) {
+    brevin::State s;
+    brevin::RegisterEngine(s);
+    brevin::RegisterEngineGraphics(s);
+    RegisterManagerBasesLua(s);
+    RegisterUtilLua(s);
+    RegisterSocketLua(s);
+    RegisterHostLua(s);
+    const brevin::ClassMeta* manager = s.registry().Find("DravikGame.Manager");
+    ASSERT_NE(manager, nullptr);
+    for (const char* name : {"LuaManager", "DictionaryManager", "DravikGame.NetworkManager"}) {
+        const brevin::ClassMeta* meta = s.registry().Find(name);
+        ASSERT_NE(meta, nullptr) << name;
+        EXPECT_EQ(meta->base, manager) << name;
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "brevin/EngineLua.h"
 #include "brevin/State.h"
 #include "engine/scene/GameObject.h"
+#include "frame/HostLua.h"
 #include "frame/AppFacade.h"
 #include "frame/ByteBuffer.h"
 #include "frame/ControllerCommand.h"
@@ -85,6 +86,7 @@ TEST(NoticeTest, TheFacadeCarriesNoticesToViewsThatRegisteredThroughTheirBase) {
 TEST(NoticeTest, TheSocketCommandHandsItsBodyToNetworkOnSocket) {
     brevin::State state;
     brevin::RegisterEngine(state);  // the socket's classes derive from the engine's
+    RegisterManagerBasesLua(state);
     RegisterSocketLua(state);
     state.DoString(R"lua(
         Network = {}

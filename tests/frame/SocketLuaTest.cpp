@@ -5,6 +5,7 @@
 #include "brevin/Stack.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
+#include "frame/HostLua.h"
 #include "frame/AppConst.h"
 #include "frame/NetworkManager.h"
 #include "frame/SocketLua.h"
@@ -25,6 +26,7 @@ protected:
         manager = engine::GameObject::Create("root")->AddComponent<NetworkManager>();
         state = brevin::test::StateWith(nullptr);
         brevin::RegisterEngine(*state);
+        RegisterManagerBasesLua(*state);
         RegisterSocketLua(*state);
         Util::SetLuaStateResolver([this] { return state.get(); });
         brevin::Stack<NetworkManager*>::Push(state->L(), manager);

@@ -13,6 +13,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/DateTime.h"
+#include "frame/HostLua.h"
 #include "frame/AppConst.h"
 #include "frame/BuildServerSettings.h"
 #include "frame/DictionaryManager.h"
@@ -37,6 +38,7 @@ protected:
         state.Start();
         brevin::RegisterEngine(state);
         brevin::RegisterEngineGraphics(state);
+        RegisterManagerBasesLua(state);
         RegisterUtilLua(state);
         state.DoFile("util_test");
         Util::SetLuaStateResolver([this] { return &state; });
