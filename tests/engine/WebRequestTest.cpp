@@ -372,7 +372,9 @@ TEST_F(WebFileTest, FileAddressesReadFromDisk) {
         EXPECT_EQ(request->downloadedBytes(), c.body.size());
         EXPECT_FLOAT_EQ(request->downloadProgress(), 1.0f);
     }
-    for (const std::string& bad : {"file://" + (folder_ / "missing.txt"), "file://" + folder_.path()}) {
+    // An escaped zero byte must not cut the path short onto another, existing file.
+    for (const std::string& bad : {"file://" + (folder_ / "missing.txt"), "file://" + folder_.path(),
+                                   "file://" + path + "%00.missing"}) {
         SCOPED_TRACE(bad);
         auto request = Fetch(WebRequest::Get(bad));
         EXPECT_TRUE(request->isNetworkError());

@@ -222,7 +222,9 @@ std::size_t WebTransfer::OnWrite(char* data, std::size_t size, std::size_t count
 void WebTransfer::ReadFile() {
     const std::string path = LocalPathOf(url_);
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    // An escaped zero byte ("%00") would cut the path short at the system call and so name
+    // another file than the address does: such an address names no file.
+    if (path.find('\0') != std::string::npos || !std::filesystem::is_regular_file(path, ec)) {
         Conclude(Result::ConnectionError, "Cannot connect to destination host");
         return;
     }
