@@ -4,8 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "brevin/Class.h"
-#include "brevin/State.h"
+#include "brevin/core/Class.h"
+#include "brevin/core/State.h"
 
 namespace {
 

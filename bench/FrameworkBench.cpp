@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "framework/Frame.h"
-#include "framework/FrameUtil.h"
-#include "framework/Timer.h"
+#include "framework/frame/Frame.h"
+#include "framework/frame/FrameUtil.h"
+#include "framework/routine/Timer.h"
 
 namespace {
 

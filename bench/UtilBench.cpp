@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "brevin/State.h"
-#include "frame/Util.h"
-#include "resources/ProgressFactory.h"
+#include "brevin/core/State.h"
+#include "frame/util/Util.h"
+#include "resources/progress/ProgressFactory.h"
 
 namespace {
 

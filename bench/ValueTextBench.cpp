@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "framework/BigNum.h"
-#include "framework/ValueText.h"
+#include "framework/values/BigNum.h"
+#include "framework/values/ValueText.h"
 
 namespace {
 

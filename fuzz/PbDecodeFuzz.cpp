@@ -12,7 +12,7 @@
 
 #include <google/protobuf/stubs/logging.h>
 
-#include "brevin/Pb.h"
+#include "brevin/modules/Pb.h"
 
 namespace {
 

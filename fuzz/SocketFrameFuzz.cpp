@@ -12,8 +12,8 @@
 #include <span>
 #include <vector>
 
-#include "frame/ByteBuffer.h"
-#include "frame/SocketFrameParser.h"
+#include "frame/net/ByteBuffer.h"
+#include "frame/net/SocketFrameParser.h"
 
 namespace {
 

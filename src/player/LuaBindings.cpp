@@ -3,14 +3,14 @@
 #include <exception>
 #include <string>
 
-#include "brevin/EngineGraphicsLua.h"
-#include "brevin/EngineLua.h"
+#include "brevin/engine/EngineGraphicsLua.h"
+#include "brevin/engine/EngineLua.h"
 #include "engine/core/Debug.h"
-#include "frame/HostLua.h"
-#include "frame/SocketLua.h"
-#include "frame/UtilLua.h"
-#include "framework/FrameworkLua.h"
-#include "framework/ValuesLua.h"
+#include "frame/startup/HostLua.h"
+#include "frame/net/SocketLua.h"
+#include "frame/util/UtilLua.h"
+#include "framework/core/FrameworkLua.h"
+#include "framework/values/ValuesLua.h"
 
 namespace {
 constexpr LuaBindingArea kAreas[] = {

@@ -13,7 +13,7 @@
 #include <iostream>
 #include <string>
 
-#include "brevin/LuaFileUtils.h"
+#include "brevin/modules/LuaFileUtils.h"
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/loop/PlayerLoop.h"
@@ -22,11 +22,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/SteadyClock.h"
 #include "engine/web/WebClient.h"
-#include "frame/AppConst.h"
-#include "frame/GameManager.h"
-#include "frame/GameStart.h"
-#include "frame/HostComponents.h"
-#include "frame/LuaManager.h"
+#include "frame/settings/AppConst.h"
+#include "frame/startup/GameManager.h"
+#include "frame/startup/GameStart.h"
+#include "frame/startup/HostComponents.h"
+#include "frame/lua/LuaManager.h"
 #include "player/FrameRunner.h"
 #include "player/LuaBindings.h"
 #include "player/PlayerFolders.h"

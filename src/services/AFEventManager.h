@@ -2,7 +2,7 @@
 // Attribution events. For now only its place among the managers on the manager object; its work comes with
 // the attribution bridge.
 
-#include "frame/Manager.h"
+#include "frame/mvc/Manager.h"
 
 namespace DravikGame {
 

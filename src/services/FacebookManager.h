@@ -2,7 +2,7 @@
 // The social sign-in and sharing bridge. For now only its place among the managers on the manager object; its
 // work comes with the social bridge.
 
-#include "frame/Manager.h"
+#include "frame/mvc/Manager.h"
 
 namespace DravikGame {
 

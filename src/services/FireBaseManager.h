@@ -2,7 +2,7 @@
 // Analytics and push-messaging registration. For now only its place among the managers on the manager object;
 // its work comes with the analytics bridge.
 
-#include "frame/Manager.h"
+#include "frame/mvc/Manager.h"
 
 namespace DravikGame {
 

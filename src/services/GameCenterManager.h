@@ -2,7 +2,7 @@
 // Game-services sign-in on iOS. For now only its place among the managers on the manager object; its work
 // comes with the sign-in bridge.
 
-#include "frame/Manager.h"
+#include "frame/mvc/Manager.h"
 
 namespace DravikGame {
 

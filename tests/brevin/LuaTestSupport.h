@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "brevin/State.h"
+#include "brevin/core/State.h"
 
 namespace brevin::test {
 

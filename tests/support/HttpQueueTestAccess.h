@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "engine/web/WebClient.h"
-#include "framework/HttpUtil.h"
-#include "framework/ILog.h"
-#include "framework/LoadUtil.h"
-#include "framework/Log.h"
+#include "framework/http/HttpUtil.h"
+#include "framework/log/ILog.h"
+#include "framework/http/LoadUtil.h"
+#include "framework/log/Log.h"
 #include "support/SteppedPlayer.h"
 
 namespace Ostrel::Framework {

@@ -7,10 +7,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "brevin/State.h"
-#include "frame/AppFacade.h"
-#include "frame/GameManager.h"
-#include "frame/LuaManager.h"
+#include "brevin/core/State.h"
+#include "frame/mvc/AppFacade.h"
+#include "frame/startup/GameManager.h"
+#include "frame/lua/LuaManager.h"
 #include "support/FrameworkTestAccess.h"
 
 namespace testsupport {

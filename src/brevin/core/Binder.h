@@ -1,0 +1,37 @@
+#pragma once
+// The binder's untyped half: creating a class's Lua tables and its metatable,
+// and adding members to them. Class<T> (Class.h) is the typed front.
+
+#include <string>
+#include <string_view>
+
+#include "brevin/core/Function.h"
+#include "brevin/core/Object.h"
+
+namespace brevin {
+
+class State;
+
+namespace detail {
+
+enum class Slot2 { Method, Getter, Setter, StaticMethod, StaticGetter, StaticSetter };
+
+class Binder {
+public:
+    // Makes the class record, its tables and metatable, and places the class
+    // table at its namespace path. base may be null.
+    static ClassMeta* BeginClass(State& state, const void* key, const std::type_info& type,
+                                 std::string_view nameSpace, std::string_view name, const ClassMeta* base,
+                                 void* (*upcast)(void*));
+    // Adds an overload to a member of the class (creating the member).
+    static void AddMember(State& state, ClassMeta* meta, Slot2 where, const char* name, Overload overload,
+                          MemberKind kind);
+    // Sets a metamethod of the instance metatable (one overload set per event).
+    static void SetMetamethod(State& state, ClassMeta* meta, const char* event, Overload overload);
+    // Sets a plain value in the class table.
+    static void SetConstant(State& state, ClassMeta* meta, const char* name, double value);
+    static void SetConstant(State& state, ClassMeta* meta, const char* name, std::string_view value);
+};
+
+}  // namespace detail
+}  // namespace brevin

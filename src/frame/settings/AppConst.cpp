@@ -1,0 +1,200 @@
+#include "frame/settings/AppConst.h"
+
+#include <cstdint>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/io/File.h"
+#include "framework/values/IntegerText.h"
+
+namespace {
+
+constexpr const char* kApkVersion = "1.0.1";
+constexpr const char* kApkNewVersion = "1";
+constexpr const char* kServerVersion = "1";
+constexpr const char* kAssetDir = "StreamingAssets";
+constexpr const char* kSoundBundle = "sound";
+constexpr const char* kShareSoundBundle = "sharesound";
+constexpr int kLanguageMode = 1;
+constexpr int kAESEncryptBol = 1;
+constexpr const char* kGk = "3040";
+constexpr int kPayEnvironment = 1;
+constexpr int kWriteToFile = 1;
+constexpr int kShowUpdateTips = 1;
+constexpr const char* kWebImageBasePath = "/image/";
+constexpr const char* kWebAssetBundleBasePath = "/assetbundle/";
+constexpr const char* kWebImageCachePath = "/cache/image/";
+constexpr const char* kWebAssetBundleCachePath = "/cache/assetbundle/";
+
+// The weight a*10000 + b*100 + c of a version "a.b.c[...]", or nothing when its
+// first three parts are not integers.
+std::optional<std::int64_t> VersionWeight(std::string_view version) {
+    std::int64_t parts[3];
+    for (int i = 0; i < 3; ++i) {
+        const auto dot = version.find('.');
+        if (dot == std::string_view::npos && i < 2) return std::nullopt;
+        const auto part = Ostrel::Framework::IntegerText::Split(version.substr(0, dot));
+        long long value = 0;
+        if (!part || !part->ToInt64(value) || value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+        parts[i] = value;
+        version = dot == std::string_view::npos ? std::string_view() : version.substr(dot + 1);
+    }
+    return parts[0] * 10000 + parts[1] * 100 + parts[2];
+}
+
+// Reads one text setting; a value that is not a text is reported by name.
+bool ReadText(const nlohmann::json& obj, const char* key, std::string& out) {
+    const auto it = obj.find(key);
+    if (it == obj.end()) return true;
+    if (!it->is_string()) {
+        engine::Debug::LogError(std::string("AppConst setting ") + key + " must be a text");
+        return false;
+    }
+    out = it->get<std::string>();
+    return true;
+}
+
+// Reads one AES secret; never writes its value anywhere but the field.
+bool ReadSecret(const nlohmann::json& obj, const char* key, std::string& out, bool& present) {
+    present = false;
+    const auto it = obj.find(key);
+    if (it == obj.end()) return true;
+    if (!it->is_string() || !AppConst::IsValidAesSecret(it->get_ref<const std::string&>())) {
+        engine::Debug::LogError(std::string("AppConst setting ") + key + " must be 16 ASCII digits");
+        return false;
+    }
+    out = it->get<std::string>();
+    present = true;
+    return true;
+}
+
+}  // namespace
+
+int AppConst::Channel_id_CS = 0;
+std::string AppConst::res_url;
+std::string AppConst::server_address;
+std::string AppConst::apk_version = kApkVersion;
+std::string AppConst::apk_newversion = kApkNewVersion;
+std::string AppConst::server_version = kServerVersion;
+std::string AppConst::apk_url;
+std::string AppConst::AssetDir = kAssetDir;
+std::string AppConst::SoundBundleName = kSoundBundle;
+std::string AppConst::CommonSoundBundleName = kSoundBundle;
+std::string AppConst::ShareSoundBundleName = kShareSoundBundle;
+std::string AppConst::UserId;
+std::string AppConst::SocketAddress;
+int AppConst::SocketPort = 0;
+int AppConst::LanguageMode = kLanguageMode;
+std::string AppConst::AESEncryptKey;
+std::string AppConst::AESEncryptIV;
+int AppConst::AESEncryptBol = kAESEncryptBol;
+std::string AppConst::gk = kGk;
+bool AppConst::EncryptABBol = false;
+int AppConst::payEnvironment = kPayEnvironment;
+std::string AppConst::EmaillEnvironment;
+std::string AppConst::FeedBackEnvironment;
+int AppConst::WriteToFile = kWriteToFile;
+int AppConst::ShowUpdateTips = kShowUpdateTips;
+std::string AppConst::EquipmentCode;
+std::string AppConst::WebImageBasePath = kWebImageBasePath;
+std::string AppConst::WebAssetBundleBasePath = kWebAssetBundleBasePath;
+std::string AppConst::WebImageCachePath = kWebImageCachePath;
+std::string AppConst::WebAssetBundleCachePath = kWebAssetBundleCachePath;
+int AppConst::company = 0;
+
+bool AppConst::CheckVersion(std::string_view version) {
+    return CheckVersion(engine::Application::version(), version);
+}
+
+bool AppConst::CheckVersion(std::string_view running, std::string_view required) {
+    const auto have = VersionWeight(running);
+    const auto want = VersionWeight(required);
+    if (!have || !want) {
+        engine::Debug::LogError("版本格式错误");
+        return true;
+    }
+    return *have < *want;
+}
+
+std::string AppConst::FrameworkRoot() {
+    return engine::Application::dataPath() + "/DravikGame";
+}
+
+bool AppConst::IsValidAesSecret(std::string_view value) {
+    if (value.size() != 16) return false;
+    for (char c : value)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+bool AppConst::ApplySettings(const nlohmann::json& settings) {
+    const auto section = settings.find("AppConst");
+    if (section == settings.end()) return true;
+    if (!section->is_object()) {
+        engine::Debug::LogError("AppConst settings must be an object");
+        return false;
+    }
+    const auto& s = *section;
+    bool ok = ReadText(s, "apk_url", apk_url);
+    ok = ReadText(s, "EmaillEnvironment", EmaillEnvironment) && ok;
+    ok = ReadText(s, "FeedBackEnvironment", FeedBackEnvironment) && ok;
+    bool keyGiven = false;
+    bool ivGiven = false;
+    ok = ReadSecret(s, "AESEncryptKey", AESEncryptKey, keyGiven) && ok;
+    ok = ReadSecret(s, "AESEncryptIV", AESEncryptIV, ivGiven) && ok;
+    if (keyGiven && !ivGiven && !s.contains("AESEncryptIV")) AESEncryptIV = AESEncryptKey;
+    return ok;
+}
+
+bool AppConst::LoadSettingsFile(const std::filesystem::path& file) {
+    std::string error;
+    const auto text = engine::File::ReadAllText(file.string(), &error);
+    if (!text) {
+        engine::Debug::LogError("AppConst settings: " + error);
+        return false;
+    }
+    // Parse errors are reported without the parser's text: the file holds secrets.
+    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        engine::Debug::LogError("AppConst settings file is not a JSON object: " + file.string());
+        return false;
+    }
+    return ApplySettings(doc);
+}
+
+void AppConst::ResetToDefaults() {
+    Channel_id_CS = 0;
+    res_url.clear();
+    server_address.clear();
+    apk_version = kApkVersion;
+    apk_newversion = kApkNewVersion;
+    server_version = kServerVersion;
+    apk_url.clear();
+    AssetDir = kAssetDir;
+    SoundBundleName = kSoundBundle;
+    CommonSoundBundleName = kSoundBundle;
+    ShareSoundBundleName = kShareSoundBundle;
+    UserId.clear();
+    SocketAddress.clear();
+    SocketPort = 0;
+    LanguageMode = kLanguageMode;
+    AESEncryptKey.clear();
+    AESEncryptIV.clear();
+    AESEncryptBol = kAESEncryptBol;
+    gk = kGk;
+    EncryptABBol = false;
+    payEnvironment = kPayEnvironment;
+    EmaillEnvironment.clear();
+    FeedBackEnvironment.clear();
+    WriteToFile = kWriteToFile;
+    ShowUpdateTips = kShowUpdateTips;
+    EquipmentCode.clear();
+    WebImageBasePath = kWebImageBasePath;
+    WebAssetBundleBasePath = kWebAssetBundleBasePath;
+    WebImageCachePath = kWebImageCachePath;
+    WebAssetBundleCachePath = kWebAssetBundleCachePath;
+    company = 0;
+}

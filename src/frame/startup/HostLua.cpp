@@ -1,0 +1,63 @@
+#include "frame/startup/HostLua.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "brevin/core/Class.h"
+#include "brevin/core/State.h"
+#include "frame/startup/AppRoot.h"
+#include "frame/mvc/Base.h"
+#include "frame/lua/LuaManager.h"
+#include "frame/mvc/Manager.h"
+#include "frame/mvc/View.h"
+#include "framework/routine/Timer.h"
+#include "resources/loaders/LoaderFactory.h"
+#include "resources/progress/ProgressFactory.h"
+
+void RegisterManagerBasesLua(brevin::State& s) {
+    using DravikGame::Base;
+    using DravikGame::Manager;
+    using DravikGame::View;
+
+    brevin::Class<Base, engine::Behaviour>(s, "DravikGame", "Base");
+    brevin::Class<Manager, Base>(s, "DravikGame", "Manager");
+    // OnMessage of a plain view does nothing; scripts may call it.
+    brevin::Class<View, Base>(s, "DravikGame", "View").Method("OnMessage", [](View&, brevin::VarArgs) {});
+}
+
+void RegisterHostLua(brevin::State& s) {
+    using DravikGame::Manager;
+
+    // The state itself is opaque to scripts.
+    brevin::Class<brevin::State>(s, "", "LuaState");
+    brevin::Class<LuaManager, Manager>(s, "", "LuaManager")
+        .Method("getLuaState", [](LuaManager& m) { return m.getLuaState(); })
+        .Method("InitStart", &LuaManager::InitStart)
+        .Method("DoFile", [](LuaManager& m, const std::string& name) { m.DoFile(name); })
+        .Method("CallFunction",
+                [](LuaManager& m, const std::string& name, brevin::VarArgs rest) {
+                    std::vector<brevin::Value> args;
+                    args.reserve(static_cast<std::size_t>(rest.size()));
+                    for (int i = 0; i < rest.size(); ++i) args.push_back(rest.Get<brevin::Value>(i));
+                    return m.CallFunction(name, args);
+                })
+        .Method("LuaGC", &LuaManager::LuaGC)
+        // From a script the close happens once the script is done (the
+        // manager's next frame step).
+        .Method("Close", &LuaManager::Close);
+
+    // The loader factory the app root holds; its loads come with the loaders.
+    brevin::Class<App::LoaderFactory>(s, "App", "LoaderFactory");
+    brevin::Class<AppRoot, engine::Behaviour>(s, "", "AppRoot")
+        .StaticMethod("GetInstance", [] { return AppRoot::GetInstance(); })
+        .Property(
+            "progressFactory", [](AppRoot& a) { return a.progressFactory; },
+            [](AppRoot& a, std::shared_ptr<App::ProgressFactory> f) { a.progressFactory = std::move(f); })
+        .Property(
+            "timer", [](AppRoot& a) { return a.timer; },
+            [](AppRoot& a, std::shared_ptr<Timer> t) { a.timer = std::move(t); })
+        .Property(
+            "loader", [](AppRoot& a) { return a.loader; },
+            [](AppRoot& a, App::LoaderFactory* f) { a.loader = f; });
+}

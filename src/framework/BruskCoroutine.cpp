@@ -1,3 +1,0 @@
-#include "framework/BruskCoroutine.h"
-
-// The host has no behaviour beyond the routines every behaviour runs.

@@ -1,0 +1,3 @@
+#include "framework/routine/BruskCoroutine.h"
+
+// The host has no behaviour beyond the routines every behaviour runs.

@@ -1,4 +1,0 @@
-#include "resources/Global.h"
-
-// Every member is inline for now; the address builders (init, setCfg) live here
-// once they arrive.

@@ -1,0 +1,10 @@
+#include "resources/progress/ProgressLua.h"
+
+#include "brevin/core/Class.h"
+#include "resources/progress/IProgress.h"
+#include "resources/progress/ProgressFactory.h"
+
+void RegisterProgressLua(brevin::State& state) {
+    brevin::Class<App::ProgressFactory>(state, "App", "ProgressFactory");
+    brevin::Class<App::IProgress>(state, "App", "IProgress");
+}
