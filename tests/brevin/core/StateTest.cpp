@@ -3,6 +3,7 @@
 #include "brevin/LuaTestSupport.h"
 #include "brevin/core/State.h"
 #include "engine/core/Debug.h"
+#include "support/QuietLog.h"
 
 namespace brevin {
 namespace {
@@ -123,13 +124,12 @@ TEST(StateCall, DottedNamesAndMissingFunctions) {
     EXPECT_EQ((*r)[1].AsString(), "sum");
     EXPECT_EQ(state.GetFunction("A.B.C.F").Call<int>(21), 42);
 
-    engine::Debug::SetEcho(false);
+    testsupport::QuietLog quiet;
     engine::LogCapture log;
     for (const char* name : {"GameStart.Nope", "Nope.F", "NotATable.F", "A.B.X.F", "GameStart"}) {
         EXPECT_FALSE(state.CallFunction(name, {}).has_value()) << name;
         EXPECT_TRUE(log.Contains(std::string("Lua function ") + name + " not exists")) << name;
     }
-    engine::Debug::SetEcho(true);
     EXPECT_EQ(lua_gettop(state.L()), 0);
 }
 

@@ -48,7 +48,7 @@ protected:
     }
 
     testsupport::AppFolders folders;
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
 };
 
 TEST_F(LuaManagerTest, CreationMakesTheStateWithItsModulesAndBindings) {

@@ -51,7 +51,7 @@ protected:
 
     testsupport::AppFolders folders;
     testsupport::TempFolder scripts;
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     std::string errors;
 };
 

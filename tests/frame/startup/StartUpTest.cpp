@@ -61,7 +61,7 @@ protected:
 
     testsupport::AppFolders folders;
     testsupport::TempFolder scripts;
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     engine::GameObject* root = nullptr;
 };
 

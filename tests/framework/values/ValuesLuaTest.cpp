@@ -35,7 +35,7 @@ protected:
         EXPECT_EQ(lua_gettop(state_->L()), 0);
     }
 
-    engine::testing::SteppedPlayer player_;
+    testsupport::SteppedPlayer player_;
     Ostrel::Framework::RandomSource::Seeded seeded_{99};
     std::unique_ptr<brevin::State> state_;
 };
