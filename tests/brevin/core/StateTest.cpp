@@ -3,6 +3,7 @@
 #include "brevin/LuaTestSupport.h"
 #include "brevin/core/State.h"
 #include "engine/core/Debug.h"
+#include "support/LuaCaseName.h"
 #include "support/QuietLog.h"
 
 namespace brevin {
@@ -10,15 +11,19 @@ namespace {
 
 using test::StateWith;
 
-TEST(StateModules, NativeModulesWorkFromScripts) {
+// One test per script case: a failure names the case.
+class StateModuleScript : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(StateModuleScript, NativeModuleWorksFromScripts) {
     auto state = StateWith("modules_test");
-    for (const char* name : {"ModulesTest.cjson", "ModulesTest.lpeg", "ModulesTest.bit", "ModulesTest.socket",
-                             "ModulesTest.paths"}) {
-        SCOPED_TRACE(name);
-        EXPECT_NO_THROW(state->GetFunction(name).Call());
-    }
+    EXPECT_NO_THROW(state->GetFunction(GetParam()).Call());
     EXPECT_EQ(lua_gettop(state->L()), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Scripts, StateModuleScript,
+                         ::testing::Values("ModulesTest.cjson", "ModulesTest.lpeg", "ModulesTest.bit",
+                                           "ModulesTest.socket", "ModulesTest.paths"),
+                         testsupport::LuaCaseName);
 
 TEST(StateModules, OpenedInOrderAndCjsonInLoadedTable) {
     State state;
