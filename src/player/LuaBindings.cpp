@@ -5,7 +5,7 @@
 
 #include "brevin/engine/EngineGraphicsLua.h"
 #include "brevin/engine/EngineLua.h"
-#include "engine/core/Debug.h"
+#include "engine/core/Guard.h"
 #include "frame/startup/HostLua.h"
 #include "frame/net/SocketLua.h"
 #include "frame/util/UtilLua.h"
@@ -32,10 +32,8 @@ std::span<const LuaBindingArea> LuaBindingAreas() {
 void RegisterLuaBindings(brevin::State& state) {
     // One failing area is reported and the others are still bound.
     for (const LuaBindingArea& area : kAreas) {
-        try {
-            area.Register(state);
-        } catch (const std::exception& e) {
-            engine::Debug::LogError(std::string("Lua bindings of ") + area.name + " failed: " + e.what());
-        }
+        engine::RunGuarded([&] { area.Register(state); },
+                           [&] { return std::string("Lua bindings of ") + area.name + " failed"; },
+                           engine::LogLevel::Error);
     }
 }

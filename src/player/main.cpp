@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <utility>
 
 #include "brevin/modules/LuaFileUtils.h"
 #include "engine/app/Application.h"
@@ -23,10 +24,9 @@
 #include "engine/time/SteadyClock.h"
 #include "engine/web/WebClient.h"
 #include "frame/settings/AppConst.h"
-#include "frame/startup/GameManager.h"
 #include "frame/startup/GameStart.h"
 #include "frame/startup/HostComponents.h"
-#include "frame/lua/LuaManager.h"
+#include "frame/startup/HostConfig.h"
 #include "player/FrameRunner.h"
 #include "player/LuaBindings.h"
 #include "player/PlayerFolders.h"
@@ -92,16 +92,17 @@ int main(int argc, char** argv) {
 
     int status = 0;
     RegisterHostComponents();
-    LuaManager::SetBindings(&RegisterLuaBindings);
+    DravikGame::HostConfig host;
+    host.bindings = &RegisterLuaBindings;
     if (scriptMode) {
-        LuaManager::SetScriptFolder(luaDir);
-        DravikGame::GameManager::SetLuaEntry({mainModule, true, [&status](const std::exception& e) {
-                                                  std::cerr << "dravik: uncaught Lua error\n"
-                                                            << e.what() << "\n";
-                                                  status = 1;
-                                                  engine::Application::Quit();
-                                              }});
+        host.scriptFolder = luaDir;
+        host.entry = {mainModule, true, [&status](const std::exception& e) {
+                          std::cerr << "dravik: uncaught Lua error\n" << e.what() << "\n";
+                          status = 1;
+                          engine::Application::Quit();
+                      }};
     }
+    DravikGame::HostConfig::Install(std::move(host));
 
     engine::SteadyClock clock;
     engine::Scene scene;

@@ -116,7 +116,7 @@ TEST_F(WebRequestTest, HttpErrorsAreToldApartFromTransportErrors) {
     server.Route("/broken", HttpReply::Text("oops", 500));
     server.Route("/teapot", HttpReply::Text("", 418));
     server.Route("/dropped", HttpReply::Dropped(std::string(1000, 'd'), 100));
-    dravik_test::RefusingPort refused;  // held for the test, so no other server can take it
+    testsupport::RefusingPort refused;  // held for the test, so no other server can take it
     const int refusedPort = refused.port();
     struct Case {
         std::string url;

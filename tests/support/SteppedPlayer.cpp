@@ -2,10 +2,10 @@
 
 #include "engine/web/WebClient.h"
 
-namespace engine::testing {
+namespace testsupport {
 
 SteppedPlayer::SteppedPlayer() : clock_(100.0), loop_(scene_, clock_) {
-    WebClient::Instance().AttachTo(loop_);
+    engine::WebClient::Instance().AttachTo(loop_);
 }
 
 SteppedPlayer::~SteppedPlayer() {
@@ -21,4 +21,4 @@ void SteppedPlayer::StepFrames(int frames, double dt) {
     for (int i = 0; i < frames; ++i) Step(dt);
 }
 
-}  // namespace engine::testing
+}  // namespace testsupport

@@ -12,7 +12,7 @@
 #include <deque>
 #include <mutex>
 
-#include "engine/core/Debug.h"
+#include "engine/core/Guard.h"
 #include "engine/net/SocketException.h"
 
 namespace engine {
@@ -255,13 +255,7 @@ void TcpClient::Wake() {
 // A completion that throws is logged and ends only itself: an exception must
 // not leave the worker thread (that would end the process).
 void TcpClient::RunCompletion(const std::function<void()>& completion) {
-    try {
-        completion();
-    } catch (const std::exception& e) {
-        Debug::LogException(std::string("TcpClient completion: ") + e.what());
-    } catch (...) {
-        Debug::LogException("TcpClient completion: unknown exception");
-    }
+    RunGuarded(completion, "TcpClient completion");
 }
 
 void TcpClient::Run(std::shared_ptr<State> s) {

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "engine/core/Debug.h"
+#include "engine/core/Guard.h"
 
 namespace engine {
 
@@ -116,13 +116,7 @@ void WebClient::Pump() {
     done.swap(finished_);
     for (auto& t : done) {
         // A failing callback is reported and does not keep the other transfers from finishing.
-        try {
-            t->Finish();
-        } catch (const std::exception& e) {
-            Debug::LogException(std::string("Web request completion failed: ") + e.what());
-        } catch (...) {
-            Debug::LogException("Web request completion failed: unknown exception");
-        }
+        RunGuarded([&t] { t->Finish(); }, "Web request completion failed");
     }
     done.clear();
     if (finished_.empty()) finished_.swap(done);  // keep the capacity for the next pump

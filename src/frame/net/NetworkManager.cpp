@@ -6,6 +6,7 @@
 #include "brevin/core/LuaFunction.h"
 #include "brevin/core/State.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Guard.h"
 #include "engine/scene/Ref.h"
 #include "frame/net/ByteBuffer.h"
 #include "frame/util/Util.h"
@@ -142,13 +143,8 @@ void NetworkManager::Update() {
     while (oneFpsEvents < oneFpsEventMax && TakeEvent(event)) {
         ++oneFpsEvents;
         Event current = std::move(event);
-        try {
-            CallOnSocket(current.first, current.second);
-        } catch (const std::exception& e) {
-            // A script error ends this frame's drain; the other events wait for the next frame.
-            engine::Debug::LogException(e);
-            return;
-        }
+        // A script error ends this frame's drain; the other events wait for the next frame.
+        if (!engine::RunGuarded([&] { CallOnSocket(current.first, current.second); }, "")) return;
         if (!self) return;
     }
 }

@@ -16,19 +16,8 @@
 
 namespace DravikGame {
 
-namespace {
-GameManager::LuaEntry& InstalledEntry() {
-    static GameManager::LuaEntry entry;
-    return entry;
-}
-}  // namespace
-
-void GameManager::SetLuaEntry(LuaEntry entry) {
-    InstalledEntry() = std::move(entry);
-}
-
-const GameManager::LuaEntry& GameManager::Entry() {
-    return InstalledEntry();
+const LuaEntry& GameManager::Entry() {
+    return HostConfig::Current().entry;
 }
 
 void GameManager::Start() {

@@ -23,23 +23,13 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Ref.h"
 #include "frame/mvc/Manager.h"
+#include "frame/startup/HostConfig.h"
 
 namespace DravikGame {
 
 class GameManager : public Manager {
 public:
-    // The entry module and how calls into it go. The player's script mode
-    // names its own module, calls only the functions the module has, and takes
-    // the Lua errors of these calls instead of the engine's error log.
-    struct LuaEntry {
-        std::string module = "GameStart";
-        // Calls a function only when the module has it (no "not exists" line).
-        bool onlyPresent = false;
-        // Receives a Lua error of the Lua start or of a forwarded call; unset:
-        // the error is raised out of that step or tick.
-        std::function<void(const std::exception&)> onError;
-    };
-    static void SetLuaEntry(LuaEntry entry);
+    // The entry module and how calls into it go: the host configuration's.
     static const LuaEntry& Entry();
 
     GameManager() = default;

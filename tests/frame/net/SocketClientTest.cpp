@@ -8,6 +8,7 @@
 #include "frame/settings/AppConst.h"
 #include "frame/net/ByteBuffer.h"
 #include "frame/net/NetworkManager.h"
+#include "support/QuietLog.h"
 #include "support/SteppedPlayer.h"
 #include "support/TcpTestServer.h"
 #include "support/WaitUntil.h"
@@ -15,9 +16,9 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-using dravik_test::RefusingPort;
-using dravik_test::TcpTestServer;
-using dravik_test::WaitUntil;
+using testsupport::RefusingPort;
+using testsupport::TcpTestServer;
+using testsupport::WaitUntil;
 using DravikGame::NetworkManager;
 
 struct Seen {
@@ -30,8 +31,8 @@ struct Seen {
 // frames are stepped until the expected events came (bounded by a wall-clock guard).
 class SocketClientTest : public ::testing::Test {
 protected:
+    testsupport::QuietLog quiet;
     void SetUp() override {
-        engine::Debug::SetEcho(false);
         NetworkManager::ClearEvents();
         AppConst::ResetToDefaults();
         AppConst::AESEncryptBol = 0;
@@ -53,7 +54,6 @@ protected:
         engine::DateTime::ResetNowSource();
         AppConst::ResetToDefaults();
         NetworkManager::ClearEvents();
-        engine::Debug::SetEcho(true);
     }
 
     bool FramesUntil(std::size_t events) {
@@ -80,7 +80,7 @@ protected:
     }
 
     engine::LogCapture log;
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     NetworkManager* manager = nullptr;
     TcpTestServer server;
     std::vector<Seen> seen;

@@ -10,6 +10,7 @@
 #include "frame/net/NetworkManager.h"
 #include "frame/net/SocketLua.h"
 #include "frame/util/Util.h"
+#include "support/QuietLog.h"
 #include "support/SteppedPlayer.h"
 #include "support/TcpTestServer.h"
 #include "support/WaitUntil.h"
@@ -55,7 +56,7 @@ protected:
         return results ? *results : std::vector<brevin::Value>{};
     }
 
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     NetworkManager* manager = nullptr;
     std::unique_ptr<brevin::State> state;
 };
@@ -183,14 +184,13 @@ TEST_F(SocketLuaTest, ManagerMembersCallTheNetworkModule) {
     EXPECT_EQ(sum[1].AsString(), "sum");
 
     AppConst::AESEncryptBol = 0;
-    engine::Debug::SetEcho(false);
+    testsupport::QuietLog quiet;
     Run("local b = ByteBuffer.New() b:WriteInt(5) b:WriteBytes('\\1') net:SendMessage(b)");
-    engine::Debug::SetEcho(true);
     EXPECT_EQ(Run("return Network.sendError").at(0).AsString(), "1");
 }
 
 TEST_F(SocketLuaTest, AScriptTalksToTheServerEndToEnd) {
-    dravik_test::TcpTestServer server;
+    testsupport::TcpTestServer server;
     AppConst::AESEncryptBol = 0;
     AppConst::SocketAddress = "127.0.0.1";
     AppConst::SocketPort = server.port();
@@ -205,7 +205,7 @@ TEST_F(SocketLuaTest, AScriptTalksToTheServerEndToEnd) {
         end
         net:SendConnect())");
     ASSERT_TRUE(server.Accept());
-    ASSERT_TRUE(dravik_test::WaitUntil([&] {
+    ASSERT_TRUE(testsupport::WaitUntil([&] {
         player.Step();
         return Run("return #Network.got").at(0).AsNumber() >= 1;
     }));
@@ -215,7 +215,7 @@ TEST_F(SocketLuaTest, AScriptTalksToTheServerEndToEnd) {
     for (uint8_t id = 201; id <= 206; ++id)
         replies.insert(replies.end(), {11, 0, id, 0, 0, 0, 3, 0, 0, 0, 'o', 'k', '!'});
     server.Send(replies);
-    ASSERT_TRUE(dravik_test::WaitUntil([] { return NetworkManager::PendingEvents() == 6; }));
+    ASSERT_TRUE(testsupport::WaitUntil([] { return NetworkManager::PendingEvents() == 6; }));
     player.Step();
     EXPECT_EQ(Run("return #Network.got").at(0).AsNumber(), 5);  // 101, then four replies
     player.Step();

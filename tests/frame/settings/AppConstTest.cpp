@@ -13,16 +13,16 @@
 #include "frame/settings/AppConst.h"
 #include "frame/settings/AppLanguage.h"
 #include "frame/settings/BuildServerSettings.h"
+#include "support/QuietLog.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 class AppConstTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Debug::SetEcho(false); }
+    testsupport::QuietLog quiet;
     void TearDown() override {
         AppConst::ResetToDefaults();
-        engine::Debug::SetEcho(true);
     }
     testsupport::AppFolders folders;
 };

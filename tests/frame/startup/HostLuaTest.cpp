@@ -34,14 +34,16 @@ protected:
     void SetUp() override {
         testsupport::ResetStartUp();
         RegisterHostComponents();
-        LuaManager::SetBindings([](brevin::State& s) {
+        DravikGame::HostConfig host;
+        host.bindings = [](brevin::State& s) {
             brevin::RegisterEngine(s);
             RegisterFrameworkLua(s);
             RegisterManagerBasesLua(s);
             RegisterHostLua(s);
-        });
-        LuaManager::SetScriptFolder(scripts.path());
-        GameManager::SetLuaEntry({"Main", true, [this](const std::exception& e) { errors += e.what(); }});
+        };
+        host.scriptFolder = scripts.path();
+        host.entry = {"Main", true, [this](const std::exception& e) { errors += e.what(); }};
+        DravikGame::HostConfig::Install(std::move(host));
     }
     void TearDown() override { testsupport::ResetStartUp(); }
     static LuaManager& Manager() { return testsupport::RegisteredLuaManager(); }
@@ -49,7 +51,7 @@ protected:
 
     testsupport::AppFolders folders;
     testsupport::TempFolder scripts;
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     std::string errors;
 };
 
@@ -117,8 +119,10 @@ TEST_F(HostLuaTest, AScriptClosesTheStateOnceItsCallHasReturned) {
 namespace {
 
 TEST_F(HostLuaTest, TheSampleEntryModuleReportsItsStartUpdatesPauseAndFocus) {
-    LuaManager::SetScriptFolder(std::string(DRAVIK_SOURCE_DIR) + "/content/lua");
-    GameManager::SetLuaEntry({});  // the real entry: "GameStart"
+    testsupport::ConfigureHost([](DravikGame::HostConfig& host) {
+        host.scriptFolder = std::string(DRAVIK_SOURCE_DIR) + "/content/lua";
+        host.entry = {};  // the real entry: "GameStart"
+    });
     engine::LogCapture capture;
     engine::GameObject::Create("root")->AddComponent<DravikGame::GameStart>();
     player.StepFrames(15);

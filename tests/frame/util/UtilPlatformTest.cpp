@@ -191,7 +191,7 @@ TEST_F(UtilPlatformTest, RuntimeFileCheckInTheEditor) {
 struct Host : engine::Behaviour {};
 
 TEST_F(UtilPlatformTest, AsyncLoadersAndSave) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* host = engine::GameObject::Create("host")->AddComponent<Host>();
     folders.root().Write("persistent/data.bin", "payload");
     const std::string file = folders.persistent() + "/data.bin";
@@ -261,7 +261,7 @@ TEST_F(UtilPlatformTest, AsyncLoadersAndSave) {
 }
 
 TEST_F(UtilPlatformTest, SceneHelpers) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* root = engine::GameObject::Create("root");
     auto* a = engine::GameObject::Create("a");
     auto* b = engine::GameObject::Create("b");
