@@ -32,9 +32,9 @@ void RegisterHostLua(brevin::State& s) {
     // The state itself is opaque to scripts.
     brevin::Class<brevin::State>(s, "", "LuaState");
     brevin::Class<LuaManager, Manager>(s, "", "LuaManager")
-        .Method("getLuaState", [](LuaManager& m) { return m.getLuaState(); })
+        .Method("getLuaState", &LuaManager::getLuaState)
         .Method("InitStart", &LuaManager::InitStart)
-        .Method("DoFile", [](LuaManager& m, const std::string& name) { m.DoFile(name); })
+        .Method("DoFile", &LuaManager::DoFile)
         .Method("CallFunction",
                 [](LuaManager& m, const std::string& name, brevin::VarArgs rest) {
                     std::vector<brevin::Value> args;
@@ -50,14 +50,14 @@ void RegisterHostLua(brevin::State& s) {
     // The loader factory the app root holds; its loads come with the loaders.
     brevin::Class<App::LoaderFactory>(s, "App", "LoaderFactory");
     brevin::Class<AppRoot, engine::Behaviour>(s, "", "AppRoot")
-        .StaticMethod("GetInstance", [] { return AppRoot::GetInstance(); })
+        .StaticMethod("GetInstance", &AppRoot::GetInstance)
+        // Shared pointers are read and written by value: a data-member property hands out a
+        // class-type field itself.
         .Property(
             "progressFactory", [](AppRoot& a) { return a.progressFactory; },
             [](AppRoot& a, std::shared_ptr<App::ProgressFactory> f) { a.progressFactory = std::move(f); })
         .Property(
             "timer", [](AppRoot& a) { return a.timer; },
             [](AppRoot& a, std::shared_ptr<Timer> t) { a.timer = std::move(t); })
-        .Property(
-            "loader", [](AppRoot& a) { return a.loader; },
-            [](AppRoot& a, App::LoaderFactory* f) { a.loader = f; });
+        .Property("loader", &AppRoot::loader);
 }
