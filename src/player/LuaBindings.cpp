@@ -9,6 +9,7 @@
 #include "frame/startup/HostLua.h"
 #include "frame/net/SocketLua.h"
 #include "frame/util/UtilLua.h"
+#include "framework/components/ComponentsLua.h"
 #include "framework/core/FrameworkLua.h"
 #include "framework/values/ValuesLua.h"
 
@@ -18,6 +19,7 @@ constexpr LuaBindingArea kAreas[] = {
     {"engine graphics", &brevin::RegisterEngineGraphics},
     {"framework values", &Ostrel::Framework::RegisterValuesLua},
     {"framework", &RegisterFrameworkLua},
+    {"framework components", &Ostrel::Framework::RegisterComponentsLua},
     {"manager bases", &RegisterManagerBasesLua},
     {"settings and utilities", &RegisterUtilLua},
     {"socket", &RegisterSocketLua},

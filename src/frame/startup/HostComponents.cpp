@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "frame/startup/AppRoot.h"
+#include "framework/components/FrameworkComponents.h"
 #include "frame/lua/DictionaryManager.h"
 #include "frame/startup/GameManager.h"
 #include "frame/lua/LuaManager.h"
@@ -22,6 +23,7 @@
 void RegisterHostComponents() {
     using namespace DravikGame;
     auto& r = engine::ComponentRegistry::Instance();
+    Ostrel::Framework::RegisterFrameworkComponents();
     r.Register<AppRoot>("AppRoot");
     r.Register<HeadImagePro>("HeadImagePro");
     r.Register<::LuaManager>("LuaManager");
