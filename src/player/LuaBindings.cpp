@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "brevin/engine/EngineAudioLua.h"
 #include "brevin/engine/EngineGraphicsLua.h"
 #include "brevin/engine/EngineLua.h"
 #include "engine/core/Debug.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr LuaBindingArea kAreas[] = {
     {"engine", &brevin::RegisterEngine},
     {"engine graphics", &brevin::RegisterEngineGraphics},
+    {"engine audio", &brevin::RegisterEngineAudio},
     {"framework values", &Ostrel::Framework::RegisterValuesLua},
     {"framework", &RegisterFrameworkLua},
     {"framework components", &Ostrel::Framework::RegisterComponentsLua},
