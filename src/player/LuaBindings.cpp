@@ -10,6 +10,7 @@
 #include "frame/startup/HostLua.h"
 #include "frame/net/SocketLua.h"
 #include "frame/util/UtilLua.h"
+#include "framework/audio/AudioLua.h"
 #include "framework/components/ComponentsLua.h"
 #include "framework/core/FrameworkLua.h"
 #include "framework/values/ValuesLua.h"
@@ -22,6 +23,7 @@ constexpr LuaBindingArea kAreas[] = {
     {"framework values", &Ostrel::Framework::RegisterValuesLua},
     {"framework", &RegisterFrameworkLua},
     {"framework components", &Ostrel::Framework::RegisterComponentsLua},
+    {"framework audio", &Ostrel::Framework::RegisterAudioLua},
     {"manager bases", &RegisterManagerBasesLua},
     {"settings and utilities", &RegisterUtilLua},
     {"socket", &RegisterSocketLua},
