@@ -3,12 +3,15 @@
 #include <exception>
 #include <string>
 
+#include "brevin/engine/EngineAudioLua.h"
 #include "brevin/engine/EngineGraphicsLua.h"
 #include "brevin/engine/EngineLua.h"
 #include "engine/core/Guard.h"
 #include "frame/startup/HostLua.h"
 #include "frame/net/SocketLua.h"
 #include "frame/util/UtilLua.h"
+#include "framework/audio/AudioLua.h"
+#include "framework/components/ComponentsLua.h"
 #include "framework/core/FrameworkLua.h"
 #include "framework/values/ValuesLua.h"
 
@@ -16,8 +19,11 @@ namespace {
 constexpr LuaBindingArea kAreas[] = {
     {"engine", &brevin::RegisterEngine},
     {"engine graphics", &brevin::RegisterEngineGraphics},
+    {"engine audio", &brevin::RegisterEngineAudio},
     {"framework values", &Ostrel::Framework::RegisterValuesLua},
     {"framework", &RegisterFrameworkLua},
+    {"framework components", &Ostrel::Framework::RegisterComponentsLua},
+    {"framework audio", &Ostrel::Framework::RegisterAudioLua},
     {"manager bases", &RegisterManagerBasesLua},
     {"settings and utilities", &RegisterUtilLua},
     {"socket", &RegisterSocketLua},

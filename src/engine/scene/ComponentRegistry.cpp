@@ -1,5 +1,6 @@
 #include "engine/scene/ComponentRegistry.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
@@ -17,6 +18,7 @@ ComponentRegistry::ComponentRegistry() {
     Register<RectTransform>("RectTransform");
     Register<Camera>("Camera");
     Register<CanvasScaler>("CanvasScaler");
+    Register<AudioSource>("AudioSource");
 }
 
 bool ComponentRegistry::Contains(std::string_view name) const {

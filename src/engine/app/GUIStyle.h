@@ -1,0 +1,25 @@
+#pragma once
+// The look of an immediate-mode GUI text: font size, alignment and text colour.
+// Plain data; nothing is drawn.
+
+#include "engine/math/Color.h"
+
+namespace engine {
+
+enum class TextAnchor {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+};
+
+struct GUIStyleState {
+    Color textColor = Color::black();
+};
+
+struct GUIStyle {
+    int fontSize = 0;  // 0: the default font size
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    GUIStyleState normal;
+};
+
+}  // namespace engine
