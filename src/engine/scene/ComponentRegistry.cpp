@@ -1,6 +1,9 @@
 #include "engine/scene/ComponentRegistry.h"
 
 #include "engine/graphics/Camera.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/events/EventSystem.h"
@@ -50,6 +53,14 @@ ComponentRegistry::ComponentRegistry() {
     Register<GridLayoutGroup>("GridLayoutGroup");
     Register<ContentSizeFitter>("ContentSizeFitter");
     Register<EventSystem>("EventSystem");
+    // Physics
+    Register<Collider2D>("Collider2D");
+    Register<BoxCollider2D>("BoxCollider2D");
+    Register<CircleCollider2D>("CircleCollider2D");
+    Register<Rigidbody2D>("Rigidbody2D");
+    Register<Collider>("Collider");
+    Register<BoxCollider>("BoxCollider");
+    Register<SphereCollider>("SphereCollider");
 }
 
 bool ComponentRegistry::Contains(std::string_view name) const {
