@@ -11,7 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/graphics/CanvasScaler.h"
 #include "engine/ui/RectTransformUtility.h"
 
 // --- Scene ----------------------------------------------------------------------
