@@ -9,6 +9,7 @@
 #include "frame/startup/HostLua.h"
 #include "frame/net/SocketLua.h"
 #include "frame/util/UtilLua.h"
+#include "resources/bundles/BundlesLua.h"
 #include "framework/core/FrameworkLua.h"
 #include "framework/values/ValuesLua.h"
 
@@ -22,6 +23,7 @@ constexpr LuaBindingArea kAreas[] = {
     {"settings and utilities", &RegisterUtilLua},
     {"socket", &RegisterSocketLua},
     {"app host", &RegisterHostLua},
+    {"bundles", &RegisterBundlesLua},
 };
 }  // namespace
 
