@@ -16,6 +16,7 @@
 #include "engine/scene/GameObjectTemplate.h"
 #include "framework/util/Md5.h"
 #include "resources/bundles/LuaLoader.h"
+#include "resources/bundles/ResManager.h"
 #include "resources/bundles/ScriptTextCipher.h"
 #include "engine/web/WWW.h"
 #include "support/LoopbackHttpServer.h"
@@ -219,6 +220,23 @@ TEST_F(ContentBuildTest, TheLuaStateRequiresAScriptOutOfAScriptBundle) {
     state.DoString("__probe = tostring(pcall(require, 'game.ui.absent'))");
     EXPECT_EQ(state.GetValue("__probe").AsString(), "false");
     for (auto& b : engine::AssetBundle::GetAllLoadedAssetBundles()) b->Unload(true);
+}
+
+TEST_F(ContentBuildTest, LoadLuaFilesReadsAndDecryptsAToolMadeScriptText) {
+    ContentBuild::Run(Options(out.path()));
+    Ostrel::Game::ResManager res;
+    res.asset_absolute_path_lua = out / "server/Game/Android/";
+    res.SetResModel(Ostrel::Game::E_ResModel::persistentpath, static_cast<Ostrel::Game::E_ResModel>(0));
+    Ostrel::Game::ResManager::SetScriptTextKey(kKey);
+    std::string name = "Game.UI.Main";
+    EXPECT_EQ(res.LoadLuaFiles(name).value_or("<none>"), "return {greet = function() return 'hi from the bundle' end}");
+    EXPECT_EQ(name, "game.ui.main");
+    name = "game.ui.absent";
+    EXPECT_FALSE(res.LoadLuaFiles(name));
+    Ostrel::Game::ResManager::SetScriptTextKey("99999999999999999999999999999999");
+    name = "gamestart";
+    EXPECT_THROW(res.LoadLuaFiles(name), std::runtime_error);  // a wrong key reaches the caller
+    Ostrel::Game::ResManager::SetScriptTextKey("");
 }
 
 TEST_F(ContentBuildTest, APlainStaticServerServesTheTreeAsItStands) {
