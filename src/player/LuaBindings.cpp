@@ -12,6 +12,7 @@
 #include "frame/util/UtilLua.h"
 #include "framework/audio/AudioLua.h"
 #include "framework/components/ComponentsLua.h"
+#include "resources/bundles/BundlesLua.h"
 #include "framework/core/FrameworkLua.h"
 #include "framework/values/ValuesLua.h"
 
@@ -28,6 +29,7 @@ constexpr LuaBindingArea kAreas[] = {
     {"settings and utilities", &RegisterUtilLua},
     {"socket", &RegisterSocketLua},
     {"app host", &RegisterHostLua},
+    {"bundles", &RegisterBundlesLua},
 };
 }  // namespace
 

@@ -1,11 +1,14 @@
 #include "support/SteppedPlayer.h"
 
+#include "engine/core/AsyncPump.h"
 #include "engine/web/WebClient.h"
 
 namespace testsupport {
 
 SteppedPlayer::SteppedPlayer() : clock_(100.0), loop_(scene_, clock_) {
     engine::WebClient::Instance().AttachTo(loop_);
+    engine::AsyncPump::Instance().Clear();
+    engine::AsyncPump::Instance().AttachTo(loop_);
 }
 
 SteppedPlayer::~SteppedPlayer() {
