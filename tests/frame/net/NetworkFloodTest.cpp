@@ -1,0 +1,87 @@
+// A load test: a server that floods small frames for a bounded number of frames of the player,
+// while the scripts take their usual four events per frame. The queue and the process's memory
+// must stay within the queue's bound however fast the server writes.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fstream>
+#include <thread>
+
+#include "engine/core/Debug.h"
+#include "engine/scene/GameObject.h"
+#include "frame/net/ByteBuffer.h"
+#include "frame/net/NetworkManager.h"
+#include "frame/settings/AppConst.h"
+#include "support/SteppedPlayer.h"
+#include "support/TcpTestServer.h"
+#include "support/WaitUntil.h"
+
+namespace {
+
+using DravikGame::NetworkManager;
+using DravikGame::SocketClient;
+
+std::size_t ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+TEST(NetworkFlood, MemoryStaysWithinTheQueueBound) {
+    engine::Debug::SetEcho(false);
+    NetworkManager::ClearEvents();
+    AppConst::ResetToDefaults();
+    engine::testing::SteppedPlayer player;
+    auto* manager = engine::GameObject::Create("root")->AddComponent<NetworkManager>();
+    std::size_t delivered = 0;
+    manager->SetScripts({[](const std::string&, const std::vector<std::string>&) {},
+                         [&](int, const std::shared_ptr<ByteBuffer>&) { ++delivered; }});
+    dravik_test::TcpTestServer server;
+    manager->SendConnectIP("127.0.0.1", server.port());
+    ASSERT_TRUE(server.Accept());
+
+    std::vector<uint8_t> chunk;
+    for (int i = 0; i < 10000; ++i) chunk.insert(chunk.end(), {0x04, 0x00, 0x07, 0x00, 0x00, 0x00});
+    std::atomic<bool> stop{false};
+    std::atomic<std::size_t> sent{0};
+    std::thread flood([&] {
+        try {
+            while (!stop) {
+                server.Send(chunk);
+                sent += chunk.size();
+            }
+        } catch (const std::exception&) {
+            // the client closed: the flood ends
+        }
+    });
+
+    const std::size_t before = ResidentBytes();
+    const std::size_t bound = NetworkManager::EventQueueLimit() + SocketClient::MAX_READ / 6 + 1;
+    ASSERT_TRUE(dravik_test::WaitUntil([&] {
+        player.Step();
+        return NetworkManager::PendingEvents() >= NetworkManager::EventQueueLimit();
+    }));
+    std::size_t most = 0;
+    for (int frame = 0; frame < 3000; ++frame) {
+        player.Step();
+        most = std::max(most, NetworkManager::PendingEvents());
+    }
+    const std::size_t grown = ResidentBytes() - std::min(before, ResidentBytes());
+    manager->Shutdown();
+    stop = true;
+    flood.join();
+
+    EXPECT_LE(most, bound);
+    EXPECT_GE(delivered, 3000u * 4);
+    // Far more was written than the queue may hold; what is not queued waits in TCP.
+    EXPECT_GT(sent.load(), bound * 6);
+    // A queued event costs a few hundred bytes; the whole bound fits in a few megabytes.
+    EXPECT_LT(grown, 64u << 20) << "resident memory grew by " << grown << " bytes";
+    NetworkManager::ClearEvents();
+    engine::Debug::SetEcho(true);
+}
+
+}  // namespace
