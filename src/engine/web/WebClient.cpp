@@ -59,7 +59,8 @@ void WebClient::Add(WebTransferPtr transfer) {
     if (t.isFile()) return;  // read at the next pump
     CURL* easy = TakeEasy();
     t.Configure(easy, static_cast<long>(settings_.connectTimeout.count()),
-                static_cast<long>(settings_.timeout.count()), settings_.noProxy.c_str());
+                static_cast<long>(settings_.timeout.count()), settings_.noProxy.c_str(),
+                settings_.maxBodyBytes);
     curl_multi_add_handle(static_cast<CURLM*>(multi_), easy);
     ++curlRunning_;
 }
@@ -87,7 +88,7 @@ void WebClient::Pump() {
     for (std::size_t i = 0; i < active_.size();) {
         WebTransfer& t = *active_[i];
         if (t.easy_ == nullptr && t.state_ == WebTransfer::State::Running && t.isFile()) {
-            t.ReadFile();
+            t.ReadFile(settings_.maxBodyBytes);
             finished_.push_back(Remove(t));  // moves the last entry into slot i
         } else {
             ++i;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/web/WebClient.h"
+#include "frame/net/NetworkManager.h"
+#include "frame/net/SocketClient.h"
+
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -116,6 +120,23 @@ TEST_F(AppConstTest, BrokenOrMissingSettingsFileChangesNothing) {
     EXPECT_FALSE(AppConst::IsValidAesSecret("012345678901234"));
     EXPECT_FALSE(AppConst::IsValidAesSecret("01234567890123a5"));
     EXPECT_TRUE(AppConst::IsValidAesSecret("0000000000000000"));
+}
+
+TEST_F(AppConstTest, TheLimitsSectionSetsTheQueueAndBodyBounds) {
+    auto& web = engine::WebClient::Instance().settings();
+    ASSERT_TRUE(AppConst::ApplySettings(nlohmann::json::parse(
+        R"({"Limits": {"SocketEventQueue": 77, "SocketSendQueueBytes": 5000, "WebBodyMaxBytes": 123456}})")));
+    EXPECT_EQ(DravikGame::NetworkManager::EventQueueLimit(), 77u);
+    EXPECT_EQ(DravikGame::SocketClient::SendQueueLimit(), 5000u);
+    EXPECT_EQ(web.maxBodyBytes, 123456u);
+    engine::LogCapture capture;
+    EXPECT_FALSE(AppConst::ApplySettings(nlohmann::json::parse(R"({"Limits": {"SocketEventQueue": 0}})")));
+    EXPECT_FALSE(AppConst::ApplySettings(nlohmann::json::parse(R"({"Limits": {"WebBodyMaxBytes": "big"}})")));
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "SocketEventQueue must be a whole number of at least 1"));
+    EXPECT_EQ(DravikGame::NetworkManager::EventQueueLimit(), 77u);
+    DravikGame::NetworkManager::SetEventQueueLimit(0);
+    DravikGame::SocketClient::SetSendQueueLimit(0);
+    web.maxBodyBytes = engine::WebSettings::kDefaultMaxBodyBytes;
 }
 
 using BuildServerSettingsTest = AppConstTest;

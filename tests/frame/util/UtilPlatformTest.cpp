@@ -13,8 +13,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/DateTime.h"
+#include "engine/web/WebClient.h"
 #include "frame/settings/AppConst.h"
 #include "frame/util/Util.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/SteppedPlayer.h"
 #include "support/TempFolder.h"
 #include "support/WebPump.h"
@@ -170,6 +172,52 @@ TEST_F(UtilPlatformTest, FileReadsAndPackagedPaths) {
 
     Util::CopyText("copied");
     EXPECT_EQ(engine::GUIUtility::systemCopyBuffer(), "copied");
+}
+
+TEST_F(UtilPlatformTest, PathsAreTakenAsWrittenAndThePackagedFolderByWholeNames) {
+    // A plain path is no address: "#", "?" and "%41" are part of the file's name.
+    folders.root().Write("app/StreamingAssets/a#b.txt", "hash");
+    folders.root().Write("app/StreamingAssets/q?.txt", "query");
+    folders.root().Write("app/StreamingAssets/%41.txt", "literal");
+    folders.root().Write("app/StreamingAssets/A.txt", "decoded");
+    folders.root().Write("app/StreamingAssets/a", "cut");
+    EXPECT_EQ(Util::ReadFile(folders.packaged() + "/a#b.txt"), "hash");
+    EXPECT_EQ(Util::ReadFile(folders.packaged() + "/q?.txt"), "query");
+    EXPECT_EQ(Util::ReadFile(folders.packaged() + "/%41.txt"), "literal");
+    EXPECT_EQ(Util::LoaderAddress("/x/%41#y"), "file:///x/%2541%23y");
+    // Only file addresses are decoded.
+    EXPECT_EQ(Util::ReadFile("file://" + folders.packaged() + "/%41.txt"), "decoded");
+
+    // Outside the packaged folder, although its path holds the folder's text.
+    Application::SetPlatform(RuntimePlatform::Android);
+    EXPECT_TRUE(Util::isFileExist(folders.packaged() + "/missing"));
+    EXPECT_FALSE(Util::isFileExist(folders.packaged() + "-other/missing"));
+    EXPECT_FALSE(Util::isFileExist("/etc/passwd#" + folders.packaged()));
+    Application::SetPlatform(RuntimePlatform::WindowsPlayer);
+}
+
+TEST_F(UtilPlatformTest, PackagedFetchesThatFailGiveNothing) {
+    testsupport::LoopbackHttpServer server;
+    server.Route("/pk/ok", testsupport::HttpReply::Text("fine"));
+    server.Route("/pk/error", testsupport::HttpReply::Text("an error page", 404));
+    server.Route("/pk/cut", testsupport::HttpReply::Dropped(std::string(5000, 'c'), 100));
+    server.Route("/pk/huge", testsupport::HttpReply::Text(std::string(200000, 'h')));
+    Application::SetStreamingAssetsPath(server.Url("/pk"));
+    auto& settings = engine::WebClient::Instance().settings();
+    const auto saved = settings.maxBodyBytes;
+    settings.maxBodyBytes = 65536;
+    engine::LogCapture log;
+    const auto ok = Util::loadAsset(server.Url("/pk/ok"));
+    const auto error = Util::loadAsset(server.Url("/pk/error"));
+    const auto cut = Util::loadAsset(server.Url("/pk/cut"));
+    const auto huge = Util::loadAsset(server.Url("/pk/huge"));
+    settings.maxBodyBytes = saved;
+    ASSERT_TRUE(ok.has_value());
+    EXPECT_EQ(std::string(ok->begin(), ok->end()), "fine");
+    EXPECT_FALSE(error.has_value());
+    EXPECT_FALSE(cut.has_value());
+    EXPECT_FALSE(huge.has_value());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "loadAsset " + server.Url("/pk/error") + ": 404 Not Found"));
 }
 
 TEST_F(UtilPlatformTest, RuntimeFileCheckInTheEditor) {
