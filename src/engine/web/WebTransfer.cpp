@@ -229,6 +229,11 @@ std::size_t WebTransfer::OnWrite(char* data, std::size_t size, std::size_t count
     return bytes;
 }
 
+void WebTransfer::Reject(std::string error) {
+    if (handler_) handler_->Complete(false);
+    Conclude(Result::ConnectionError, std::move(error));
+}
+
 std::string WebTransfer::TooLargeText(std::uint64_t maxBodyBytes) {
     return "Received body is larger than the limit of " + std::to_string(maxBodyBytes) + " bytes";
 }

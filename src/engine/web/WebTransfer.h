@@ -78,6 +78,8 @@ private:
     void Configure(CURL* easy, long connectTimeoutMs, long totalTimeoutMs, const char* noProxy,
                    std::uint64_t maxBodyBytes);
     void ReadFile(std::uint64_t maxBodyBytes);
+    // Ends a transfer that never started as a transport error.
+    void Reject(std::string error);
     // The failure text of a body that passed the client's cap.
     static std::string TooLargeText(std::uint64_t maxBodyBytes);
     void CompleteCurl(int code);
@@ -98,6 +100,7 @@ private:
     std::int64_t expectedBytes_ = -1;  // -1 until known
     bool sizeQueried_ = false;
     WebReceiver receiver_;
+    bool rejected_ = false;  // an address no transfer can start with; ends at the next pump
 
     bool hasBody_ = false;
     std::string body_;
