@@ -172,6 +172,14 @@ TEST_F(WebRequestTest, BodiesPastTheCapEndTheTransferAndAreNotKept) {
     EXPECT_EQ(small->downloadHandler()->data().size(), 1000u);
 }
 
+TEST_F(WebRequestTest, AnAddressWithAZeroByteIsRefused) {
+    server.Route("/", HttpReply::Text("root"));
+    auto request = Fetch(WebRequest::Get(server.Url("/") + std::string("\0.evil.example/x", 16)));
+    EXPECT_TRUE(request->isNetworkError());
+    EXPECT_EQ(request->error(), "Malformed URL");
+    EXPECT_EQ(server.CountOf("/"), 0u);
+}
+
 TEST_F(WebRequestTest, TimeOutsEndWithRequestTimeout) {
     HttpReply late = HttpReply::Text("late");
     late.delay = 5s;

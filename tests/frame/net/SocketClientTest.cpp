@@ -193,6 +193,14 @@ TEST_F(SocketClientTest, RefusedConnectIsReportedWith104AndAnUnknownHostOnlyInTh
     EXPECT_EQ(NetworkManager::PendingEvents(), 0u);
 }
 
+TEST_F(SocketClientTest, AHostWithAZeroByteIsRefused) {
+    manager->SendConnectIP(std::string("127.0.0.1\0.game.example.com", 27), server.port());
+    EXPECT_FALSE(server.Accept(std::chrono::milliseconds(200)));
+    player.Step();
+    EXPECT_TRUE(seen.empty());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the host name holds a zero byte"));
+}
+
 TEST_F(SocketClientTest, PlainFramesGoOutUnchangedAfterTheirCount) {
     Connect(server);
     auto message = Message(5, {1, 2, 3});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "engine/web/WebClient.h"
 #include "frame/net/NetworkManager.h"
 #include "frame/net/SocketClient.h"
@@ -120,6 +122,15 @@ TEST_F(AppConstTest, BrokenOrMissingSettingsFileChangesNothing) {
     EXPECT_FALSE(AppConst::IsValidAesSecret("012345678901234"));
     EXPECT_FALSE(AppConst::IsValidAesSecret("01234567890123a5"));
     EXPECT_TRUE(AppConst::IsValidAesSecret("0000000000000000"));
+}
+
+TEST_F(AppConstTest, ASettingsFileMustBeARegularFile) {
+    testsupport::TempFolder dir;
+    const std::string fifo = dir / "settings.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    engine::LogCapture capture;
+    EXPECT_FALSE(AppConst::LoadSettingsFile(fifo));  // at once: nothing waits for a writer
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "not a regular file"));
 }
 
 TEST_F(AppConstTest, TheLimitsSectionSetsTheQueueAndBodyBounds) {

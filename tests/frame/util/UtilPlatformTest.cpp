@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -194,6 +196,25 @@ TEST_F(UtilPlatformTest, PathsAreTakenAsWrittenAndThePackagedFolderByWholeNames)
     EXPECT_FALSE(Util::isFileExist(folders.packaged() + "-other/missing"));
     EXPECT_FALSE(Util::isFileExist("/etc/passwd#" + folders.packaged()));
     Application::SetPlatform(RuntimePlatform::WindowsPlayer);
+}
+
+TEST_F(UtilPlatformTest, FileHelpersReadNamedRegularFilesOnly) {
+    folders.root().Write("persistent/a.txt", "hello");
+    const std::string plain = folders.persistent() + "/a.txt";
+    const std::string withZero = plain + std::string("\0.png", 5);
+    EXPECT_THROW(Util::GetFileText(withZero), std::runtime_error);
+    EXPECT_FALSE(Util::loadAsset(withZero).has_value());
+    EXPECT_FALSE(Util::isFileExist(withZero));
+    EXPECT_THROW(Util::md5file(withZero), std::runtime_error);
+    const std::string fifo = folders.persistent() + "/pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    try {
+        Util::GetFileText(fifo);
+        FAIL() << "a pipe was read";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("not a regular file"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Util::ReadFile(fifo), "");
 }
 
 TEST_F(UtilPlatformTest, PackagedFetchesThatFailGiveNothing) {
