@@ -297,6 +297,7 @@ Value State::Require(std::string_view module) {
 }
 
 Value State::GetValue(std::string_view dottedName) const {
+    const CallDepth depth;  // the look-up may run metamethods
     int top = lua_gettop(L_);
     lua_pushcfunction(L_, &LookupDotted);
     lua_pushlstring(L_, dottedName.data(), dottedName.size());
@@ -307,6 +308,7 @@ Value State::GetValue(std::string_view dottedName) const {
 }
 
 LuaFunction State::GetFunction(std::string_view dottedName) const {
+    const CallDepth depth;  // the look-up may run metamethods
     int top = lua_gettop(L_);
     lua_pushcfunction(L_, &LookupDotted);
     lua_pushlstring(L_, dottedName.data(), dottedName.size());

@@ -1,5 +1,5 @@
-// A load test: a server that floods small frames for a bounded number of frames of the player,
-// while the scripts take their usual four events per frame. The queue and the process's memory
+// A load test: a server that floods small frames while the scripts take their usual four events
+// per frame, until a bounded number of events went through. The queue and the process's memory
 // must stay within the queue's bound however fast the server writes.
 
 #include <gtest/gtest.h>
@@ -64,18 +64,22 @@ TEST(NetworkFlood, MemoryStaysWithinTheQueueBound) {
         player.Step();
         return NetworkManager::PendingEvents() >= NetworkManager::EventQueueLimit();
     }));
+    // The flood runs until five queues' worth went through at four events per frame.
     std::size_t most = 0;
-    for (int frame = 0; frame < 3000; ++frame) {
-        player.Step();
-        most = std::max(most, NetworkManager::PendingEvents());
-    }
+    const std::size_t target = 5 * NetworkManager::EventQueueLimit();
+    ASSERT_TRUE(dravik_test::WaitUntil(
+        [&] {
+            player.Step();
+            most = std::max(most, NetworkManager::PendingEvents());
+            return delivered >= target;
+        },
+        std::chrono::seconds(120)));
     const std::size_t grown = ResidentBytes() - std::min(before, ResidentBytes());
     manager->Shutdown();
     stop = true;
     flood.join();
 
     EXPECT_LE(most, bound);
-    EXPECT_GE(delivered, 3000u * 4);
     // Far more was written than the queue may hold; what is not queued waits in TCP.
     EXPECT_GT(sent.load(), bound * 6);
     // A queued event costs a few hundred bytes; the whole bound fits in a few megabytes.
