@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cstdint>
+#include <thread>
 #include <filesystem>
 #include <string>
 
@@ -20,6 +22,7 @@
 #include "frame/util/Util.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/SteppedPlayer.h"
+#include "support/TcpTestServer.h"
 #include "support/TempFolder.h"
 #include "support/WebPump.h"
 
@@ -239,6 +242,67 @@ TEST_F(UtilPlatformTest, PackagedFetchesThatFailGiveNothing) {
     EXPECT_FALSE(cut.has_value());
     EXPECT_FALSE(huge.has_value());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "loadAsset " + server.Url("/pk/error") + ": 404 Not Found"));
+}
+
+// A raw HTTP peer for the packaged fetch: answers the first request with a head and then body
+// bytes for as long as endless is set (until the client hangs up), or a few bytes and silence.
+class RawHttpPeer {
+public:
+    explicit RawHttpPeer(bool endless) {
+        thread_ = std::thread([this, endless] {
+            if (!server_.Accept()) return;
+            server_.Receive(16);  // the start of the request
+            try {
+                server_.Send(Bytes("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n\r\n"));
+                const std::vector<std::uint8_t> chunk(65536, 'x');
+                if (!endless) {
+                    server_.Send(Bytes("partial"));
+                    server_.WaitForPeerClose(std::chrono::seconds(20));
+                    return;
+                }
+                while (!stop_) {
+                    server_.Send(chunk);
+                    sent_ += chunk.size();
+                }
+            } catch (const std::exception&) {
+                // the client hung up
+            }
+        });
+    }
+    ~RawHttpPeer() {
+        stop_ = true;
+        thread_.join();
+    }
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(server_.port()) + path; }
+    std::size_t sent() const { return sent_; }
+
+private:
+    static std::vector<std::uint8_t> Bytes(std::string_view s) { return {s.begin(), s.end()}; }
+    dravik_test::TcpTestServer server_;
+    std::atomic<bool> stop_{false};
+    std::atomic<std::size_t> sent_{0};
+    std::thread thread_;
+};
+
+TEST_F(UtilPlatformTest, AnEndlessOrStalledPackagedBodyEndsAtItsBound) {
+    auto& settings = engine::WebClient::Instance().settings();
+    const auto saved = settings;
+    engine::LogCapture log;
+    {
+        RawHttpPeer endless(true);
+        Application::SetStreamingAssetsPath(endless.Url("/pk"));
+        settings.maxBodyBytes = 1u << 20;
+        EXPECT_FALSE(Util::loadAsset(endless.Url("/pk/endless")).has_value());
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "larger than the limit of 1048576 bytes"));
+    }
+    {
+        RawHttpPeer stalled(false);
+        Application::SetStreamingAssetsPath(stalled.Url("/pk"));
+        settings.timeout = std::chrono::milliseconds(300);
+        EXPECT_FALSE(Util::loadAsset(stalled.Url("/pk/stalled")).has_value());  // not the partial bytes
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Request timeout"));
+    }
+    settings = saved;
 }
 
 TEST_F(UtilPlatformTest, RuntimeFileCheckInTheEditor) {
