@@ -6,6 +6,7 @@
 // binding of the app. In the script mode (--lua-dir DIR --main MODULE) scripts
 // are read from DIR in the file mode, MODULE is the entry module, and an
 // uncaught Lua error of the entry module ends the run with its traceback.
+// SIGTERM, SIGHUP and SIGINT stop it cleanly after the current frame.
 
 #include <cstdlib>
 #include <exception>
@@ -110,8 +111,14 @@ int main(int argc, char** argv) {
     engine::PlayerLoop loop(scene, clock);
     engine::WebClient::Instance().AttachTo(loop);
     engine::AsyncPump::Instance().AttachTo(loop);
-    engine::GameObject::Create("root")->AddComponent<DravikGame::GameStart>();
-    runner.Run(loop);
+    engine::GameObject* root = engine::GameObject::Create("root");
+    root->AddComponent<DravikGame::GameStart>();
+    runner.boot = engine::Ref<engine::GameObject>(root);
+    FrameRunner::StopOnSignals();
+    // A stop signal ends the run as a quit does: the preferences are saved and the status is 0.
+    // Without the boot object nothing of the app is left to run: that ends it with a failure.
+    const FrameRunner::End end = runner.Run(loop);
     engine::PlayerPrefs::Save();
+    if (end == FrameRunner::End::BootGone) status = 1;
     return status;
 }

@@ -1,5 +1,6 @@
 #include "frame/net/NetworkManager.h"
 
+#include <atomic>
 #include <deque>
 #include <mutex>
 
@@ -15,14 +16,27 @@ namespace DravikGame {
 
 namespace {
 
+struct QueuedEvent {
+    NetworkManager::Event event;
+    bool fromConnection = false;
+};
+
 struct EventQueue {
     std::mutex m_lockObject;
-    std::deque<NetworkManager::Event> sEvents;
+    std::deque<QueuedEvent> sEvents;
 };
 
 EventQueue& Queue() {
     static EventQueue queue;
     return queue;
+}
+
+std::atomic<std::size_t> g_eventQueueLimit{NetworkManager::kDefaultEventQueueLimit};
+
+void Enqueue(int event, std::shared_ptr<ByteBuffer> data, bool fromConnection) {
+    EventQueue& q = Queue();
+    std::lock_guard lock(q.m_lockObject);
+    q.sEvents.push_back({{event, std::move(data)}, fromConnection});
 }
 
 }  // namespace
@@ -54,13 +68,36 @@ SocketClient& NetworkManager::m_SocketClient() {
 }
 
 void NetworkManager::Oncallback_status(int status, std::shared_ptr<ByteBuffer> data) {
-    AddEvent(status, std::move(data));
+    AddConnectionEvent(status, std::move(data));
 }
 
 void NetworkManager::AddEvent(int event, std::shared_ptr<ByteBuffer> data) {
+    Enqueue(event, std::move(data), false);
+}
+
+void NetworkManager::AddConnectionEvent(int event, std::shared_ptr<ByteBuffer> data) {
+    Enqueue(event, std::move(data), true);
+}
+
+void NetworkManager::DiscardConnectionEvents() {
+    std::deque<QueuedEvent> kept;
+    std::deque<QueuedEvent> dropped;
     EventQueue& q = Queue();
     std::lock_guard lock(q.m_lockObject);
-    q.sEvents.emplace_back(event, std::move(data));
+    for (auto& e : q.sEvents) (e.fromConnection ? dropped : kept).push_back(std::move(e));
+    q.sEvents.swap(kept);
+}
+
+std::size_t NetworkManager::EventQueueLimit() {
+    return g_eventQueueLimit.load();
+}
+
+void NetworkManager::SetEventQueueLimit(std::size_t limit) {
+    g_eventQueueLimit.store(limit == 0 ? kDefaultEventQueueLimit : limit);
+}
+
+bool NetworkManager::EventQueueFull() {
+    return PendingEvents() >= EventQueueLimit();
 }
 
 std::size_t NetworkManager::PendingEvents() {
@@ -70,7 +107,7 @@ std::size_t NetworkManager::PendingEvents() {
 }
 
 void NetworkManager::ClearEvents() {
-    std::deque<Event> dropped;
+    std::deque<QueuedEvent> dropped;
     EventQueue& q = Queue();
     std::lock_guard lock(q.m_lockObject);
     dropped.swap(q.sEvents);
@@ -80,7 +117,7 @@ bool NetworkManager::TakeEvent(Event& event) {
     EventQueue& q = Queue();
     std::lock_guard lock(q.m_lockObject);
     if (q.sEvents.empty()) return false;
-    event = std::move(q.sEvents.front());
+    event = std::move(q.sEvents.front().event);
     q.sEvents.pop_front();
     return true;
 }
@@ -131,9 +168,11 @@ void NetworkManager::Shutdown() {
     socket_->SetStatusCallback(nullptr);
     socket_->OnRemove();
     socket_.reset();
+    DiscardConnectionEvents();
 }
 
 void NetworkManager::Update() {
+    ResumeReading();
     if (PendingEvents() == 0) return;
     oneFpsEvents = 0;
     // A script may destroy this manager (its object) from inside "Network.OnSocket": the drain
@@ -147,6 +186,11 @@ void NetworkManager::Update() {
         if (!engine::RunGuarded([&] { CallOnSocket(current.first, current.second); }, "")) return;
         if (!self) return;
     }
+    ResumeReading();
+}
+
+void NetworkManager::ResumeReading() {
+    if (socket_ && !EventQueueFull()) socket_->ResumeReading();
 }
 
 }  // namespace DravikGame

@@ -9,7 +9,9 @@
 #include "engine/app/Application.h"
 #include "engine/io/Directory.h"
 #include "engine/io/File.h"
+#include "engine/io/SafePath.h"
 #include "engine/time/Time.h"
+#include "engine/web/FileAddress.h"
 #include "engine/web/WWW.h"
 #include "engine/web/WebClient.h"
 #include "engine/web/WebRequest.h"
@@ -85,9 +87,12 @@ int Util::CheckRuntimeFile() {
 
 namespace {
 
+// A path (or file address) inside the packaged folder, by whole folder names.
 bool IsPackagedPath(const std::string& path) {
     const std::string& packaged = Application::streamingAssetsPath();
-    return !packaged.empty() && path.find(packaged) != std::string::npos;
+    std::string_view plain = path;
+    if (plain.starts_with("file://")) plain.remove_prefix(7);
+    return !packaged.empty() && engine::SafePath::IsBelow(plain, packaged);
 }
 
 // How long a blocking fetch of a packaged file may take.
@@ -104,10 +109,14 @@ std::optional<Util::Bytes> Util::loadAsset(const std::string& path) {
     // A packaged file is a file read; only an address ("scheme://...") is fetched.
     if (IsPackagedPath(path) && path.find("://") != std::string::npos) {
         const auto fetch =
-            engine::WWW::Create(path.find("://") == std::string::npos ? "file://" + path : path);
-        engine::WebClient::Instance().WaitUntilDone(*fetch, kPackagedFetchLimit);
-        if (!fetch->isDone()) fetch->Abort();
-        if (!fetch->isDone() || fetch->bytes().empty()) return std::nullopt;
+            engine::WWW::Create(path.find("://") == std::string::npos ? engine::FileAddress(path) : path);
+        if (!engine::WebClient::Instance().WaitUntilDone(*fetch, kPackagedFetchLimit)) fetch->Abort();
+        // An HTTP error, a cut or oversized body and a time-out are no content.
+        if (!fetch->error().empty()) {
+            LogError("loadAsset " + path + ": " + fetch->error());
+            return std::nullopt;
+        }
+        if (fetch->bytes().empty()) return std::nullopt;
         return fetch->bytes();
     }
     auto bytes = engine::File::ReadAllBytes(path);
@@ -131,7 +140,7 @@ std::string Util::LoaderAddress(const std::string& path) {
     const std::string& packaged = Application::streamingAssetsPath();
     if (!packaged.empty() && path.rfind(packaged, 0) == 0 && path.find("://") != std::string::npos)
         return path;
-    return "file://" + path;
+    return engine::FileAddress(path);
 }
 
 engine::Routine Util::loadAssetAsync(std::string path, BytesCallback callback) {

@@ -42,6 +42,7 @@ protected:
             function Network.Start() Network.started = true end
             function Network.SendMessageError(text) Network.sendError = text end
             function Network.Sum(a, b) return a + b, "sum" end
+            function Network.Again(n) return net:CallMethod("Again", n + 1) end
         )");
     }
     void TearDown() override {
@@ -182,6 +183,11 @@ TEST_F(SocketLuaTest, ManagerMembersCallTheNetworkModule) {
     ASSERT_EQ(sum.size(), 2u);
     EXPECT_EQ(sum[0].AsNumber(), 5);
     EXPECT_EQ(sum[1].AsString(), "sum");
+    // Recursion through the manager's bridge ends in an error the script can catch.
+    auto deep = Run("return Try(Network.Again, 0)");
+    ASSERT_EQ(deep.size(), 2u);
+    EXPECT_FALSE(deep[0].AsBool());
+    EXPECT_NE(deep[1].AsString().find("stack overflow"), std::string::npos) << deep[1].AsString();
 
     AppConst::AESEncryptBol = 0;
     testsupport::QuietLog quiet;

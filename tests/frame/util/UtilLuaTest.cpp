@@ -5,6 +5,7 @@
 
 #include "brevin/engine/EngineGraphicsLua.h"
 #include "brevin/engine/EngineLua.h"
+#include "brevin/core/CallDepth.h"
 #include "brevin/core/LuaError.h"
 #include "brevin/core/State.h"
 #include "engine/app/Application.h"
@@ -138,6 +139,19 @@ TEST_F(UtilLuaTest, CallMethodCallsTheModuleFunctionAndReturnsItsResults) {
 
     Util::SetLuaStateResolver(nullptr);
     EXPECT_FALSE(Util::CallMethod("Greeter", "Hello", {"Ana", 1}).has_value());
+}
+
+TEST_F(UtilLuaTest, RecursionThroughCallMethodEndsInAStackOverflowError) {
+    state.DoString(R"(
+        R = {}
+        function R.f(n) return Util.CallMethod("R", "f", {n + 1}) end
+        function R.deep() local ok, e = pcall(R.f, 0) return ok, tostring(e) end
+    )");
+    const auto results = Util::CallMethod("R", "deep", {});
+    ASSERT_TRUE(results.has_value());
+    EXPECT_FALSE((*results)[0].AsBool());
+    EXPECT_NE((*results)[1].AsString().find("stack overflow"), std::string::npos) << (*results)[1].AsString();
+    EXPECT_EQ(brevin::CallDepth::Current(), 0);
 }
 
 TEST_F(UtilLuaTest, ProgressObjectsTravelThroughLuaAsThemselves) {
