@@ -132,15 +132,7 @@ int BoxGc(lua_State* L) {
 int BoxEq(lua_State* L) {
     Box* a = ToBox(L, 1);
     Box* b = ToBox(L, 2);
-    bool same = a != nullptr && b != nullptr && a->identity == b->identity;
-    // An engine object's address can be handed to a later object once it is
-    // destroyed: the handles tell the two apart.
-    if (same && (a->ops == &HandleHolder::kOps || b->ops == &HandleHolder::kOps)) {
-        using Handle = engine::Ref<engine::Object>;
-        same = a->ops == b->ops &&
-               *static_cast<const Handle*>(a->Storage()) == *static_cast<const Handle*>(b->Storage());
-    }
-    lua_pushboolean(L, same ? 1 : 0);
+    lua_pushboolean(L, a != nullptr && b != nullptr && Box::Same(a, b) ? 1 : 0);
     return 1;
 }
 
@@ -258,13 +250,11 @@ ClassMeta* Binder::BeginClass(State& state, const void* key, const std::type_inf
     lua_setfield(L, top + 6, "__name");
     if (base != nullptr) {
         // Metamethods bound on the base (operators, text) hold for the derived class.
-        for (const auto& entry : base->functions) {
-            const std::string& slotName = entry.first;
-            if (slotName.rfind("meta:", 0) != 0) continue;
+        for (const auto& entry : base->metamethods) {
             // The same closure, so comparisons between base and derived objects work.
-            lua_pushstring(L, slotName.c_str() + 5);
+            lua_pushstring(L, entry.first.c_str());
             lua_rawgeti(L, LUA_REGISTRYINDEX, base->metatableRef);
-            lua_pushstring(L, slotName.c_str() + 5);
+            lua_pushstring(L, entry.first.c_str());
             lua_rawget(L, -2);
             lua_remove(L, -2);
             lua_rawset(L, top + 6);
@@ -351,39 +341,39 @@ void UsePropertyIndex(State& state, ClassMeta* meta) {
 }
 }  // namespace
 
-void Binder::AddMember(State& state, ClassMeta* meta, Slot2 where, const char* name, Overload overload,
+void Binder::AddMember(State& state, ClassMeta* meta, MemberSlot where, const char* name, Overload overload,
                        MemberKind kind) {
     OverloadOwner owner{&overload};
     lua_State* L = state.L();
-    if (where == Slot2::Getter && !meta->hasGetters) UsePropertyIndex(state, meta);
+    if (where == MemberSlot::Getter && !meta->hasGetters) UsePropertyIndex(state, meta);
     int tableRef = LUA_NOREF;
     switch (where) {
-        case Slot2::Method:
+        case MemberSlot::Method:
             tableRef = meta->methodsRef;
             break;
-        case Slot2::Getter:
+        case MemberSlot::Getter:
             tableRef = meta->gettersRef;
             break;
-        case Slot2::Setter:
+        case MemberSlot::Setter:
             tableRef = meta->settersRef;
             break;
-        case Slot2::StaticMethod:
+        case MemberSlot::StaticMethod:
             tableRef = meta->classRef;
             break;
-        case Slot2::StaticGetter:
+        case MemberSlot::StaticGetter:
             tableRef = meta->staticGettersRef;
             break;
-        case Slot2::StaticSetter:
+        case MemberSlot::StaticSetter:
             tableRef = meta->staticSettersRef;
             break;
     }
     int top = lua_gettop(L);
     lua_rawgeti(L, LUA_REGISTRYINDEX, tableRef);
     // An existing own member of the same name: one more overload.
-    std::string key = std::to_string(static_cast<int>(where)) + ":" + name;
+    MemberKey key{where, name};
     auto it = meta->functions.find(key);
     if (it != meta->functions.end()) {
-        auto* existing = static_cast<Function*>(it->second);
+        Function* existing = it->second;
         existing->overloads.push_back(overload);
         owner.Release();
         for (auto& info : meta->members)
@@ -402,7 +392,7 @@ void Binder::AddMember(State& state, ClassMeta* meta, Slot2 where, const char* n
     lua_pushstring(L, name);
     PushFunction(L, f);
     lua_rawset(L, top + 1);
-    if (where != Slot2::Setter && where != Slot2::StaticSetter) {
+    if (where != MemberSlot::Setter && where != MemberSlot::StaticSetter) {
         meta->members.push_back(MemberInfo{name, kind, 1});
     } else {
         // A setter makes its property read/write.
@@ -421,15 +411,14 @@ void Binder::SetMetamethod(State& state, ClassMeta* meta, const char* event, Ove
     if (e == "__index" || e == "__newindex" || e == "__gc" || e == "__mode" || e == "__name")
         throw std::logic_error("the binder's own metamethod cannot be replaced: " + meta->fullName + "." +
                                event);
-    std::string key = "meta:" + std::string(event);
     lua_State* L = state.L();
     Function* f = nullptr;
-    auto it = meta->functions.find(key);
-    if (it != meta->functions.end()) {
-        f = static_cast<Function*>(it->second);
+    auto it = meta->metamethods.find(e);
+    if (it != meta->metamethods.end()) {
+        f = it->second;
     } else {
         f = state.registry().NewFunction(meta->fullName + "." + event);
-        meta->functions.emplace(std::move(key), f);
+        meta->metamethods.emplace(std::string(e), f);
     }
     f->overloads.push_back(overload);
     owner.Release();
@@ -438,7 +427,7 @@ void Binder::SetMetamethod(State& state, ClassMeta* meta, const char* event, Ove
     // Derived classes share it unless they have their own.
     for (const ClassMeta* c : state.registry().Classes()) {
         if (!c->DerivesFrom(meta)) continue;
-        if (c != meta && c->functions.count("meta:" + std::string(event)) != 0) continue;
+        if (c != meta && c->metamethods.count(e) != 0) continue;
         lua_rawgeti(L, LUA_REGISTRYINDEX, c->metatableRef);
         lua_pushstring(L, event);
         lua_pushvalue(L, closure);

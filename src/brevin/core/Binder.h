@@ -14,8 +14,6 @@ class State;
 
 namespace detail {
 
-enum class Slot2 { Method, Getter, Setter, StaticMethod, StaticGetter, StaticSetter };
-
 class Binder {
 public:
     // Makes the class record, its tables and metatable, and places the class
@@ -24,7 +22,7 @@ public:
                                  std::string_view nameSpace, std::string_view name, const ClassMeta* base,
                                  void* (*upcast)(void*));
     // Adds an overload to a member of the class (creating the member).
-    static void AddMember(State& state, ClassMeta* meta, Slot2 where, const char* name, Overload overload,
+    static void AddMember(State& state, ClassMeta* meta, MemberSlot where, const char* name, Overload overload,
                           MemberKind kind);
     // Sets a metamethod of the instance metatable (one overload set per event).
     static void SetMetamethod(State& state, ClassMeta* meta, const char* event, Overload overload);

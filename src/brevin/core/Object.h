@@ -5,6 +5,7 @@
 // into a typed pointer. Everything here is on the hot path of bound calls: no
 // allocation, no string or map lookups, one pointer comparison per base level.
 
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -40,6 +41,20 @@ enum class MemberKind {
     Constant
 };
 
+namespace detail {
+struct Function;
+
+// Where a bound member lives: the instance's methods, property getters and
+// setters, the class table's statics, static property getters and setters.
+enum class MemberSlot { Method, Getter, Setter, StaticMethod, StaticGetter, StaticSetter };
+
+struct MemberKey {
+    MemberSlot slot;
+    std::string name;
+    auto operator<=>(const MemberKey&) const = default;
+};
+}  // namespace detail
+
 struct MemberInfo {
     std::string name;
     MemberKind kind;
@@ -68,8 +83,10 @@ struct ClassMeta {
     // Without instance getters (own or inherited) the metatable's __index is the
     // methods table itself, so the VM finds methods without calling anything.
     bool hasGetters = false;
-    // Own bound functions by slot and name (while binding: overloads join them).
-    std::map<std::string, void*, std::less<>> functions;
+    // Own bound functions by slot and name (while binding: overloads join them),
+    // and own metamethods by event ("__add").
+    std::map<detail::MemberKey, detail::Function*> functions;
+    std::map<std::string, detail::Function*, std::less<>> metamethods;
     std::vector<MemberInfo> members;
 
     bool DerivesFrom(const ClassMeta* other) const {
@@ -83,9 +100,12 @@ struct Box;
 
 // How a box keeps its object. resolve == null: box->ptr stays valid as long as
 // the box lives; otherwise resolve returns the live object or null once gone.
+// same == null: two boxes of the same object address are the same object;
+// otherwise the holder tells (an address can be reused by a later object).
 struct HolderOps {
     void* (*resolve)(Box*);
     void (*destroy)(Box*);
+    bool (*same)(const Box*, const Box*) = nullptr;
 };
 
 inline constexpr std::uint32_t kBoxMagic = 0xB4E71Au;
@@ -100,7 +120,16 @@ struct Box {
     static constexpr std::size_t kStorageOffset = (sizeof(void*) * 5 + 15) & ~std::size_t(15);
     void* Storage() { return reinterpret_cast<char*>(this) + kStorageOffset; }
 
+    const void* Storage() const { return reinterpret_cast<const char*>(this) + kStorageOffset; }
+
     void* Resolve() { return ops->resolve != nullptr ? ops->resolve(this) : ptr; }
+
+    // Lua's == on two boxes: the same object, as far as both holders can tell.
+    static bool Same(const Box* a, const Box* b) {
+        if (a->identity != b->identity) return false;
+        if (a->ops->same == nullptr && b->ops->same == nullptr) return true;
+        return a->ops == b->ops && a->ops->same(a, b);
+    }
 };
 
 // A bad argument to a bound call; the dispatcher adds the function's name.

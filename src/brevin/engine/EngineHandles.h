@@ -22,7 +22,13 @@ struct HandleHolder {
     static void Construct(void* storage, void* arg) {
         new (storage) engine::Ref<engine::Object>(static_cast<engine::Object*>(arg));
     }
-    static inline const HolderOps kOps{&Resolve, &Destroy};
+    // Two boxes are the same object when their handles are: an address freed by a
+    // destroyed object can be taken by a later one.
+    static bool Same(const Box* a, const Box* b) {
+        using Handle = engine::Ref<engine::Object>;
+        return *static_cast<const Handle*>(a->Storage()) == *static_cast<const Handle*>(b->Storage());
+    }
+    static inline const HolderOps kOps{&Resolve, &Destroy, &Same};
 };
 }  // namespace detail
 
