@@ -81,31 +81,42 @@ int InvokeRaw(lua_State* L, void* fn) {
 
 namespace {
 
+bool Accepts(const Overload& o, int n) {
+    if (o.raw) return true;
+    if (o.variadic) return n >= o.arity - o.omittable;
+    return (n <= o.arity && n >= o.arity - o.omittable) || (o.outs > 0 && n == o.arity + o.outs);
+}
+
+// Picks the overload for n arguments: one taking exactly n (by argument types
+// when several do), else one that takes n with optional arguments left out or
+// out-parameter placeholders passed, else a variadic one.
 const Overload* Select(lua_State* L, const Function* f, int n) {
     if (f->overloads.size() == 1) {
         const Overload& o = f->overloads.front();
-        if (o.raw || (o.variadic ? n >= o.arity : n == o.arity)) return &o;
-        return nullptr;
+        return Accepts(o, n) ? &o : nullptr;
     }
     const Overload* exact = nullptr;
     int exactCount = 0;
+    const Overload* fitting = nullptr;
     const Overload* variadic = nullptr;
     for (const Overload& o : f->overloads) {
         if (o.raw) return &o;
-        if (o.arity == n && !o.variadic) {
+        if (o.variadic) {
+            if (variadic == nullptr && Accepts(o, n)) variadic = &o;
+        } else if (o.arity == n) {
             if (exact == nullptr) exact = &o;
             ++exactCount;
-        } else if (o.variadic && n >= o.arity && variadic == nullptr) {
-            variadic = &o;
+        } else if (fitting == nullptr && Accepts(o, n)) {
+            fitting = &o;
         }
     }
     if (exactCount == 1) return exact;
     if (exactCount > 1) {
         for (const Overload& o : f->overloads)
-            if (o.arity == n && !o.variadic && o.matches(L)) return &o;
+            if (!o.variadic && o.arity == n && o.matches(L)) return &o;
         return nullptr;
     }
-    return variadic;
+    return fitting != nullptr ? fitting : variadic;
 }
 
 // Runs the call; on failure pushes the message and returns -1. Every C++
@@ -192,11 +203,15 @@ int Dispatch(lua_State* L) {
 }
 
 void PushFunction(lua_State* L, Function* f) {
+    if (f->overloads.size() == 1 && f->overloads.front().single != nullptr) {
+        // The typed entry: the callable, then the record for its errors.
+        lua_pushlightuserdata(L, f->overloads.front().fn);
+        lua_pushlightuserdata(L, f);
+        lua_pushcclosure(L, f->overloads.front().single, 2);
+        return;
+    }
     lua_pushlightuserdata(L, f);
-    lua_CFunction entry = f->overloads.size() == 1 && f->overloads.front().single != nullptr
-                              ? f->overloads.front().single
-                              : &Dispatch;
-    lua_pushcclosure(L, entry, 1);
+    lua_pushcclosure(L, &Dispatch, 1);
 }
 
 ClassMeta* Binder::BeginClass(State& state, const void* key, const std::type_info& type,

@@ -1,5 +1,7 @@
 #include "frame/util/Util.h"
 
+#include "engine/text/Utf8.h"
+
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -358,7 +360,8 @@ std::optional<Util::Bytes> Util::loadAsset(const std::string& path) {
 
 std::string Util::ReadFile(const std::string& path) {
     const auto bytes = loadAsset(path);
-    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+    if (!bytes) return std::string();
+    return engine::DecodeUtf8({reinterpret_cast<const char*>(bytes->data()), bytes->size()});
 }
 
 std::string Util::GetFileText(const std::string& path) {

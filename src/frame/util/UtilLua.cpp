@@ -203,9 +203,8 @@ void BindUtil(brevin::State& s) {
                                                             Util::ImageExtensions.end());
                         })
         .StaticMethod("CallMethod",
-                      [](const std::string& module, const std::string& func,
-                         std::optional<std::vector<brevin::Value>> args) {
-                          return Util::CallMethod(module, func, args ? *args : std::vector<brevin::Value>());
+                      [](const std::string& module, const std::string& func, brevin::ParamArray args) {
+                          return Util::CallMethod(module, func, args.values);
                       })
         .StaticMethod("ClearMemory", [] { Util::ClearMemory(); })
         // Scene and UI
@@ -276,7 +275,7 @@ void BindUtil(brevin::State& s) {
                       [](const std::string& file) {
                           std::int64_t size = 0;
                           std::string digest = Util::md5file(file, size);
-                          return std::make_tuple(std::move(digest), static_cast<double>(size));
+                          return std::make_tuple(std::move(digest), size);
                       })
         .StaticMethod("StringToBytes", [](std::string_view text) { return Util::StringToBytes(text); })
         // Device and platform
@@ -297,7 +296,7 @@ void BindUtil(brevin::State& s) {
         .StaticMethod("ExitApp", [] { Util::ExitApp(); })
         .StaticMethod("CopyText", [](const std::string& text) { Util::CopyText(text); })
         // Time
-        .StaticMethod("GetTime", [] { return static_cast<double>(Util::GetTime()); })
+        .StaticMethod("GetTime", [] { return Util::GetTime(); })
         .StaticMethod("GetTimeStamp", [] { return Util::GetTimeStamp(); })
         .StaticProperty("DateTimeString", [] { return Util::DateTimeString(); })
         .StaticMethod("DateTimeToInt", [] { return Util::DateTimeToInt(); })
