@@ -3,6 +3,8 @@
 #include <exception>
 #include <string>
 
+#include "brevin/core/Registry.h"
+#include "brevin/core/State.h"
 #include "brevin/engine/EngineGraphicsLua.h"
 #include "brevin/engine/EngineLua.h"
 #include "engine/core/Debug.h"
@@ -38,4 +40,8 @@ void RegisterLuaBindings(brevin::State& state) {
             engine::Debug::LogError(std::string("Lua bindings of ") + area.name + " failed: " + e.what());
         }
     }
+    // Every class a bound member takes or hands out is bound too; a gap is a
+    // binding fault, named here before a script runs into it.
+    for (const std::string& gap : state.registry().UnboundTypes())
+        engine::Debug::LogError("Lua bindings: " + gap + " is not bound");
 }

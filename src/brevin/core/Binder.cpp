@@ -1,6 +1,9 @@
 #include "brevin/core/Binder.h"
 
+#include <cxxabi.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "brevin/core/LuaError.h"
@@ -38,10 +41,29 @@ const ClassMeta* FindMetaByType(lua_State* L, const std::type_info& type) {
     return s != nullptr ? s->registry().FindByType(type) : nullptr;
 }
 
-const ClassMeta* RequireMeta(lua_State* L, const void* key, const char* typeName) {
+const ClassMeta* RequireMeta(lua_State* L, const void* key, const std::type_info& type) {
     const ClassMeta* m = FindMeta(L, key);
-    if (m == nullptr) throw std::runtime_error(std::string("type is not bound to Lua: ") + typeName);
+    if (m == nullptr) throw std::runtime_error("type is not bound to Lua: " + ScriptTypeName(type));
     return m;
+}
+
+std::string ScriptTypeName(const std::type_info& type) {
+    int status = 0;
+    char* raw = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && raw != nullptr ? raw : type.name();
+    std::free(raw);
+    // The engine's own namespace is the scripts' global one; others are dotted.
+    if (name.rfind("engine::", 0) == 0) name.erase(0, 8);
+    std::string out;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (name.compare(i, 2, "::") == 0) {
+            out += '.';
+            ++i;
+        } else {
+            out += name[i];
+        }
+    }
+    return out;
 }
 
 void PushBox(lua_State* L, const ClassMeta* meta, void* ptr, const void* identity, const HolderOps* ops,

@@ -291,6 +291,48 @@ constexpr bool VariadicOf(TypeList<A...>) {
     return Params<A...>::Variadic();
 }
 
+// A bound class that a callable takes or returns.
+struct TypeUse {
+    const void* key;
+    const std::type_info* type;
+};
+
+template <class A>
+constexpr int BoundUseCount() {
+    using D = std::remove_cvref_t<A>;
+    if constexpr (std::is_void_v<D>) {
+        return 0;
+    } else if constexpr (requires { typename Stack<D>::BoundType; }) {
+        return 1;
+    } else {
+        return 0;
+    }
+}
+
+template <class A>
+void AddBoundUse(TypeUse*& out) {
+    using D = std::remove_cvref_t<A>;
+    if constexpr (BoundUseCount<A>() > 0) {
+        using B = typename Stack<D>::BoundType;
+        *out++ = TypeUse{TypeKey<B>(), &typeid(B)};
+    }
+}
+
+// The bound classes in a callable's parameters (those read from Lua) and result.
+template <class R, class... A>
+std::vector<TypeUse> BoundUsesOf(TypeList<A...>) {
+    constexpr int n = BoundUseCount<R>() + (0 + ... + (KindOf<A>() == ParamKind::Normal ? BoundUseCount<A>() : 0));
+    std::vector<TypeUse> uses(static_cast<std::size_t>(n));
+    TypeUse* out = uses.data();
+    AddBoundUse<R>(out);
+    (
+        [&] {
+            if constexpr (KindOf<A>() == ParamKind::Normal) AddBoundUse<A>(out);
+        }(),
+        ...);
+    return uses;
+}
+
 // One callable of a function record.
 struct Overload {
     int arity = 0;      // Lua arguments taken (the minimum when variadic, before omissions)
@@ -303,6 +345,7 @@ struct Overload {
     void* fn = nullptr;
     void (*destroy)(void*) = nullptr;
     lua_CFunction single = nullptr;  // the entry when this is the only overload
+    std::vector<TypeUse> uses;        // bound classes it takes or returns
 };
 
 int InvokeRaw(lua_State* L, void* fn);
@@ -328,6 +371,10 @@ Overload MakeOverload(F f) {
         o.fn = new F(std::move(f));
         o.destroy = [](void* p) { delete static_cast<F*>(p); };
         o.single = &DispatchOne<F>;
+        if constexpr (!IsTuple<std::remove_cvref_t<typename S::Ret>>::value)
+            o.uses = BoundUsesOf<typename S::Ret>(typename S::Args());
+        else
+            o.uses = BoundUsesOf<void>(typename S::Args());
     }
     return o;
 }

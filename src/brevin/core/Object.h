@@ -193,7 +193,10 @@ bool IsObject(lua_State* L, int idx) {
 // The class record of a type in this state (null when not bound).
 const ClassMeta* FindMeta(lua_State* L, const void* key);
 const ClassMeta* FindMetaByType(lua_State* L, const std::type_info& type);
-const ClassMeta* RequireMeta(lua_State* L, const void* key, const char* typeName);
+const ClassMeta* RequireMeta(lua_State* L, const void* key, const std::type_info& type);
+// A C++ type's name as scripts would write it: "Sprite" for engine::Sprite,
+// "Ostrel.Game.LuaList" for Ostrel::Game::LuaList.
+std::string ScriptTypeName(const std::type_info& type);
 
 // Pushes the one userdata of the object `identity`, creating it when needed:
 // construct(storage, arg) builds the holder in a new box.
@@ -238,7 +241,7 @@ const void* IdentityOf(T* p) {
 // The most derived bound type of *p, with the pointer adjusted to it.
 template <class T>
 std::pair<const ClassMeta*, void*> DynamicMeta(lua_State* L, T* p) {
-    const ClassMeta* meta = RequireMeta(L, TypeKey<T>(), typeid(T).name());
+    const ClassMeta* meta = RequireMeta(L, TypeKey<T>(), typeid(T));
     if constexpr (std::is_polymorphic_v<T>) {
         const std::type_info& dyn = typeid(*p);
         if (dyn != typeid(T)) {

@@ -32,6 +32,7 @@ namespace brevin {
 template <class T, class Enable = void>
 struct Stack {
     static constexpr bool kIsValue = false;
+    using BoundType = T;  // the class that must be bound for this conversion
     static T& Get(lua_State* L, int idx) { return *detail::ToObject<T>(L, idx, false); }
     static bool Is(lua_State* L, int idx) { return detail::IsObject<T>(L, idx); }
     static void Push(lua_State* L, const T& value) { detail::PushShared<T>(L, std::make_shared<T>(value)); }
@@ -43,6 +44,7 @@ struct Stack {
 template <class T>
 struct Stack<T*, std::enable_if_t<std::is_class_v<T>>> {
     static constexpr bool kIsValue = false;
+    using BoundType = std::remove_const_t<T>;
     static T* Get(lua_State* L, int idx) { return detail::ToObject<std::remove_const_t<T>>(L, idx, true); }
     static bool Is(lua_State* L, int idx) {
         return lua_isnil(L, idx) || detail::IsObject<std::remove_const_t<T>>(L, idx);
@@ -53,6 +55,7 @@ struct Stack<T*, std::enable_if_t<std::is_class_v<T>>> {
 template <class T>
 struct Stack<std::shared_ptr<T>> {
     static constexpr bool kIsValue = false;
+    using BoundType = std::remove_const_t<T>;
     static std::shared_ptr<T> Get(lua_State* L, int idx);
     static bool Is(lua_State* L, int idx) { return Stack<T*>::Is(L, idx); }
     static void Push(lua_State* L, const std::shared_ptr<T>& p) { detail::PushShared<T>(L, p); }

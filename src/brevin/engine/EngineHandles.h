@@ -50,6 +50,7 @@ struct HolderTraits<T, std::enable_if_t<std::is_base_of_v<engine::Object, T>>> {
 template <class T>
 struct Stack<engine::Ref<T>> {
     static constexpr bool kIsValue = false;
+    using BoundType = std::remove_const_t<T>;
     static engine::Ref<T> Get(lua_State* L, int idx) { return engine::Ref<T>(Stack<T*>::Get(L, idx)); }
     static bool Is(lua_State* L, int idx) { return Stack<T*>::Is(L, idx); }
     static void Push(lua_State* L, const engine::Ref<T>& r) { Stack<T*>::Push(L, r.Get()); }
