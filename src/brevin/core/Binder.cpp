@@ -97,6 +97,41 @@ void PushBox(lua_State* L, const ClassMeta* meta, void* ptr, const void* identit
     lua_remove(L, -2);
 }
 
+State& StateOf(lua_State* L) {
+    State* s = State::From(L);
+    if (s == nullptr) throw std::logic_error("not a brevin Lua state");
+    return *s;
+}
+
+namespace {
+// A part of another bound object: the storage holds the owner's box, which the
+// part's environment table keeps alive.
+struct PartHolder {
+    static void* Resolve(Box* b) {
+        Box* owner = *static_cast<Box**>(b->Storage());
+        return owner->magic == kBoxMagic && owner->Resolve() != nullptr ? b->ptr : nullptr;
+    }
+    static void Construct(void* storage, void* arg) { *static_cast<Box**>(storage) = static_cast<Box*>(arg); }
+    static inline const HolderOps kOps{&Resolve, nullptr};
+};
+}  // namespace
+
+void PushPart(lua_State* L, const ClassMeta* meta, void* ptr, const void* identity, int ownerIdx) {
+    Box* owner = ownerIdx > 0 && ownerIdx <= lua_gettop(L) ? ToBox(L, ownerIdx) : nullptr;
+    if (owner == nullptr || owner->ops == &kBorrowedOps || owner->identity == identity) {
+        PushBox(L, meta, ptr, identity, &kBorrowedOps, 0, nullptr, nullptr);
+        return;
+    }
+    PushBox(L, meta, ptr, identity, &PartHolder::kOps, sizeof(Box*), &PartHolder::Construct, owner);
+    Box* b = ToBox(L, -1);
+    if (b != nullptr && b->ops == &PartHolder::kOps && *static_cast<Box**>(b->Storage()) == owner) {
+        lua_createtable(L, 1, 0);
+        lua_pushvalue(L, ownerIdx);
+        lua_rawseti(L, -2, 1);
+        lua_setfenv(L, -2);
+    }
+}
+
 int InvokeRaw(lua_State* L, void* fn) {
     return reinterpret_cast<lua_CFunction>(fn)(L);
 }
@@ -472,6 +507,39 @@ void Binder::SetMetamethod(State& state, ClassMeta* meta, const char* event, Ove
         lua_pop(L, 1);
     }
     lua_settop(L, closure - 1);
+}
+
+void Binder::SetCollection(State& state, ClassMeta* meta, Overload item, Overload setItem, Overload len,
+                           bool dictionary) {
+    OverloadOwner ownItem{&item}, ownSet{&setItem}, ownLen{&len};
+    lua_State* L = state.L();
+    int top = lua_gettop(L);
+    auto make = [&](const char* what, Overload& o, OverloadOwner& owner) {
+        Function* f = state.registry().NewFunction(meta->fullName + "." + what);
+        f->overloads.push_back(o);
+        owner.Release();
+        PushFunction(L, f);
+    };
+    lua_rawgeti(L, LUA_REGISTRYINDEX, meta->metatableRef);  // top+1
+    lua_rawgeti(L, LUA_REGISTRYINDEX, state.binderRef());   // top+2
+    lua_getfield(L, top + 2, "instance");
+    lua_pushstring(L, meta->fullName.c_str());
+    lua_rawgeti(L, LUA_REGISTRYINDEX, meta->methodsRef);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, meta->gettersRef);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, meta->settersRef);
+    make("Item", item, ownItem);
+    make("Item", setItem, ownSet);
+    lua_call(L, 6, 2);
+    lua_setfield(L, top + 1, "__newindex");
+    lua_setfield(L, top + 1, "__index");
+    meta->hasGetters = true;
+    make("Count", len, ownLen);
+    lua_setfield(L, top + 1, "__len");
+    lua_getfield(L, top + 2, dictionary ? "dictionaryIterator" : "listIterator");
+    lua_pushvalue(L, -1);
+    lua_setfield(L, top + 1, "__pairs");
+    lua_setfield(L, top + 1, "__ipairs");
+    lua_settop(L, top);
 }
 
 void Binder::SetConstant(State& state, ClassMeta* meta, const char* name, double value) {

@@ -29,7 +29,16 @@ public:
     // Sets a plain value in the class table.
     static void SetConstant(State& state, ClassMeta* meta, const char* name, double value);
     static void SetConstant(State& state, ClassMeta* meta, const char* name, std::string_view value);
+    // Makes a class a native collection in Lua: item(obj, key) / setItem(obj,
+    // key, value) answer keys that name no member, len answers #, and pairs /
+    // ipairs walk it (as a list or as a dictionary). Binds after its members.
+    static void SetCollection(State& state, ClassMeta* meta, Overload item, Overload setItem, Overload len,
+                              bool dictionary);
 };
+
+// The State of a Lua state (it must have one).
+State& StateOf(lua_State* L);
+
 
 }  // namespace detail
 }  // namespace brevin

@@ -227,3 +227,5 @@ private:
 };
 
 }  // namespace brevin
+
+#include "brevin/core/Collections.h"  // IWYU pragma: export

@@ -195,6 +195,33 @@ struct IsTuple : std::false_type {};
 template <class... T>
 struct IsTuple<std::tuple<T...>> : std::true_type {};
 
+// A class converted as a bound object (not a value, a text or a function).
+template <class D>
+constexpr bool IsBoundClass() {
+    if constexpr (requires { typename Stack<D>::BoundType; })
+        return std::is_same_v<typename Stack<D>::BoundType, D>;
+    else
+        return false;
+}
+
+// A reference a bound call hands out: the object itself. Engine objects and
+// shared objects go as they always do; any other object (a record inside
+// another, a native collection) is a part of the call's first argument when
+// that is a bound object: it keeps that object alive and lives as long as it.
+template <class D>
+void PushReference(lua_State* L, D& r) {
+    using U = std::remove_const_t<D>;
+    U* p = const_cast<U*>(&r);
+    if constexpr (HolderTraits<U>::kHandle) {
+        Stack<U*>::Push(L, p);
+    } else if constexpr (requires(U * q) { q->weak_from_this(); }) {
+        Stack<U*>::Push(L, p);
+    } else {
+        auto [meta, ptr] = DynamicMeta<U>(L, p);
+        PushPart(L, meta, ptr, IdentityOf<U>(p), 1);
+    }
+}
+
 // Pushes a result; a tuple is several results. Returns how many.
 template <class R>
 int PushResult(lua_State* L, R&& r) {
@@ -203,8 +230,14 @@ int PushResult(lua_State* L, R&& r) {
         return std::apply(
             [L](auto&&... e) { return (0 + ... + PushResult(L, std::forward<decltype(e)>(e))); },
             std::forward<R>(r));
-    } else if constexpr (std::is_lvalue_reference_v<R> && std::is_class_v<D> && !Stack<D>::kIsValue) {
-        Stack<D*>::Push(L, &r);  // a reference to a bound object: the object itself
+    } else if constexpr (std::is_lvalue_reference_v<R> && (IsBoundClass<D>() || IsCollection<D>::value)) {
+        PushReference(L, r);  // a reference to a bound object or a collection: the object itself
+        return 1;
+    } else if constexpr (std::is_pointer_v<D> && IsCollection<std::remove_cv_t<std::remove_pointer_t<D>>>::value) {
+        if (r == nullptr)
+            lua_pushnil(L);
+        else
+            PushReference(L, *r);
         return 1;
     } else {
         Stack<D>::Push(L, std::forward<R>(r));
@@ -303,7 +336,7 @@ constexpr int BoundUseCount() {
     if constexpr (std::is_void_v<D>) {
         return 0;
     } else if constexpr (requires { typename Stack<D>::BoundType; }) {
-        return 1;
+        return IsCollection<typename Stack<D>::BoundType>::value ? 0 : 1;  // collections bind themselves
     } else {
         return 0;
     }

@@ -15,6 +15,7 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -238,9 +239,28 @@ const void* IdentityOf(T* p) {
     }
 }
 
+// Pushes the object at ptr as a part of the bound object at ownerIdx: it keeps
+// that object alive and lives only as long as it does. Without a bound (owned
+// or handled) object at ownerIdx it is pushed borrowed.
+void PushPart(lua_State* L, const ClassMeta* meta, void* ptr, const void* identity, int ownerIdx);
+
+// Native lists and dictionaries: bound on first use as "List<string>",
+// "Dictionary<string,int>" (brevin/core/Collections.h).
+template <class C>
+struct IsCollection : std::false_type {};
+template <class T, class A>
+struct IsCollection<std::vector<T, A>> : std::bool_constant<!std::is_same_v<T, std::uint8_t>> {};
+template <class K, class V, class C, class A>
+struct IsCollection<std::map<K, V, C, A>> : std::true_type {};
+template <class K, class V, class H, class E, class A>
+struct IsCollection<std::unordered_map<K, V, H, E, A>> : std::true_type {};
+template <class C>
+void EnsureCollectionBound(lua_State* L);
+
 // The most derived bound type of *p, with the pointer adjusted to it.
 template <class T>
 std::pair<const ClassMeta*, void*> DynamicMeta(lua_State* L, T* p) {
+    if constexpr (IsCollection<T>::value) EnsureCollectionBound<T>(L);
     const ClassMeta* meta = RequireMeta(L, TypeKey<T>(), typeid(T));
     if constexpr (std::is_polymorphic_v<T>) {
         const std::type_info& dyn = typeid(*p);

@@ -198,6 +198,7 @@ struct Stack<std::vector<T>, std::enable_if_t<!std::is_same_v<T, std::uint8_t>>>
     static std::vector<T> Get(lua_State* L, int idx) {
         std::vector<T> out;
         if (lua_isnil(L, idx)) return out;
+        if (detail::ToBox(L, idx) != nullptr) return *detail::ToObject<std::vector<T>>(L, idx, false);
         if (!lua_istable(L, idx)) throw ArgError::TypeMismatch(L, idx, "table");
         int abs = idx > 0 ? idx : lua_gettop(L) + idx + 1;
         size_t n = lua_objlen(L, abs);
@@ -214,7 +215,9 @@ struct Stack<std::vector<T>, std::enable_if_t<!std::is_same_v<T, std::uint8_t>>>
         }
         return out;
     }
-    static bool Is(lua_State* L, int idx) { return lua_istable(L, idx) || lua_isnil(L, idx); }
+    static bool Is(lua_State* L, int idx) {
+        return lua_istable(L, idx) || lua_isnil(L, idx) || detail::IsObject<std::vector<T>>(L, idx);
+    }
     static void Push(lua_State* L, const std::vector<T>& v) {
         lua_createtable(L, static_cast<int>(v.size()), 0);
         int i = 1;

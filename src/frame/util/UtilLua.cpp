@@ -142,21 +142,6 @@ void BindSettings(brevin::State& s) {
             [](int v) { BuildServerSettings::BuildVersion(v); });
 }
 
-// DictionaryManager:OnGetValue(): the entries as a Lua table of texts by text. Native callers
-// (the attribution events) use the map itself.
-int DictionaryValues(lua_State* L) {
-    DictionaryManager* d = brevin::Stack<DictionaryManager*>::Get(L, 1);
-    if (d == nullptr) throw std::invalid_argument("bad argument #1 (DictionaryManager expected, got nil)");
-    const DictionaryManager::Map& map = d->OnGetValue();
-    lua_createtable(L, 0, static_cast<int>(map.size()));
-    for (const auto& [key, value] : map) {
-        lua_pushlstring(L, key.data(), key.size());
-        lua_pushlstring(L, value.data(), value.size());
-        lua_rawset(L, -3);
-    }
-    return 1;
-}
-
 void BindCollections(brevin::State& s) {
     using Ostrel::Game::LuaList;
     brevin::Class<LuaList>(s, "Ostrel.Game", "LuaList")
@@ -168,26 +153,19 @@ void BindCollections(brevin::State& s) {
         .Method("AddVector3", static_cast<void (LuaList::*)(engine::Vector2)>(&LuaList::AddVector3))
         .Method("AddVector2", static_cast<void (LuaList::*)(float, float)>(&LuaList::AddVector2))
         .Method("AddVector2", static_cast<void (LuaList::*)(engine::Vector2)>(&LuaList::AddVector2))
-        .Property(
-            "ListString",
-            [](const LuaList& l) { return l.ListString() ? std::optional(*l.ListString()) : std::nullopt; })
-        .Property("ListInt",
-                  [](const LuaList& l) { return l.ListInt() ? std::optional(*l.ListInt()) : std::nullopt; })
-        .Property(
-            "ListFloat",
-            [](const LuaList& l) { return l.ListFloat() ? std::optional(*l.ListFloat()) : std::nullopt; })
-        .Property(
-            "ListVector2",
-            [](const LuaList& l) { return l.ListVector2() ? std::optional(*l.ListVector2()) : std::nullopt; })
-        .Property(
-            "ListVector3",
-            [](const LuaList& l) { return l.ListVector3() ? std::optional(*l.ListVector3()) : std::nullopt; })
+        // The lists themselves, as List<T> (nil before the first append).
+        .Property("ListString", [](LuaList& l) { return l.ListString(); })
+        .Property("ListInt", [](LuaList& l) { return l.ListInt(); })
+        .Property("ListFloat", [](LuaList& l) { return l.ListFloat(); })
+        .Property("ListVector2", [](LuaList& l) { return l.ListVector2(); })
+        .Property("ListVector3", [](LuaList& l) { return l.ListVector3(); })
         .Method("Dispose", &LuaList::Dispose);
 
     brevin::Class<DictionaryManager, DravikGame::Manager>(s, "", "DictionaryManager")
         .Method("OnInitDictionary", &DictionaryManager::OnInitDictionary)
         .Method("OnAddDictionary", &DictionaryManager::OnAddDictionary)
-        .Method("OnGetValue", &DictionaryValues);
+        // The map itself, as Dictionary<string,string>.
+        .Method("OnGetValue", &DictionaryManager::OnGetValue);
 }
 
 void BindUtil(brevin::State& s) {
