@@ -117,25 +117,25 @@ void BindSettings(brevin::State& s) {
         .Property("RewardedInterstitialAdUnitId", &AppLovin_abs::RewardedInterstitialAdUnitId)
         .Property("BannerAdUnitId", &AppLovin_abs::BannerAdUnitId);
 
-    // The nested records are handed out as parts of the asset (sharing its
-    // ownership), so that a script's change reaches the asset itself.
+    // The nested records are shared: what a script reads is the asset's record,
+    // and a record a script assigns becomes the asset's record.
     brevin::Class<BuildServerSettings>(s, "DravikGame", "BuildServerSettings")
         .Property("_buildVersion", &BuildServerSettings::_buildVersion)
         .Property("AppsFlyerDevKey", &BuildServerSettings::AppsFlyerDevKey)
         .Property("AppsFlyerAppID", &BuildServerSettings::AppsFlyerAppID)
         .Property("BundleId", &BuildServerSettings::BundleId)
         .Property(
-            "ServerSettings",
-            [](BuildServerSettings& b) {
-                return std::shared_ptr<ServerSettings>(b.weak_from_this().lock(), &b.ServerSettings);
-            },
-            [](BuildServerSettings& b, const ServerSettings& v) { b.ServerSettings = v; })
+            "ServerSettings", [](BuildServerSettings& b) { return b.ServerSettings; },
+            [](BuildServerSettings& b, std::shared_ptr<ServerSettings> v) {
+                if (!v) throw std::invalid_argument("ServerSettings cannot be nil");
+                b.ServerSettings = std::move(v);
+            })
         .Property(
-            "appLovin_abs",
-            [](BuildServerSettings& b) {
-                return std::shared_ptr<AppLovin_abs>(b.weak_from_this().lock(), &b.appLovin_abs);
-            },
-            [](BuildServerSettings& b, const AppLovin_abs& v) { b.appLovin_abs = v; })
+            "appLovin_abs", [](BuildServerSettings& b) { return b.appLovin_abs; },
+            [](BuildServerSettings& b, std::shared_ptr<AppLovin_abs> v) {
+                if (!v) throw std::invalid_argument("appLovin_abs cannot be nil");
+                b.appLovin_abs = std::move(v);
+            })
         .StaticProperty("Instance", [] { return BuildServerSettings::Instance(); })
         .StaticProperty(
             "BuildVersion", [] { return BuildServerSettings::BuildVersion(); },

@@ -10,7 +10,7 @@ namespace DravikGame {
 LuaLoader::LuaLoader() {
     const auto settings = BuildServerSettings::Instance();
     const auto mode =
-        settings ? settings->ServerSettings.environmentalType : ServerSettings().environmentalType;
+        settings ? settings->ServerSettings->environmentalType : ServerSettings().environmentalType;
     set_beZip(mode != Ostrel::Game::E_ResModel::assetdatabase);
 }
 
