@@ -6,11 +6,18 @@ namespace {
 
 constexpr char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD
 
-// The length of the well-formed sequence at s[i], or 0.
-std::size_t SequenceLength(std::string_view s, std::size_t i) {
-    auto at = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned char b = at(i);
-    if (b < 0x80) return 1;
+// The sequence at s[i]: its length and whether it is well-formed. An
+// ill-formed one is the longest start of a well-formed sequence (at least one
+// byte), which becomes one U+FFFD, as Unicode recommends.
+struct Sequence {
+    std::size_t length;
+    bool valid;
+};
+
+Sequence At(std::string_view s, std::size_t i) {
+    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    unsigned char b = byte(i);
+    if (b < 0x80) return {1, true};
     std::size_t n = 0;
     unsigned char lo = 0x80, hi = 0xBF;  // the allowed range of the second byte
     if (b >= 0xC2 && b <= 0xDF) {
@@ -24,13 +31,15 @@ std::size_t SequenceLength(std::string_view s, std::size_t i) {
         if (b == 0xF0) lo = 0x90;
         if (b == 0xF4) hi = 0x8F;  // nothing past U+10FFFF
     } else {
-        return 0;
+        return {1, false};
     }
-    if (i + n > s.size()) return 0;
-    if (at(i + 1) < lo || at(i + 1) > hi) return 0;
-    for (std::size_t k = 2; k < n; ++k)
-        if (at(i + k) < 0x80 || at(i + k) > 0xBF) return 0;
-    return n;
+    for (std::size_t k = 1; k < n; ++k) {
+        if (i + k >= s.size()) return {k, false};
+        unsigned char c = byte(i + k);
+        unsigned char min = k == 1 ? lo : 0x80, max = k == 1 ? hi : 0xBF;
+        if (c < min || c > max) return {k, false};
+    }
+    return {n, true};
 }
 
 }  // namespace
@@ -40,14 +49,12 @@ std::string DecodeUtf8(std::string_view bytes) {
     out.reserve(bytes.size());
     std::size_t i = 0;
     while (i < bytes.size()) {
-        std::size_t n = SequenceLength(bytes, i);
-        if (n == 0) {
+        Sequence q = At(bytes, i);
+        if (q.valid)
+            out.append(bytes.substr(i, q.length));
+        else
             out += kReplacement;
-            ++i;
-        } else {
-            out.append(bytes.substr(i, n));
-            i += n;
-        }
+        i += q.length;
     }
     return out;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Decoding bytes as UTF-8 text: well-formed sequences stay as they are, and
-// each byte that does not start or continue a well-formed sequence (stray
-// continuation bytes, cut or overlong sequences, surrogates, values past
-// U+10FFFF) becomes U+FFFD, as a UTF-8 decoder does.
+// each ill-formed part (a stray continuation byte, a cut sequence, an overlong
+// form, a surrogate, a value past U+10FFFF) becomes one U+FFFD, as a UTF-8
+// decoder does (the maximal-subpart rule).
 
 #include <string>
 #include <string_view>
