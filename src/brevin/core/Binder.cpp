@@ -118,10 +118,13 @@ struct PartHolder {
 
 void PushPart(lua_State* L, const ClassMeta* meta, void* ptr, const void* identity, int ownerIdx) {
     Box* owner = ownerIdx > 0 && ownerIdx <= lua_gettop(L) ? ToBox(L, ownerIdx) : nullptr;
-    if (owner == nullptr || owner->ops == &kBorrowedOps || owner->identity == identity) {
+    if (owner == nullptr || owner->ops == &kBorrowedOps) {
         PushBox(L, meta, ptr, identity, &kBorrowedOps, 0, nullptr, nullptr);
         return;
     }
+    // A first member shares its owner's address; its own key keeps the two
+    // apart in the object cache and for ==.
+    if (owner->identity == identity) identity = static_cast<const char*>(identity) + 1;
     PushBox(L, meta, ptr, identity, &PartHolder::kOps, sizeof(Box*), &PartHolder::Construct, owner);
     Box* b = ToBox(L, -1);
     if (b != nullptr && b->ops == &PartHolder::kOps && *static_cast<Box**>(b->Storage()) == owner) {
