@@ -41,6 +41,7 @@ protected:
             function Network.Start() Network.started = true end
             function Network.SendMessageError(text) Network.sendError = text end
             function Network.Sum(a, b) return a + b, "sum" end
+            function Network.Count(...) return select("#", ...) end
         )");
     }
     void TearDown() override {
@@ -181,6 +182,12 @@ TEST_F(SocketLuaTest, ManagerMembersCallTheNetworkModule) {
     ASSERT_EQ(sum.size(), 2u);
     EXPECT_EQ(sum[0].AsNumber(), 5);
     EXPECT_EQ(sum[1].AsString(), "sum");
+    // None, one or several trailing values, or one array of them.
+    for (const auto& [chunk, n] : {std::pair{"return net:CallMethod('Count')", 0},
+                                   {"return net:CallMethod('Count', 1)", 1},
+                                   {"return net:CallMethod('Count', 1, nil, 'x')", 3},
+                                   {"return net:CallMethod('Count', {1, 2})", 2}})
+        EXPECT_EQ(Run(chunk).at(0).AsNumber(), n) << chunk;
 
     AppConst::AESEncryptBol = 0;
     engine::Debug::SetEcho(false);
