@@ -4,6 +4,8 @@
 #include <string>
 
 #include "brevin/engine/EngineAudioLua.h"
+#include "brevin/core/Registry.h"
+#include "brevin/core/State.h"
 #include "brevin/engine/EngineGraphicsLua.h"
 #include "brevin/engine/EngineLua.h"
 #include "engine/core/Guard.h"
@@ -44,4 +46,8 @@ void RegisterLuaBindings(brevin::State& state) {
                            [&] { return std::string("Lua bindings of ") + area.name + " failed"; },
                            engine::LogLevel::Error);
     }
+    // Every class a bound member takes or hands out is bound too; a gap is a
+    // binding fault, named here before a script runs into it.
+    for (const std::string& gap : state.registry().UnboundTypes())
+        engine::Debug::LogError("Lua bindings: " + gap + " is not bound");
 }

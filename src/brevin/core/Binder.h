@@ -14,8 +14,6 @@ class State;
 
 namespace detail {
 
-enum class Slot2 { Method, Getter, Setter, StaticMethod, StaticGetter, StaticSetter };
-
 class Binder {
 public:
     // Makes the class record, its tables and metatable, and places the class
@@ -24,14 +22,23 @@ public:
                                  std::string_view nameSpace, std::string_view name, const ClassMeta* base,
                                  void* (*upcast)(void*));
     // Adds an overload to a member of the class (creating the member).
-    static void AddMember(State& state, ClassMeta* meta, Slot2 where, const char* name, Overload overload,
+    static void AddMember(State& state, ClassMeta* meta, MemberSlot where, const char* name, Overload overload,
                           MemberKind kind);
     // Sets a metamethod of the instance metatable (one overload set per event).
     static void SetMetamethod(State& state, ClassMeta* meta, const char* event, Overload overload);
     // Sets a plain value in the class table.
     static void SetConstant(State& state, ClassMeta* meta, const char* name, double value);
     static void SetConstant(State& state, ClassMeta* meta, const char* name, std::string_view value);
+    // Makes a class a native collection in Lua: item(obj, key) / setItem(obj,
+    // key, value) answer keys that name no member, len answers #, and pairs /
+    // ipairs walk it (as a list or as a dictionary). Binds after its members.
+    static void SetCollection(State& state, ClassMeta* meta, Overload item, Overload setItem, Overload len,
+                              bool dictionary);
 };
+
+// The State of a Lua state (it must have one).
+State& StateOf(lua_State* L);
+
 
 }  // namespace detail
 }  // namespace brevin

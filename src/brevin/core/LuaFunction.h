@@ -181,6 +181,16 @@ struct Stack<Value> {
     static void Push(lua_State* L, const Value& v) { v.Push(L); }
 };
 
+// A C# `params object[]` parameter: the remaining arguments (none or more) as
+// values. A lone plain table holding a sequence (no metatable) is the array
+// itself, as C# takes a lone object[] for such a parameter.
+struct ParamArray {
+    static constexpr bool kRestParameter = true;
+    std::vector<Value> values;
+    ParamArray() = default;
+    ParamArray(lua_State* L, int first, int count);
+};
+
 template <class T>
 Value Value::Of(lua_State* L, const T& v) {
     detail::StackGuard guard{L, lua_gettop(L)};

@@ -33,6 +33,22 @@ Value Registry::CreateInstance(std::string_view fullName, const std::vector<Valu
     return results.empty() ? Value() : results.front();
 }
 
+std::vector<std::string> Registry::UnboundTypes() const {
+    std::vector<std::string> out;
+    for (const auto& f : functions_) {
+        for (const auto& o : f->overloads) {
+            for (const auto& use : o.uses) {
+                if (detail::FindMeta(L_, use.key) != nullptr) continue;
+                std::string line = f->name + ": " + detail::ScriptTypeName(*use.type);
+                bool seen = false;
+                for (const auto& l : out) seen = seen || l == line;
+                if (!seen) out.push_back(std::move(line));
+            }
+        }
+    }
+    return out;
+}
+
 ClassMeta* Registry::Add(std::unique_ptr<ClassMeta> meta) {
     ClassMeta* m = meta.get();
     classes_.push_back(std::move(meta));

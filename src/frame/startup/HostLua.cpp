@@ -36,11 +36,8 @@ void RegisterHostLua(brevin::State& s) {
         .Method("InitStart", &LuaManager::InitStart)
         .Method("DoFile", &LuaManager::DoFile)
         .Method("CallFunction",
-                [](LuaManager& m, const std::string& name, brevin::VarArgs rest) {
-                    std::vector<brevin::Value> args;
-                    args.reserve(static_cast<std::size_t>(rest.size()));
-                    for (int i = 0; i < rest.size(); ++i) args.push_back(rest.Get<brevin::Value>(i));
-                    return m.CallFunction(name, args);
+                [](LuaManager& m, const std::string& name, brevin::ParamArray args) {
+                    return m.CallFunction(name, args.values);
                 })
         .Method("LuaGC", &LuaManager::LuaGC)
         // From a script the close happens once the script is done (the

@@ -10,6 +10,7 @@
 #include "engine/io/Directory.h"
 #include "engine/io/File.h"
 #include "engine/io/SafePath.h"
+#include "engine/text/Utf8.h"
 #include "engine/time/Time.h"
 #include "engine/web/FileAddress.h"
 #include "engine/web/WWW.h"
@@ -126,7 +127,8 @@ std::optional<Util::Bytes> Util::loadAsset(const std::string& path) {
 
 std::string Util::ReadFile(const std::string& path) {
     const auto bytes = loadAsset(path);
-    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+    if (!bytes) return std::string();
+    return engine::DecodeUtf8({reinterpret_cast<const char*>(bytes->data()), bytes->size()});
 }
 
 std::string Util::GetFileText(const std::string& path) {

@@ -116,43 +116,29 @@ void BindSettings(brevin::State& s) {
         .Property("RewardedInterstitialAdUnitId", &AppLovin_abs::RewardedInterstitialAdUnitId)
         .Property("BannerAdUnitId", &AppLovin_abs::BannerAdUnitId);
 
-    // The nested records are handed out as parts of the asset (sharing its
-    // ownership), so that a script's change reaches the asset itself.
+    // The nested records are shared: what a script reads is the asset's record,
+    // and a record a script assigns becomes the asset's record.
     brevin::Class<BuildServerSettings>(s, "DravikGame", "BuildServerSettings")
         .Property("_buildVersion", &BuildServerSettings::_buildVersion)
         .Property("AppsFlyerDevKey", &BuildServerSettings::AppsFlyerDevKey)
         .Property("AppsFlyerAppID", &BuildServerSettings::AppsFlyerAppID)
         .Property("BundleId", &BuildServerSettings::BundleId)
         .Property(
-            "ServerSettings",
-            [](BuildServerSettings& b) {
-                return std::shared_ptr<ServerSettings>(b.weak_from_this().lock(), &b.ServerSettings);
-            },
-            [](BuildServerSettings& b, const ServerSettings& v) { b.ServerSettings = v; })
+            "ServerSettings", [](BuildServerSettings& b) { return b.ServerSettings; },
+            [](BuildServerSettings& b, std::shared_ptr<ServerSettings> v) {
+                if (!v) throw std::invalid_argument("ServerSettings cannot be nil");
+                b.ServerSettings = std::move(v);
+            })
         .Property(
-            "appLovin_abs",
-            [](BuildServerSettings& b) {
-                return std::shared_ptr<AppLovin_abs>(b.weak_from_this().lock(), &b.appLovin_abs);
-            },
-            [](BuildServerSettings& b, const AppLovin_abs& v) { b.appLovin_abs = v; })
-        .StaticProperty("Instance", &BuildServerSettings::Instance)
-        .StaticProperty("BuildVersion", static_cast<int (*)()>(&BuildServerSettings::BuildVersion),
-                        static_cast<void (*)(int)>(&BuildServerSettings::BuildVersion));
-}
-
-// DictionaryManager:OnGetValue(): the entries as a Lua table of texts by text. Native callers
-// (the attribution events) use the map itself.
-int DictionaryValues(lua_State* L) {
-    DictionaryManager* d = brevin::Stack<DictionaryManager*>::Get(L, 1);
-    if (d == nullptr) throw std::invalid_argument("bad argument #1 (DictionaryManager expected, got nil)");
-    const DictionaryManager::Map& map = d->OnGetValue();
-    lua_createtable(L, 0, static_cast<int>(map.size()));
-    for (const auto& [key, value] : map) {
-        lua_pushlstring(L, key.data(), key.size());
-        lua_pushlstring(L, value.data(), value.size());
-        lua_rawset(L, -3);
-    }
-    return 1;
+            "appLovin_abs", [](BuildServerSettings& b) { return b.appLovin_abs; },
+            [](BuildServerSettings& b, std::shared_ptr<AppLovin_abs> v) {
+                if (!v) throw std::invalid_argument("appLovin_abs cannot be nil");
+                b.appLovin_abs = std::move(v);
+            })
+        .StaticProperty("Instance", [] { return BuildServerSettings::Instance(); })
+        .StaticProperty(
+            "BuildVersion", [] { return BuildServerSettings::BuildVersion(); },
+            [](int v) { BuildServerSettings::BuildVersion(v); });
 }
 
 void BindCollections(brevin::State& s) {
@@ -166,26 +152,19 @@ void BindCollections(brevin::State& s) {
         .Method("AddVector3", static_cast<void (LuaList::*)(engine::Vector2)>(&LuaList::AddVector3))
         .Method("AddVector2", static_cast<void (LuaList::*)(float, float)>(&LuaList::AddVector2))
         .Method("AddVector2", static_cast<void (LuaList::*)(engine::Vector2)>(&LuaList::AddVector2))
-        .Property(
-            "ListString",
-            [](const LuaList& l) { return l.ListString() ? std::optional(*l.ListString()) : std::nullopt; })
-        .Property("ListInt",
-                  [](const LuaList& l) { return l.ListInt() ? std::optional(*l.ListInt()) : std::nullopt; })
-        .Property(
-            "ListFloat",
-            [](const LuaList& l) { return l.ListFloat() ? std::optional(*l.ListFloat()) : std::nullopt; })
-        .Property(
-            "ListVector2",
-            [](const LuaList& l) { return l.ListVector2() ? std::optional(*l.ListVector2()) : std::nullopt; })
-        .Property(
-            "ListVector3",
-            [](const LuaList& l) { return l.ListVector3() ? std::optional(*l.ListVector3()) : std::nullopt; })
+        // The lists themselves, as List<T> (nil before the first append).
+        .Property("ListString", [](LuaList& l) { return l.ListString(); })
+        .Property("ListInt", [](LuaList& l) { return l.ListInt(); })
+        .Property("ListFloat", [](LuaList& l) { return l.ListFloat(); })
+        .Property("ListVector2", [](LuaList& l) { return l.ListVector2(); })
+        .Property("ListVector3", [](LuaList& l) { return l.ListVector3(); })
         .Method("Dispose", &LuaList::Dispose);
 
     brevin::Class<DictionaryManager, DravikGame::Manager>(s, "", "DictionaryManager")
         .Method("OnInitDictionary", &DictionaryManager::OnInitDictionary)
         .Method("OnAddDictionary", &DictionaryManager::OnAddDictionary)
-        .Method("OnGetValue", &DictionaryValues);
+        // The map itself, as Dictionary<string,string>.
+        .Method("OnGetValue", &DictionaryManager::OnGetValue);
 }
 
 void BindUtil(brevin::State& s) {
@@ -203,9 +182,8 @@ void BindUtil(brevin::State& s) {
                                                             Util::ImageExtensions.end());
                         })
         .StaticMethod("CallMethod",
-                      [](const std::string& module, const std::string& func,
-                         std::optional<std::vector<brevin::Value>> args) {
-                          return Util::CallMethod(module, func, args ? *args : std::vector<brevin::Value>());
+                      [](const std::string& module, const std::string& func, brevin::ParamArray args) {
+                          return Util::CallMethod(module, func, args.values);
                       })
         .StaticMethod("ClearMemory", &Util::ClearMemory)
         // Scene and UI
@@ -265,7 +243,7 @@ void BindUtil(brevin::State& s) {
                       [](const std::string& file) {
                           std::int64_t size = 0;
                           std::string digest = Util::md5file(file, size);
-                          return std::make_tuple(std::move(digest), static_cast<double>(size));
+                          return std::make_tuple(std::move(digest), size);
                       })
         .StaticMethod("StringToBytes", &Util::StringToBytes)
         // Device and platform
@@ -285,8 +263,8 @@ void BindUtil(brevin::State& s) {
         .StaticMethod("SetLandscape", &Util::SetLandscape)
         .StaticMethod("ExitApp", &Util::ExitApp)
         .StaticMethod("CopyText", &Util::CopyText)
-        // Time (the millisecond count reaches Lua as a number)
-        .StaticMethod("GetTime", [] { return static_cast<double>(Util::GetTime()); })
+        // Time
+        .StaticMethod("GetTime", &Util::GetTime)
         .StaticMethod("GetTimeStamp", &Util::GetTimeStamp)
         .StaticProperty("DateTimeString", &Util::DateTimeString)
         .StaticMethod("DateTimeToInt", &Util::DateTimeToInt)

@@ -26,6 +26,14 @@ struct LuaErrorAction {
 }  // namespace
 
 void RegisterFrameworkLua(brevin::State& state) {
+    // Frame objects made natively; scripts pass them on to M_register.
+    brevin::Class<IFrame>(state, "Ostrel.Framework", "IFrame")
+        .Property("FrameName", &IFrame::FrameName)
+        .Method("UpdateActive", &IFrame::UpdateActive)
+        .Method("UpdateAlive", &IFrame::UpdateAlive)
+        .Method("M_update", &IFrame::M_update)
+        .Method("FrameID", &IFrame::FrameID);
+
     // A frame object or a function returning true to be called again; nil is
     // rejected.
     brevin::Class<FrameUtil>(state, "Ostrel.Framework", "FrameUtil")

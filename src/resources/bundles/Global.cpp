@@ -16,7 +16,8 @@ std::string Global::PathJoin(std::string_view left, std::string_view right) {
 
 void Global::setCfg() {
     const auto settings = DravikGame::BuildServerSettings::Instance();
-    const DravikGame::ServerSettings s = settings ? settings->ServerSettings : DravikGame::ServerSettings();
+    const DravikGame::ServerSettings s =
+        settings && settings->ServerSettings ? *settings->ServerSettings : DravikGame::ServerSettings();
     web_server_url = PathJoin(s.ConfigUrl, s.SubFolderPath) + "/";
     const std::string base = s.environmentalType == E_ResModel::assetdatabase
                                  ? "file:///" + engine::Application::dataPath() + "/DravikGame"

@@ -25,7 +25,7 @@ bool EndsWith(std::string_view text, std::string_view end) {
 LuaLoader::LuaLoader() {
     const auto settings = BuildServerSettings::Instance();
     const auto mode =
-        settings ? settings->ServerSettings.environmentalType : ServerSettings().environmentalType;
+        settings ? settings->ServerSettings->environmentalType : ServerSettings().environmentalType;
     set_beZip(mode != Ostrel::Game::E_ResModel::assetdatabase);
 }
 

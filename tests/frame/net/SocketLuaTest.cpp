@@ -43,6 +43,7 @@ protected:
             function Network.SendMessageError(text) Network.sendError = text end
             function Network.Sum(a, b) return a + b, "sum" end
             function Network.Again(n) return net:CallMethod("Again", n + 1) end
+            function Network.Count(...) return select("#", ...) end
         )");
     }
     void TearDown() override {
@@ -188,6 +189,12 @@ TEST_F(SocketLuaTest, ManagerMembersCallTheNetworkModule) {
     ASSERT_EQ(deep.size(), 2u);
     EXPECT_FALSE(deep[0].AsBool());
     EXPECT_NE(deep[1].AsString().find("stack overflow"), std::string::npos) << deep[1].AsString();
+    // None, one or several trailing values, or one array of them.
+    for (const auto& [chunk, n] : {std::pair{"return net:CallMethod('Count')", 0},
+                                   {"return net:CallMethod('Count', 1)", 1},
+                                   {"return net:CallMethod('Count', 1, nil, 'x')", 3},
+                                   {"return net:CallMethod('Count', {1, 2})", 2}})
+        EXPECT_EQ(Run(chunk).at(0).AsNumber(), n) << chunk;
 
     AppConst::AESEncryptBol = 0;
     testsupport::QuietLog quiet;

@@ -156,13 +156,13 @@ TEST_F(BuildServerSettingsTest, SampleAssetLoadsAsOneSharedInstance) {
     engine::Resources::SetRoot(std::string(DRAVIK_SOURCE_DIR) + "/content/builtin");
     const auto first = DravikGame::BuildServerSettings::Instance();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->ServerSettings.SubFolderPath, "SenmorGameRes");
-    EXPECT_TRUE(first->ServerSettings.keyStorePass.empty());
-    EXPECT_TRUE(first->ServerSettings.keyStoreAliasPass.empty());
-    first->ServerSettings.asset_hot_update = true;
+    EXPECT_EQ(first->ServerSettings->SubFolderPath, "SenmorGameRes");
+    EXPECT_TRUE(first->ServerSettings->keyStorePass.empty());
+    EXPECT_TRUE(first->ServerSettings->keyStoreAliasPass.empty());
+    first->ServerSettings->asset_hot_update = true;
     const auto second = DravikGame::BuildServerSettings::Instance();
     EXPECT_EQ(first, second);
-    EXPECT_TRUE(second->ServerSettings.asset_hot_update);
+    EXPECT_TRUE(second->ServerSettings->asset_hot_update);
     DravikGame::BuildServerSettings::BuildVersion(42);
     EXPECT_EQ(DravikGame::BuildServerSettings::BuildVersion(), 42);
 }
@@ -176,7 +176,7 @@ TEST_F(BuildServerSettingsTest, MissingFieldsKeepDefaultsAndWrongTypesAreReporte
     ASSERT_NE(asset, nullptr);
     EXPECT_EQ(asset->_buildVersion, 7);
     EXPECT_TRUE(asset->BundleId.empty());
-    const auto& s = asset->ServerSettings;
+    const auto& s = *asset->ServerSettings;
     EXPECT_EQ(s.ConfigUrl, "http://cfg.example");
     EXPECT_EQ(s.environmentalType, Ostrel::Game::E_ResModel::assetdatabase);
     EXPECT_EQ(s.GkGameName, "gk0403");

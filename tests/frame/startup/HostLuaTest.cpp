@@ -58,13 +58,15 @@ protected:
 TEST_F(HostLuaTest, ScriptsReachTheLuaManagerAndTheAppRoot) {
     scripts.Write("Main.lua", R"lua(
         Main = {}
-        Helper = {twice = function(x) return x * 2, "ok" end}
+        Helper = {twice = function(x) return x * 2, "ok" end, count = function(...) return select("#", ...) end}
         function Main.Start()
           local m = GameObject.Find("root"):GetComponent("LuaManager")
           Main.hasState = m:getLuaState() ~= nil
           local r = m:CallFunction("Helper.twice", 21)
           Main.r = r[1] .. " " .. r[2]
           Main.missing = #m:CallFunction("Helper.none")
+          Main.counts = m:CallFunction("Helper.count")[1] .. m:CallFunction("Helper.count", 1)[1] ..
+            m:CallFunction("Helper.count", 1, "x", true)[1] .. m:CallFunction("Helper.count", {1, 2})[1]
           m:DoFile("Other")
           Main.timer = AppRoot.GetInstance().timer ~= nil
           local app = AppRoot.GetInstance()
@@ -84,6 +86,7 @@ TEST_F(HostLuaTest, ScriptsReachTheLuaManagerAndTheAppRoot) {
     EXPECT_EQ(Eval("Main.hasState"), "true");
     EXPECT_EQ(Eval("Main.r"), "42 ok");
     EXPECT_EQ(Eval("Main.missing"), "0");
+    EXPECT_EQ(Eval("Main.counts"), "0132");  // none, one, several trailing values, or one array
     EXPECT_EQ(Eval("OTHER"), "ran");
     EXPECT_EQ(Eval("Main.timer"), "true");
     EXPECT_EQ(Eval("Main.loader"), "true");

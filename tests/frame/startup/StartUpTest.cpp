@@ -81,8 +81,8 @@ TEST_F(StartUpTest, CreationPinsTheResourceModesWhateverTheSettingsSay) {
     auto* start = Boot()->GetComponent<GameStart>();
     const auto settings = DravikGame::BuildServerSettings::Instance();
     ASSERT_TRUE(settings);
-    EXPECT_EQ(settings->ServerSettings.environmentalType, E_ResModel::persistentpath);
-    EXPECT_TRUE(settings->ServerSettings.asset_hot_update);
+    EXPECT_EQ(settings->ServerSettings->environmentalType, E_ResModel::persistentpath);
+    EXPECT_TRUE(settings->ServerSettings->asset_hot_update);
     EXPECT_TRUE(start->asset_hot_update);
     auto& res = Ostrel::Game::ResManager::Instance();
     EXPECT_EQ(res.res_model(), E_ResModel::persistentpath);

@@ -64,7 +64,7 @@ TEST_F(UtilLuaTest, ScriptsReadAndWriteSettings) {
     Run("settings");
     EXPECT_EQ(AppConst::SocketPort, 9001);
     EXPECT_EQ(AppConst::gk, "4000");
-    EXPECT_EQ(DravikGame::BuildServerSettings::Instance()->ServerSettings.ConfigUrl,
+    EXPECT_EQ(DravikGame::BuildServerSettings::Instance()->ServerSettings->ConfigUrl,
               "http://changed.example/");
 }
 

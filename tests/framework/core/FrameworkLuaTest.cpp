@@ -94,7 +94,6 @@ public:
 };
 
 TEST_F(FrameworkLuaTest, ScriptsRegisterFrameObjectsAndFunctionsByArgument) {
-    brevin::Class<Ostrel::Framework::IFrame>(*state, "Test", "IFrame");
     brevin::Class<ScriptFrame, Ostrel::Framework::IFrame>(*state, "Test", "ScriptFrame")
         .Ctor<>()
         .Method("Kill", &ScriptFrame::Kill)
