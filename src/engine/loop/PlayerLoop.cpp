@@ -7,6 +7,9 @@
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
@@ -25,9 +28,22 @@ PlayerLoop::PlayerLoop(Scene& scene, const Clock& clock)
     g_current = this;
     // Input's frame boundary comes first, so every phase sees this frame's keys.
     AddFrameHook(FramePhase::FrameStart, [] { Input::NewFrame(); });
+    // Contacts, bodies and fixed-step tweens after each step's FixedUpdates;
+    // tweens after Update and after LateUpdate.
+    AddFrameHook(FramePhase::FixedStep, [this] {
+        Physics2D::DeliverContacts();
+        Physics::DeliverContacts();
+        Physics2D::StepBodies(Time::fixedDeltaTime());
+        TweenManager::Update(this, UpdateType::Fixed, Time::fixedDeltaTime(), Time::fixedDeltaTime());
+    });
+    AddFrameHook(FramePhase::Poll,
+                 [this] { TweenManager::Update(this, UpdateType::Normal, Time::deltaTime(), Time::unscaledDeltaTime()); });
+    AddFrameHook(FramePhase::Late,
+                 [this] { TweenManager::Update(this, UpdateType::Late, Time::deltaTime(), Time::unscaledDeltaTime()); });
 }
 
 PlayerLoop::~PlayerLoop() {
+    TweenManager::ForgetLoop(this);
     if (g_current != this) return;
     g_current = previous_;
     // Time must not keep reading this loop's clock: the previous loop gets its

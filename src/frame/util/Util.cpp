@@ -25,7 +25,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/Time.h"
-#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/graphics/CanvasScaler.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/web/WWW.h"
 #include "engine/web/WebClient.h"

@@ -14,7 +14,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/graphics/CanvasScaler.h"
 #include "frame/settings/AppConst.h"
 #include "frame/settings/BuildServerSettings.h"
 #include "frame/lua/DictionaryManager.h"
