@@ -3,14 +3,9 @@
 // Plain data; nothing is drawn.
 
 #include "engine/math/Color.h"
+#include "engine/ui/graphics/Text.h"  // TextAnchor, shared with UI texts
 
 namespace engine {
-
-enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
-};
 
 struct GUIStyleState {
     Color textColor = Color::black();

@@ -35,7 +35,6 @@ ComponentRegistry::ComponentRegistry() {
     Register<RectTransform>("RectTransform");
     Register<Camera>("Camera");
     Register<CanvasScaler>("CanvasScaler");
-    Register<AudioSource>("AudioSource");
     // UI
     Register<Canvas>("Canvas");
     Register<CanvasGroup>("CanvasGroup");
@@ -63,6 +62,8 @@ ComponentRegistry::ComponentRegistry() {
     Register<Collider>("Collider");
     Register<BoxCollider>("BoxCollider");
     Register<SphereCollider>("SphereCollider");
+    // Audio
+    Register<AudioSource>("AudioSource");
 }
 
 bool ComponentRegistry::Contains(std::string_view name) const {

@@ -10,7 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "framework/audio/AudioFade.h"
+#include "engine/tween/TweenManager.h"
 #include "framework/audio/AudioLua.h"
 #include "framework/audio/AudioMulti.h"
 #include "framework/audio/AudioMulti_Player.h"
@@ -138,16 +138,14 @@ TEST_F(AudioPlayers, AFadeEndsWithItsObjectOrItsChannel) {
     auto* go = GameObject::Create("bg");
     auto* bg = go->AddComponent<AudioPlayer_Bg>();
     bg->set_audio_clip(AudioClip::Create("bgm", 100.0f));
-    bg->PlayGradual();
-    AudioSource* s = bg->audio_source();
+    bg->Play();
+    bg->StopAndDispose();
+    engine::Ref<GameObject> ref(go);
     Seconds(1.0);
-    engine::Object::DestroyImmediate(s);  // the channel goes: the fade ends
-    Seconds(1.0);
-    AudioFade* fade = go->GetComponent<AudioFade>();
-    ASSERT_NE(fade, nullptr);
-    EXPECT_FALSE(fade->running());
-    engine::Object::DestroyImmediate(go);
-    Seconds(1.0);
+    engine::Object::DestroyImmediate(bg->audio_source());  // the channel goes: the fade sets nothing
+    Seconds(2.0);
+    EXPECT_FALSE(ref);  // and still ends on time
+    EXPECT_EQ(engine::TweenManager::ActiveCount(), 0u);
 }
 
 TEST_F(AudioPlayers, BackgroundPlayerPlaysAndStopsPlainlyOrGradually) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/graphics/Camera.h"
+#include "engine/ui/graphics/Text.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
@@ -23,7 +23,7 @@ using Ostrel::Framework::UnitGo;
 
 class TitleView : public GoReference {
 public:
-    engine::Ref<engine::Camera> ui_Title;    // a component field
+    engine::Ref<engine::Text> ui_Title;      // a component field
     engine::Ref<GameObject> ui_Panel;        // a scene-object field
     engine::Ref<GameObject> plain;           // no prefix: left alone
 
@@ -46,17 +46,17 @@ TEST(GoReference, FieldsReceiveTheNamedDescendantOrItsComponent) {
     GameObject* root = GameObject::Create("Shop");
     GameObject* panel = Child(root, "Panel");
     GameObject* early = Child(panel, "Title");
-    auto* earlyCamera = early->AddComponent<engine::Camera>();
+    auto* earlyText = early->AddComponent<engine::Text>();
     GameObject* later = Child(root, "Title");  // gathered after Panel/Title
     later->SetActive(false);                   // inactive ones count too
-    auto* laterCamera = later->AddComponent<engine::Camera>();
+    auto* laterText = later->AddComponent<engine::Text>();
     GameObject* stray = Child(root, "plain");
 
     TitleView view;
     view.plain = stray;
     view.M_reflect(root);
-    EXPECT_EQ(view.ui_Title.Get(), laterCamera);
-    EXPECT_NE(view.ui_Title.Get(), earlyCamera);
+    EXPECT_EQ(view.ui_Title.Get(), laterText);
+    EXPECT_NE(view.ui_Title.Get(), earlyText);
     EXPECT_EQ(view.ui_Panel.Get(), panel);
     EXPECT_EQ(view.plain.Get(), stray);  // untouched
     EXPECT_EQ(view.Name(), "Shop");
@@ -64,7 +64,7 @@ TEST(GoReference, FieldsReceiveTheNamedDescendantOrItsComponent) {
 
     // A child without the component leaves the field none, without an error line.
     engine::Object::DestroyImmediate(later);
-    engine::Object::DestroyImmediate(earlyCamera);
+    engine::Object::DestroyImmediate(earlyText);
     view.M_reflect(root);
     EXPECT_EQ(view.ui_Title, nullptr);
     EXPECT_TRUE(log.errors().empty());
