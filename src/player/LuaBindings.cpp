@@ -9,6 +9,7 @@
 #include "frame/startup/HostLua.h"
 #include "frame/net/SocketLua.h"
 #include "frame/util/UtilLua.h"
+#include "resources/loaders/LoadersLua.h"
 #include "framework/core/FrameworkLua.h"
 #include "framework/values/ValuesLua.h"
 
@@ -21,6 +22,7 @@ constexpr LuaBindingArea kAreas[] = {
     {"manager bases", &RegisterManagerBasesLua},
     {"settings and utilities", &RegisterUtilLua},
     {"socket", &RegisterSocketLua},
+    {"loaders", &RegisterLoadersLua},
     {"app host", &RegisterHostLua},
 };
 }  // namespace

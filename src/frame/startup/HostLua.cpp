@@ -47,8 +47,6 @@ void RegisterHostLua(brevin::State& s) {
         // manager's next frame step).
         .Method("Close", &LuaManager::Close);
 
-    // The loader factory the app root holds; its loads come with the loaders.
-    brevin::Class<App::LoaderFactory>(s, "App", "LoaderFactory");
     brevin::Class<AppRoot, engine::Behaviour>(s, "", "AppRoot")
         .StaticMethod("GetInstance", [] { return AppRoot::GetInstance(); })
         .Property(
