@@ -4,6 +4,7 @@
 // resource work.
 
 #include <atomic>
+#include <string>
 
 namespace Ostrel::Game {
 
@@ -15,6 +16,11 @@ public:
     // log button. The game log sink and the debug log line read it.
     // Atomic because lines may be logged from worker threads.
     static inline std::atomic<bool> log_on_screen{false};
+
+    // Address of the version file, and the resource base of the lists and
+    // files (the version XML replaces it).
+    static inline std::string configUrl;
+    static inline std::string res_url;
 };
 
 }  // namespace Ostrel::Game
