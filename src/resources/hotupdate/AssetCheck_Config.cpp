@@ -5,6 +5,7 @@
 #include "frame/mvc/AppFacade.h"
 #include "frame/settings/AppConst.h"
 #include "frame/settings/AppLanguage.h"
+#include "frame/settings/BuildServerSettings.h"
 #include "frame/util/Util.h"
 
 namespace Ostrel::AssetCheck {
@@ -54,6 +55,11 @@ std::string AssetCheck_Config::TimeStamp() {
 
 std::string AssetCheck_Config::TicksStamp() {
     return std::to_string(engine::DateTime::Now().Ticks());
+}
+
+bool AssetCheck_Config::HotUpdateOn() {
+    const auto settings = DravikGame::BuildServerSettings::Instance();
+    return settings && settings->ServerSettings.asset_hot_update;
 }
 
 std::string AssetCheck_Config::LanguageText(std::string_view key, std::string_view def) {

@@ -52,6 +52,9 @@ struct AssetCheck_Config {
     // intervals since 0001-01-01), decimal.
     static std::string TicksStamp();
 
+    // The build's hot-update switch (off without a settings asset).
+    static bool HotUpdateOn();
+
     // The language table's text of the key for the system language, or def.
     static std::string LanguageText(std::string_view key, std::string_view def);
     // Sends the notice with that text as its body.
