@@ -21,6 +21,14 @@ public:
     // files (the version XML replaces it).
     static inline std::string configUrl;
     static inline std::string res_url;
+    // Content-server base: the configuration address + sub-folder + "/".
+    static inline std::string web_server_url;
+
+    // setCfg, then res_url = web_server_url + the platform folder ("IOS/",
+    // "Windows/", else "Android/").
+    static void init();
+    // web_server_url and configUrl from the build's server settings.
+    static void setCfg();
 };
 
 }  // namespace Ostrel::Game
