@@ -9,6 +9,7 @@
 #include "frame/startup/HostLua.h"
 #include "frame/net/SocketLua.h"
 #include "frame/util/UtilLua.h"
+#include "resources/bundles/BundlesLua.h"
 #include "resources/loaders/LoadersLua.h"
 #include "framework/core/FrameworkLua.h"
 #include "framework/values/ValuesLua.h"
@@ -24,6 +25,7 @@ constexpr LuaBindingArea kAreas[] = {
     {"socket", &RegisterSocketLua},
     {"loaders", &RegisterLoadersLua},
     {"app host", &RegisterHostLua},
+    {"bundles", &RegisterBundlesLua},
 };
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "brevin/modules/LuaFileUtils.h"
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/AsyncPump.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
@@ -107,6 +108,7 @@ int main(int argc, char** argv) {
     engine::Scene scene;
     engine::PlayerLoop loop(scene, clock);
     engine::WebClient::Instance().AttachTo(loop);
+    engine::AsyncPump::Instance().AttachTo(loop);
     engine::GameObject::Create("root")->AddComponent<DravikGame::GameStart>();
     runner.Run(loop);
     engine::PlayerPrefs::Save();

@@ -1,11 +1,14 @@
 #include "support/SteppedPlayer.h"
 
+#include "engine/core/AsyncPump.h"
 #include "engine/web/WebClient.h"
 
 namespace engine::testing {
 
 SteppedPlayer::SteppedPlayer() : clock_(100.0), loop_(scene_, clock_) {
     WebClient::Instance().AttachTo(loop_);
+    AsyncPump::Instance().Clear();
+    AsyncPump::Instance().AttachTo(loop_);
 }
 
 SteppedPlayer::~SteppedPlayer() {

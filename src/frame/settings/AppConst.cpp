@@ -9,6 +9,8 @@
 #include "engine/core/Debug.h"
 #include "engine/io/File.h"
 #include "framework/values/IntegerText.h"
+#include "resources/bundles/ResManager.h"
+#include "resources/bundles/StreamEncryption.h"
 
 namespace {
 
@@ -141,6 +143,14 @@ bool AppConst::ApplySettings(const nlohmann::json& settings) {
     bool ok = ReadText(s, "apk_url", apk_url);
     ok = ReadText(s, "EmaillEnvironment", EmaillEnvironment) && ok;
     ok = ReadText(s, "FeedBackEnvironment", FeedBackEnvironment) && ok;
+    if (s.contains("EncryptABBol")) {
+        if (s.at("EncryptABBol").is_boolean()) {
+            EncryptABBol = s.at("EncryptABBol").get<bool>();
+        } else {
+            engine::Debug::LogError("AppConst setting EncryptABBol must be true or false");
+            ok = false;
+        }
+    }
     bool keyGiven = false;
     bool ivGiven = false;
     ok = ReadSecret(s, "AESEncryptKey", AESEncryptKey, keyGiven) && ok;
@@ -162,7 +172,11 @@ bool AppConst::LoadSettingsFile(const std::filesystem::path& file) {
         engine::Debug::LogError("AppConst settings file is not a JSON object: " + file.string());
         return false;
     }
-    return ApplySettings(doc);
+    // The same file carries the script-text key and the bundle scramble key.
+    bool ok = ApplySettings(doc);
+    ok = StreamEncryption::ApplySettings(doc) && ok;
+    ok = Ostrel::Game::ResManager::ApplySettings(doc) && ok;
+    return ok;
 }
 
 void AppConst::ResetToDefaults() {

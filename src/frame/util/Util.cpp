@@ -338,14 +338,13 @@ constexpr std::chrono::milliseconds kPackagedFetchLimit{30000};
 }  // namespace
 
 bool Util::isFileExist(const std::string& path) {
-    // On Android the packaged files sit inside the app archive, where they
-    // cannot be looked at one by one: a packaged path counts as present.
-    if (IsPackagedPath(path) && Application::platform() == RuntimePlatform::Android) return true;
+    // The packaged folder is a real folder here, so a packaged path is tested like any other.
     return engine::File::Exists(path);
 }
 
 std::optional<Util::Bytes> Util::loadAsset(const std::string& path) {
-    if (IsPackagedPath(path)) {
+    // A packaged file is a file read; only an address ("scheme://...") is fetched.
+    if (IsPackagedPath(path) && path.find("://") != std::string::npos) {
         const auto fetch =
             engine::WWW::Create(path.find("://") == std::string::npos ? "file://" + path : path);
         engine::WebClient::Instance().WaitUntilDone(*fetch, kPackagedFetchLimit);
@@ -353,7 +352,9 @@ std::optional<Util::Bytes> Util::loadAsset(const std::string& path) {
         if (!fetch->isDone() || fetch->bytes().empty()) return std::nullopt;
         return fetch->bytes();
     }
-    return engine::File::ReadAllBytes(path);
+    auto bytes = engine::File::ReadAllBytes(path);
+    if (bytes && bytes->empty() && IsPackagedPath(path)) return std::nullopt;
+    return bytes;
 }
 
 std::string Util::ReadFile(const std::string& path) {

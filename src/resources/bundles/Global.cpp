@@ -5,22 +5,29 @@
 
 namespace Ostrel::Game {
 
-namespace {
-
-// One "/" between the parts unless the left one ends with it; a right part
-// that begins with "/" replaces the left one.
-std::string Join(const std::string& left, const std::string& right) {
-    if (!right.empty() && right.front() == '/') return right;
-    if (left.empty() || left.back() == '/') return left + right;
-    return left + "/" + right;
+std::string Global::PathJoin(std::string_view left, std::string_view right) {
+    if (!right.empty() && right.front() == '/') return std::string(right);
+    if (left.empty()) return std::string(right);
+    std::string out(left);
+    if (out.back() != '/') out += '/';
+    out += right;
+    return out;
 }
 
-}  // namespace
+void Global::setCfg() {
+    const auto settings = DravikGame::BuildServerSettings::Instance();
+    const DravikGame::ServerSettings s = settings ? settings->ServerSettings : DravikGame::ServerSettings();
+    web_server_url = PathJoin(s.ConfigUrl, s.SubFolderPath) + "/";
+    const std::string base = s.environmentalType == E_ResModel::assetdatabase
+                                 ? "file:///" + engine::Application::dataPath() + "/DravikGame"
+                                 : s.ConfigUrl;
+    configUrl = PathJoin(PathJoin(base, s.SubFolderPath), s.AndroidFileName);
+}
 
 void Global::init() {
     setCfg();
     using engine::RuntimePlatform;
-    const RuntimePlatform p = engine::Application::platform();
+    const auto p = engine::Application::platform();
     const char* folder = "Android/";
     if (p == RuntimePlatform::OSXPlayer || p == RuntimePlatform::IPhonePlayer)
         folder = "IOS/";
@@ -29,15 +36,11 @@ void Global::init() {
     res_url = web_server_url + folder;
 }
 
-void Global::setCfg() {
-    const auto settings = DravikGame::BuildServerSettings::Instance();
-    if (!settings) return;
-    const DravikGame::ServerSettings& s = settings->ServerSettings;
-    web_server_url = Join(s.ConfigUrl, s.SubFolderPath) + "/";
-    const std::string base = s.environmentalType == E_ResModel::assetdatabase
-                                 ? "file:///" + engine::Application::dataPath() + "/DravikGame"
-                                 : s.ConfigUrl;
-    configUrl = Join(Join(base, s.SubFolderPath), s.AndroidFileName);
+void Global::ResetToDefaults() {
+    web_server_url = kDefaultWebServerUrl;
+    res_url.clear();
+    configUrl.clear();
+    log_on_screen = false;
 }
 
 }  // namespace Ostrel::Game

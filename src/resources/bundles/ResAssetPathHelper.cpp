@@ -1,82 +1,88 @@
 #include "resources/bundles/ResAssetPathHelper.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/io/File.h"
+#include "engine/io/SafePath.h"
 #include "frame/util/Util.h"
+#include "resources/bundles/BundleNames.h"
 #include "resources/hotupdate/AssetCheck_Config.h"
-#include "resources/hotupdate/ItemLineMap.h"
 
 namespace Ostrel::Game {
 
-namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-// The name of the folder that holds the file.
-std::string SubFolder(std::string path) {
-    std::replace(path.begin(), path.end(), '\\', '/');
-    const auto cut = path.rfind('/');
-    if (cut == std::string::npos) return {};
-    path.resize(cut);
-    const auto last = path.rfind('/');
-    return last == std::string::npos ? path : path.substr(last + 1);
-}
-
-}  // namespace
-
-void ResAssetPathHelper::AddAllFileToResourcePath(const Ostrel::AssetCheck::ItemLineMap& list) {
-    using Ostrel::AssetCheck::AssetCheck_Config;
-    for (const auto& line : list) {
-        const std::string local = Util::DataPath() + line.fileName;
-        const std::string packaged = AssetCheck_Config::local_asset_root_url_streamingassets() + line.fileName;
-        if (engine::File::Exists(local))
-            AddPath(Lower(line.fileName), local);
-        else if (Util::isFileExist(packaged))
-            AddPath(Lower(line.fileName), packaged);
-        else
+void ResAssetPathHelper::AddAllListPaths(const std::vector<std::string>& listPaths) {
+    for (const auto& listPath : listPaths) {
+        const std::string key = BundleNames::Lower(listPath);
+        const auto local = engine::SafePath::Join(Util::DataPath(), listPath);
+        const auto packaged = engine::SafePath::Join(engine::Application::streamingAssetsPath(), listPath);
+        if (!local || !packaged) {
+            Util::LogError("资源路径不安全: " + listPath + " (" + (local ? packaged.error() : local.error()) + ")");
+            continue;
+        }
+        if (engine::File::Exists(local.path())) {
+            AddPath(key, local.path());
+        } else if (Util::isFileExist(packaged.path())) {
+            AddPath(key, packaged.path());
+        } else {
             Util::LogError("资源不存在");
+        }
     }
 }
 
 void ResAssetPathHelper::AddPath(const std::string& abname, const std::string& path) {
     AddLuaPath(abname, path);
-    const std::string key = Ostrel::AssetCheck::AssetCheck_Config::GetResourceName(abname);
-    PathVo& vo = pathDic[key];
-    vo.key = key;
+    PathVo& vo = InitPath(abname);
     vo.path = path;
-    vo.fileName = SubFolder(path) + "/" + key;
+    vo.fileName = BundleNames::GetSubFolderPath(path) + "/" + vo.key;
 }
 
 void ResAssetPathHelper::AddLuaPath(const std::string& fileName, const std::string& localPath) {
-    if (fileName.empty() || fileName.rfind(Ostrel::AssetCheck::AssetCheck_Config::LUA_PATH, 0) != 0) return;
-    const auto dot = fileName.rfind('.');
-    const auto slash = fileName.rfind('/');
+    if (fileName.empty() || fileName.rfind(AssetCheck::AssetCheck_Config::LUA_PATH, 0) != 0) return;
+    const auto dot = fileName.find_last_of('.');
+    const auto slash = fileName.find_last_of('/');
     if (dot != std::string::npos && (slash == std::string::npos || dot > slash) && fileName.substr(dot) == ".txt")
         return;
-    luaDic[fileName] = localPath;
+    luaDic_[fileName] = localPath;
 }
 
-std::string ResAssetPathHelper::GetAssetBundleManifestPath(const std::string& key) const {
-    if (auto it = pathDic.find(key); it != pathDic.end()) return it->second.path;
+ResAssetPathHelper::PathVo& ResAssetPathHelper::InitPath(const std::string& fileName) {
+    const std::string key = BundleNames::Lower(BundleNames::AfterLastSlash(fileName));
+    auto it = pathDic_.find(key);
+    if (it == pathDic_.end()) it = pathDic_.emplace(key, PathVo{key, {}, {}}).first;
+    return it->second;
+}
+
+std::string ResAssetPathHelper::GetAssetBundleNameByKey(const std::string& key) {
+    const std::string k = BundleNames::AfterLastSlash(BundleNames::PackSuffix(BundleNames::Lower(key)));
+    const auto it = pathDic_.find(k);
+    if (it != pathDic_.end()) return it->second.fileName;
+    engine::Debug::LogError("Fuck,你要加载的资源fileName是空的:key= " + k);
+    return {};
+}
+
+std::string ResAssetPathHelper::GetAssetBundlePath(const std::string& key) {
+    const std::string k = BundleNames::AfterLastSlash(BundleNames::PackSuffix(key));
+    const auto it = pathDic_.find(k);
+    if (it != pathDic_.end()) return it->second.path;
+    engine::Debug::LogError("Fuck,你要加载的资源path是空的:key= " + k);
+    return {};
+}
+
+std::string ResAssetPathHelper::GetAssetBundleManifestPath(const std::string& key) {
+    const auto it = pathDic_.find(key);
+    if (it != pathDic_.end()) return it->second.path;
     engine::Debug::LogError("Fuck,你要加载的Manifest资源是空的:key= " + key);
     return {};
 }
 
-void ResAssetPathHelper::InitNamePath(E_ResModel) {
-    pathDic.clear();
+void ResAssetPathHelper::InitNamePath(E_ResModel /*_model*/) {
+    pathDic_.clear();
 }
 
 const std::vector<std::string>& ResAssetPathHelper::GetLuaPathList() {
-    if (luaList.empty())
-        for (const auto& [name, path] : luaDic) luaList.push_back(path);
-    return luaList;
+    if (luaList_.empty())
+        for (const auto& [name, path] : luaDic_) luaList_.push_back(path);
+    return luaList_;
 }
 
 }  // namespace Ostrel::Game

@@ -1,14 +1,18 @@
 #pragma once
-// The resource facade: where resources and scripts are read from. For now only
-// the two modes and the root folders that follow from them; asset loading comes
-// with the bundle work.
+// The resource facade: where resources and scripts are read from, the naming
+// rules of bundle texts, and the script-text key. Main thread only.
 
 #include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "framework/core/SingleT.h"
 #include "resources/bundles/E_ResModel.h"
 
 namespace Ostrel::Game {
+
+class ResAssetPathHelper;
 
 class ResManager : public Ostrel::Framework::SingleT<ResManager> {
 public:
@@ -26,7 +30,32 @@ public:
     E_ResModel res_model() const { return p_res_model; }
     E_ResModel lua_model() const { return p_lua_model; }
 
+    // The bundle path map handed over at start-up (none before).
+    void SetAssetPathList(ResAssetPathHelper* _RapathList) { res_asset_name_pathlist = _RapathList; }
+    ResAssetPathHelper* GetAssetBundleHelper() const { return res_asset_name_pathlist; }
+
+    // Key form of a bundle text: lower case, ".lo" appended unless present.
+    static std::string PackSuffix(std::string_view _assetbundle);
+    // Resource root + text + ".lo" unless it ends with it (no lower-casing).
+    std::string PackResUrl(std::string_view _assetbundle) const;
+    std::string PackManifestUrl(std::string_view _festname) const;
+    // The text after the last "/".
+    static std::string PickupAssetName(std::string_view _assetbundle);
+    // Bundle path of a script module (script root + "builds/lua/com/" + a/b/c + ".lo")
+    // and, in `lua`, its asset name (last dotted part + ".lua").
+    std::string PackLuaUrl(std::string_view _assetbundle, std::string& lua) const;
+
+    // The script-text key (32 digits), a deployment setting with no value in the
+    // source: {"ResManager": {"ScriptTextKey": "..."}}. Never logged.
+    static void SetScriptTextKey(std::string key) { p_script_text_key = std::move(key); }
+    static const std::string& ScriptTextKey() { return p_script_text_key; }
+    // Reads the "ResManager" object of a settings document; a key of the wrong
+    // form is reported (without its value) and not taken. False then.
+    static bool ApplySettings(const nlohmann::json& settings);
+
 private:
+    ResAssetPathHelper* res_asset_name_pathlist = nullptr;
+    static inline std::string p_script_text_key;
     E_ResModel p_lua_model = static_cast<E_ResModel>(0);
     E_ResModel p_res_model = static_cast<E_ResModel>(0);
 };

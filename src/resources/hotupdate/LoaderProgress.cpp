@@ -9,6 +9,7 @@
 #include "frame/util/Util.h"
 #include "resources/bundles/ResAssetPathHelper.h"
 #include "resources/hotupdate/AssetCheck_Config.h"
+#include "resources/hotupdate/AssetUpdata_Utils.h"
 #include "resources/loaders/LoaderFactory.h"
 
 namespace DravikGame {
@@ -125,11 +126,9 @@ bool LoaderProgress::SaveFileToLocal(const std::string& fileName, const std::str
                                 (safe ? std::string("bad list path") : safe.error()) + ")");
         return false;
     }
-    std::string error;
     const std::string& path = safe.path();
-    const std::string folder = path.substr(0, path.rfind('/'));
-    if (!engine::Directory::CreateDirectory(folder, &error) || !engine::File::WriteAllBytes(path, content, &error)) {
-        engine::Debug::LogError("LoadFile Error: " + path + " could not be saved: " + error);
+    if (!AssetUpdata::AssetUpdata_Utils::CreateFile(path, std::span<const std::uint8_t>(content))) {
+        engine::Debug::LogError("LoadFile Error: " + path + " could not be saved");
         return false;
     }
     Ostrel::Game::ResAssetPathHelper::Instance().AddPath(fileName, path);

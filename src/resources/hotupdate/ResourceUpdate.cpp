@@ -52,7 +52,9 @@ void ResourceUpdate::StartCheckHome() {
     if (!homeSuccess_) {
         homeSuccess_ = [this](const std::string&, bool) {
             auto module = AssetCheckModule::Instance().GetModule(AssetCheck_Config::home);
-            Ostrel::Game::ResAssetPathHelper::Instance().AddAllFileToResourcePath(module->remote_file_list);
+            std::vector<std::string> paths;
+            for (const ItemLine& line : module->remote_file_list) paths.push_back(line.fileName);
+            Ostrel::Game::ResAssetPathHelper::Instance().AddAllListPaths(paths);
             if (onUpdateLoadDone) onUpdateLoadDone();
         };
         homeProgress_ = [](float fraction, float loaded, float total, const std::string&) {

@@ -155,11 +155,13 @@ TEST_F(UtilPlatformTest, FileReadsAndPackagedPaths) {
     EXPECT_EQ(Util::GetFileText(plain), "hello");
     EXPECT_THROW(Util::GetFileText(plain + ".missing"), std::runtime_error);
 
-    // Packaged files are fetched; on Android they count as present unseen.
+    // The packaged folder is a real folder: a read is a file read and the
+    // existence test a real test, on every platform.
     EXPECT_EQ(Util::ReadFile(packaged), "print(1)");
     EXPECT_FALSE(Util::loadAsset(packaged + ".missing").has_value());
     Application::SetPlatform(RuntimePlatform::Android);
-    EXPECT_TRUE(Util::isFileExist(packaged + ".missing"));
+    EXPECT_TRUE(Util::isFileExist(packaged));
+    EXPECT_FALSE(Util::isFileExist(packaged + ".missing"));
     Application::SetPlatform(RuntimePlatform::WindowsPlayer);
     EXPECT_FALSE(Util::isFileExist(packaged + ".missing"));
 

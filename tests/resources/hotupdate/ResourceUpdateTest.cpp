@@ -91,7 +91,7 @@ TEST_F(ResourceUpdateTest, AFileWhoseBytesDoNotMatchItsDigestIsNotSavedAndNeithe
     EXPECT_TRUE(Saved("a.lo"));  // what arrived sound stays
     EXPECT_FALSE(Saved("b.lo"));
     EXPECT_FALSE(Saved("files.txt"));
-    EXPECT_EQ(Ostrel::Game::ResAssetPathHelper::Instance().pathDic.count("b.lo"), 0u);
+    EXPECT_EQ(Ostrel::Game::ResAssetPathHelper::Instance().pathDic().count("b.lo"), 0u);
 }
 
 TEST_F(ResourceUpdateTest, TheVersionXmlIsAskedThreeTimesThenTheTipAndARestartGoesThrough) {
@@ -210,7 +210,7 @@ TEST_F(ResourceUpdateTest, ADataFolderThatTakesNoFilesFailsTheDownloadInsteadOfP
     ASSERT_TRUE(StepUntil([&] { return Tipped(); }));
     EXPECT_EQ(recorder->notices.back(), kLan2);
     EXPECT_EQ(done, 0);
-    EXPECT_EQ(Ostrel::Game::ResAssetPathHelper::Instance().pathDic.count("a.lo"), 0u);
+    EXPECT_EQ(Ostrel::Game::ResAssetPathHelper::Instance().pathDic().count("a.lo"), 0u);
 }
 
 }  // namespace
