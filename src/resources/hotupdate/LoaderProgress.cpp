@@ -132,6 +132,7 @@ bool LoaderProgress::SaveFileToLocal(const std::string& fileName, const std::str
         return false;
     }
     Ostrel::Game::ResAssetPathHelper::Instance().AddPath(fileName, path);
+    engine::Debug::Log("Downloaded " + fileName + " (" + std::to_string(content.size()) + " bytes)");
     return true;
 }
 
