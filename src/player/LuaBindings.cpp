@@ -10,6 +10,7 @@
 #include "frame/net/SocketLua.h"
 #include "frame/util/UtilLua.h"
 #include "resources/bundles/BundlesLua.h"
+#include "resources/hotupdate/HotUpdateLua.h"
 #include "resources/loaders/LoadersLua.h"
 #include "framework/core/FrameworkLua.h"
 #include "framework/values/ValuesLua.h"
@@ -26,6 +27,7 @@ constexpr LuaBindingArea kAreas[] = {
     {"loaders", &RegisterLoadersLua},
     {"app host", &RegisterHostLua},
     {"bundles", &RegisterBundlesLua},
+    {"hot update", &RegisterHotUpdateLua},
 };
 }  // namespace
 

@@ -10,7 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "frame/lua/LuaConst.h"
 #include "frame/util/Util.h"
-#include "resources/hotupdate/AssetCheck_Config.h"
+#include "resources/hotupdate/check/AssetCheck_Config.h"
 #include "resources/bundles/LuaLoader.h"
 #include "resources/bundles/ResAssetPathHelper.h"
 

@@ -6,7 +6,7 @@
 #include "frame/net/NetworkManager.h"
 #include "frame/panels/PanelManager.h"
 #include "frame/sound/SoundManager.h"
-#include "resources/hotupdate/DownProject.h"
+#include "resources/hotupdate/helpers/DownProject.h"
 #include "services/AFEventManager.h"
 #include "services/FacebookManager.h"
 #include "services/FireBaseManager.h"

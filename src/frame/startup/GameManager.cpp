@@ -17,9 +17,9 @@
 #include "frame/util/Util.h"
 #include "resources/bundles/Global.h"
 #include "resources/bundles/ResAssetPathHelper.h"
-#include "resources/hotupdate/AssetCheck_Config.h"
-#include "resources/hotupdate/NotiConst.h"
-#include "resources/hotupdate/ResourceUpdate.h"
+#include "resources/hotupdate/check/AssetCheck_Config.h"
+#include "resources/hotupdate/download/NotiConst.h"
+#include "resources/hotupdate/download/ResourceUpdate.h"
 #include "framework/routine/CoroutineUtil.h"
 
 namespace DravikGame {

@@ -7,6 +7,7 @@
 #include "brevin/core/Class.h"
 #include "brevin/core/State.h"
 #include "frame/startup/AppRoot.h"
+#include "frame/startup/GameManager.h"
 #include "frame/mvc/Base.h"
 #include "frame/lua/LuaManager.h"
 #include "frame/mvc/Manager.h"
@@ -46,6 +47,14 @@ void RegisterHostLua(brevin::State& s) {
         // From a script the close happens once the script is done (the
         // manager's next frame step).
         .Method("Close", &LuaManager::Close);
+
+    using DravikGame::GameManager;
+    brevin::Class<GameManager, Manager>(s, "DravikGame", "GameManager")
+        .Method("OnStartGame", &GameManager::OnStartGame)
+        .Method("OnCheckStartLoad", &GameManager::OnCheckStartLoad)
+        .Method("ClickTipBtnReloadSource", &GameManager::ClickTipBtnReloadSource)
+        .Method("OnApplicationPause", &GameManager::OnApplicationPause)
+        .Method("OnApplicationFocus", &GameManager::OnApplicationFocus);
 
     brevin::Class<AppRoot, engine::Behaviour>(s, "", "AppRoot")
         .StaticMethod("GetInstance", [] { return AppRoot::GetInstance(); })

@@ -6,8 +6,8 @@
 #include "frame/settings/AppConst.h"
 #include "frame/settings/AppLanguage.h"
 #include "resources/bundles/Global.h"
-#include "resources/hotupdate/AssetCheck_Config.h"
-#include "resources/hotupdate/AssetCheck_XmlCfg.h"
+#include "resources/hotupdate/check/AssetCheck_Config.h"
+#include "resources/hotupdate/check/AssetCheck_XmlCfg.h"
 
 namespace {
 

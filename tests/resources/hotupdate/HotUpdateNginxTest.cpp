@@ -14,7 +14,7 @@
 #include "frame/util/Util.h"
 #include "framework/routine/CoroutineUtil.h"
 #include "resources/bundles/ResAssetPathHelper.h"
-#include "resources/hotupdate/ResourceUpdate.h"
+#include "resources/hotupdate/download/ResourceUpdate.h"
 #include "support/HotUpdateTestSupport.h"
 #include "support/HttpQueueTestAccess.h"
 #include "support/NginxServer.h"

@@ -1,4 +1,4 @@
-#include "resources/hotupdate/ItemLine.h"
+#include "resources/hotupdate/check/ItemLine.h"
 
 #include <cerrno>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "resources/hotupdate/LoaderProgress.h"
+#include "resources/hotupdate/download/LoaderProgress.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "engine/io/SafePath.h"
 #include "frame/util/Util.h"
 #include "resources/bundles/ResAssetPathHelper.h"
-#include "resources/hotupdate/AssetCheck_Config.h"
+#include "resources/hotupdate/check/AssetCheck_Config.h"
 #include "resources/hotupdate/AssetUpdata_Utils.h"
 #include "resources/loaders/LoaderFactory.h"
 

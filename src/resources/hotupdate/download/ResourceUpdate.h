@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "framework/core/SingleT.h"
-#include "resources/hotupdate/AssetCheck_XmlCfg.h"
-#include "resources/hotupdate/ItemLine.h"
-#include "resources/hotupdate/ItemModule.h"
-#include "resources/hotupdate/LoaderProgress.h"
+#include "resources/hotupdate/check/AssetCheck_XmlCfg.h"
+#include "resources/hotupdate/check/ItemLine.h"
+#include "resources/hotupdate/check/ItemModule.h"
+#include "resources/hotupdate/download/LoaderProgress.h"
 
 namespace Ostrel::AssetCheck {
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "resources/hotupdate/ItemLine.h"
-#include "resources/hotupdate/ItemLineMap.h"
+#include "resources/hotupdate/check/ItemLine.h"
+#include "resources/hotupdate/check/ItemLineMap.h"
 
 namespace Ostrel::AssetCheck {
 

@@ -1,4 +1,4 @@
-#include "resources/hotupdate/ItemModule.h"
+#include "resources/hotupdate/check/ItemModule.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,9 +10,9 @@
 #include "engine/io/SafePath.h"
 #include "frame/util/Util.h"
 #include "resources/bundles/ResAssetPathHelper.h"
-#include "resources/hotupdate/AssetCheck_Config.h"
-#include "resources/hotupdate/NotiConst.h"
-#include "resources/hotupdate/ResourceUpdate.h"
+#include "resources/hotupdate/check/AssetCheck_Config.h"
+#include "resources/hotupdate/download/NotiConst.h"
+#include "resources/hotupdate/download/ResourceUpdate.h"
 #include "resources/loaders/LoaderFactory.h"
 
 namespace Ostrel::AssetCheck {

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "resources/hotupdate/ItemLine.h"
+#include "resources/hotupdate/check/ItemLine.h"
 
 namespace Ostrel::AssetCheck {
 

@@ -1,4 +1,4 @@
-#include "resources/hotupdate/ItemLineMap.h"
+#include "resources/hotupdate/check/ItemLineMap.h"
 
 namespace Ostrel::AssetCheck {
 

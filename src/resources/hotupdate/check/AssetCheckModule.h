@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/core/SingleT.h"
-#include "resources/hotupdate/ItemModule.h"
+#include "resources/hotupdate/check/ItemModule.h"
 
 namespace Ostrel::AssetCheck {
 

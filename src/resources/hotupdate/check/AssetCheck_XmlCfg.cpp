@@ -1,4 +1,4 @@
-#include "resources/hotupdate/AssetCheck_XmlCfg.h"
+#include "resources/hotupdate/check/AssetCheck_XmlCfg.h"
 
 #include <pugixml.hpp>
 
@@ -14,8 +14,8 @@
 #include "frame/settings/AppConst.h"
 #include "frame/settings/AppLanguage.h"
 #include "resources/bundles/Global.h"
-#include "resources/hotupdate/AssetCheck_Config.h"
-#include "resources/hotupdate/NotiConst.h"
+#include "resources/hotupdate/check/AssetCheck_Config.h"
+#include "resources/hotupdate/download/NotiConst.h"
 #include "resources/loaders/LoaderFactory.h"
 
 namespace Ostrel::AssetCheck {

@@ -1,7 +1,7 @@
-#include "resources/hotupdate/AssetCheckModule.h"
+#include "resources/hotupdate/check/AssetCheckModule.h"
 
 #include "engine/time/Time.h"
-#include "resources/hotupdate/AssetCheck_Config.h"
+#include "resources/hotupdate/check/AssetCheck_Config.h"
 
 namespace Ostrel::AssetCheck {
 

@@ -1,4 +1,4 @@
-#include "resources/hotupdate/AssetCheck_Config.h"
+#include "resources/hotupdate/check/AssetCheck_Config.h"
 
 #include "engine/app/Application.h"
 #include "engine/time/DateTime.h"

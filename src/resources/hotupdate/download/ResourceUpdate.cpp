@@ -1,4 +1,4 @@
-#include "resources/hotupdate/ResourceUpdate.h"
+#include "resources/hotupdate/download/ResourceUpdate.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,9 +9,9 @@
 #include "frame/settings/AppConst.h"
 #include "frame/util/Util.h"
 #include "resources/bundles/ResAssetPathHelper.h"
-#include "resources/hotupdate/AssetCheckModule.h"
-#include "resources/hotupdate/AssetCheck_Config.h"
-#include "resources/hotupdate/NotiConst.h"
+#include "resources/hotupdate/check/AssetCheckModule.h"
+#include "resources/hotupdate/check/AssetCheck_Config.h"
+#include "resources/hotupdate/download/NotiConst.h"
 #include "resources/loaders/LoaderFactory.h"
 
 namespace Ostrel::AssetCheck {

@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "resources/hotupdate/ItemLine.h"
+#include "resources/hotupdate/check/ItemLine.h"
 #include "resources/loaders/LoaderData.h"
 
 namespace DravikGame {
