@@ -1,11 +1,12 @@
 #include "resources/loaders/LoaderAssetBundle.h"
 
-#include "engine/core/AsyncOperation.h"
+#include "engine/bundles/AssetBundle.h"
 
 namespace App {
 
 std::any LoaderAssetBundle::InterpreteData(std::int32_t) {
-    return bundle_;
+    if (!assetBundleRequest || !assetBundleRequest->isDone() || !assetBundleRequest->assetBundle()) return {};
+    return assetBundleRequest->assetBundle();
 }
 
 void LoaderAssetBundle::Clear() {
@@ -13,12 +14,7 @@ void LoaderAssetBundle::Clear() {
 }
 
 void LoaderAssetBundle::FixedUpdate() {
-    if (!assetBundleRequest) {
-        // Nothing could be opened: done, without a bundle.
-        m_state = LoaderSate::load_done;
-        progress = 1.0f;
-        return;
-    }
+    if (!assetBundleRequest) return;
     progress = assetBundleRequest->progress();
     if (assetBundleRequest->isDone()) {
         m_state = LoaderSate::load_done;
@@ -28,8 +24,8 @@ void LoaderAssetBundle::FixedUpdate() {
 
 std::int32_t LoaderAssetBundle::Load(const std::string& newPath, const std::any& params) {
     const std::int32_t id = BaseLoader::Load(newPath, params);
-    bundle_.reset();
     assetBundleRequest.reset();
+    if (!path.empty()) assetBundleRequest = engine::AssetBundle::LoadFromFileAsync(path);
     return id;
 }
 

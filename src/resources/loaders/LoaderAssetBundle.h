@@ -7,7 +7,7 @@
 #include "resources/loaders/BaseLoader.h"
 
 namespace engine {
-class AsyncOperation;
+class AssetBundleCreateRequest;
 }
 
 namespace App {
@@ -15,15 +15,12 @@ namespace App {
 class LoaderAssetBundle : public BaseLoader {
 public:
     // The running open, when there is one.
-    std::shared_ptr<engine::AsyncOperation> assetBundleRequest;
+    std::shared_ptr<engine::AssetBundleCreateRequest> assetBundleRequest;
 
     std::any InterpreteData(std::int32_t assetType) override;
     void Clear() override;
     void FixedUpdate() override;
     std::int32_t Load(const std::string& path, const std::any& requestParams) override;
-
-private:
-    std::any bundle_;
 };
 
 }  // namespace App

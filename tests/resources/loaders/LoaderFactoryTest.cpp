@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/bundles/AssetBundle.h"
+#include "engine/bundles/BundleFormat.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "framework/routine/CoroutineUtil.h"
@@ -210,6 +212,26 @@ TEST_F(LoaderFactoryTest, AFailedRequestIsNotQueuedTwiceWhenItsPathIsRegisteredA
     EXPECT_EQ(factory.dataList.size(), 1u);
     EXPECT_EQ(factory.dataList.front(), other);
     factory.Dispose();
+}
+
+TEST_F(LoaderFactoryTest, ABundleLoadOpensTheFileAndAnUnreadableOneEndsDoneWithoutABundle) {
+    testsupport::TempFolder dir;
+    engine::BundleWriter writer;
+    writer.AddAsset("hello", engine::AssetType::TextAsset, std::string_view("hi"));
+    ASSERT_TRUE(writer.WriteToFile(dir / "a.lo"));
+    dir.Write("broken.lo", "not a bundle");
+    std::vector<LoaderData::Ptr> ended;
+    const auto keep = [&](const LoaderData::Ptr& d) { ended.push_back(d); };
+    factory.Load(dir / "a.lo", {}, LoaderType::ASSET_BUNDLE, keep);
+    factory.Load(dir / "broken.lo", {}, LoaderType::ASSET_BUNDLE, keep);
+    ASSERT_TRUE(StepUntil([&] { return ended.size() == 2; }));
+    std::sort(ended.begin(), ended.end(), [](const auto& a, const auto& b) { return a->path < b->path; });
+    for (const auto& d : ended) EXPECT_TRUE(d->isDone()) << d->path;
+    const auto* bundle = std::any_cast<std::shared_ptr<engine::AssetBundle>>(&ended[0]->data);
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_EQ((*bundle)->GetAllAssetNames(), std::vector<std::string>{"hello"});
+    EXPECT_FALSE(ended[1]->data.has_value());
+    (*bundle)->Unload(true);
 }
 
 }  // namespace
