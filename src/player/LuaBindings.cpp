@@ -10,6 +10,7 @@
 #include "frame/net/SocketLua.h"
 #include "frame/util/UtilLua.h"
 #include "resources/bundles/BundlesLua.h"
+#include "resources/scenes/ScenesLua.h"
 #include "framework/core/FrameworkLua.h"
 #include "framework/values/ValuesLua.h"
 
@@ -24,6 +25,7 @@ constexpr LuaBindingArea kAreas[] = {
     {"socket", &RegisterSocketLua},
     {"app host", &RegisterHostLua},
     {"bundles", &RegisterBundlesLua},
+    {"scenes", &RegisterScenesLua},
 };
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "brevin/engine/EngineGraphicsLua.h"
 #include "brevin/engine/EngineLua.h"
 #include "resources/bundles/BundlesLua.h"
+#include "resources/scenes/ScenesLua.h"
 #include "resources/bundles/ResAssetPathHelper.h"
 #include "resources/bundles/ResManager.h"
 #include "resources/bundles/ScriptTextCipher.h"
@@ -20,6 +21,7 @@ protected:
         brevin::RegisterEngine(state);
         brevin::RegisterEngineGraphics(state);
         RegisterBundlesLua(state);
+        RegisterScenesLua(state);
         state.Start();
     }
     std::string Eval(const std::string& expr) {
@@ -42,6 +44,9 @@ TEST_F(BundlesLuaTest, TheSingletonsAreTheObjectsTheAppUses) {
     state.DoString("local p, n = SingleT_Ostrel_Game_ResManager.Instance:PackLuaUrl('game.ui.main'); __probe = p .. '|' .. n");
     EXPECT_EQ(state.GetValue("__probe").AsString(), "/root/builds/lua/com/game/ui/main.lo|main.lua");
     EXPECT_EQ(Eval("Ostrel.Game.ResManager.PackSuffix('VEKMENU.LO')"), "vekmenu.lo");
+    EXPECT_EQ(Eval("SingleT_Ostrel_Game_GameSceneManager.Instance == SingleT_Ostrel_Game_GameSceneManager.Instance"), "true");
+    // An unknown scene, with the extra bundle list given as nil: no error reaches the script.
+    state.DoString("SingleT_Ostrel_Game_GameSceneManager.Instance:LoadDynamicScene('scenes/none', nil, nil, nil, nil)");
 }
 
 TEST_F(BundlesLuaTest, DecryptionFailuresReachTheScriptAsErrors) {
