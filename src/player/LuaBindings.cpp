@@ -12,6 +12,7 @@
 #include "resources/bundles/BundlesLua.h"
 #include "resources/hotupdate/HotUpdateLua.h"
 #include "resources/loaders/LoadersLua.h"
+#include "resources/scenes/ScenesLua.h"
 #include "framework/core/FrameworkLua.h"
 #include "framework/values/ValuesLua.h"
 
@@ -28,6 +29,7 @@ constexpr LuaBindingArea kAreas[] = {
     {"app host", &RegisterHostLua},
     {"bundles", &RegisterBundlesLua},
     {"hot update", &RegisterHotUpdateLua},
+    {"scenes", &RegisterScenesLua},
 };
 }  // namespace
 

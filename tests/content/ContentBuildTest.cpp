@@ -16,8 +16,12 @@
 #include "engine/scene/GameObjectTemplate.h"
 #include "framework/util/Md5.h"
 #include "resources/bundles/LuaLoader.h"
+#include "resources/bundles/ResManager.h"
 #include "resources/bundles/ScriptTextCipher.h"
+#include "engine/web/WWW.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/TempFolder.h"
+#include "support/WebPump.h"
 
 namespace {
 
@@ -216,6 +220,61 @@ TEST_F(ContentBuildTest, TheLuaStateRequiresAScriptOutOfAScriptBundle) {
     state.DoString("__probe = tostring(pcall(require, 'game.ui.absent'))");
     EXPECT_EQ(state.GetValue("__probe").AsString(), "false");
     for (auto& b : engine::AssetBundle::GetAllLoadedAssetBundles()) b->Unload(true);
+}
+
+TEST_F(ContentBuildTest, LoadLuaFilesReadsAndDecryptsAToolMadeScriptText) {
+    ContentBuild::Run(Options(out.path()));
+    Ostrel::Game::ResManager res;
+    res.asset_absolute_path_lua = out / "server/Game/Android/";
+    res.SetResModel(Ostrel::Game::E_ResModel::persistentpath, static_cast<Ostrel::Game::E_ResModel>(0));
+    Ostrel::Game::ResManager::SetScriptTextKey(kKey);
+    std::string name = "Game.UI.Main";
+    EXPECT_EQ(res.LoadLuaFiles(name).value_or("<none>"), "return {greet = function() return 'hi from the bundle' end}");
+    EXPECT_EQ(name, "game.ui.main");
+    name = "game.ui.absent";
+    EXPECT_FALSE(res.LoadLuaFiles(name));
+    Ostrel::Game::ResManager::SetScriptTextKey("99999999999999999999999999999999");
+    name = "gamestart";
+    EXPECT_THROW(res.LoadLuaFiles(name), std::runtime_error);  // a wrong key reaches the caller
+    Ostrel::Game::ResManager::SetScriptTextKey("");
+}
+
+TEST_F(ContentBuildTest, APlainStaticServerServesTheTreeAsItStands) {
+    testsupport::LoopbackHttpServer server;
+    auto o = Options(out.path());
+    o.url = server.Url("/");
+    ContentBuild::Run(o);
+    // Every file below server/ at its own path, nothing else.
+    const fs::path root = out / "server";
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string path = "/" + fs::relative(entry.path(), root).generic_string();
+        server.Route(path, testsupport::HttpReply::Bytes(Read(entry.path().string()), "application/octet-stream"));
+    }
+    auto fetch = [](const std::string& url) {
+        auto www = engine::WWW::Create(url);
+        EXPECT_TRUE(testsupport::PumpWebUntilDone(*www)) << url;
+        return std::string(www->bytes().begin(), www->bytes().end());
+    };
+    // The app's road: the version XML at the build settings' address, the resource base in it,
+    // then the home list and each listed file with its digest and size.
+    const std::string xml = fetch(server.Url("/Game/AndroidGameLoadFile.xml"));
+    const std::string marker = R"(key="res_url" value=")";
+    const auto at = xml.find(marker);
+    ASSERT_NE(at, std::string::npos);
+    const std::string base = xml.substr(at + marker.size(), xml.find('"', at + marker.size()) - at - marker.size());
+    EXPECT_EQ(base, server.Url("/Game/Android/"));
+    const std::string list = fetch(base + "files.txt");
+    std::size_t lines = 0;
+    for (std::size_t pos = 0, end; (end = list.find('\n', pos)) != std::string::npos; pos = end + 1, ++lines) {
+        const std::string line = list.substr(pos, end - pos);
+        const auto bar1 = line.find('|');
+        const auto bar2 = line.rfind('|');
+        const std::string body = fetch(base + line.substr(0, bar1));
+        EXPECT_EQ(Ostrel::Framework::Md5::Hex(body), line.substr(bar1 + 1, bar2 - bar1 - 1)) << line;
+        EXPECT_EQ(std::to_string(body.size()), line.substr(bar2 + 1)) << line;
+    }
+    EXPECT_GE(lines, 8u);
 }
 
 }  // namespace

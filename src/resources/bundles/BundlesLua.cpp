@@ -5,10 +5,111 @@
 
 #include "brevin/core/Class.h"
 #include "framework/core/FrameworkLua.h"
+#include "brevin/core/LuaFunction.h"
+#include "engine/scene/Transform.h"
+#include "resources/bundles/AssetLua.h"
 #include "resources/bundles/E_ResModel.h"
 #include "resources/bundles/ResAssetPathHelper.h"
+#include "resources/bundles/ResManager.h"
+
+namespace {
+
+using Ostrel::Game::E_ResModel;
+using Ostrel::Game::ResManager;
+
+ResManager::Loaded LoadedOf(const brevin::LuaFunction& f) {
+    if (!f.IsValid()) return nullptr;
+    return [f](const engine::Asset& a) { f.Call(a); };
+}
+ResManager::Loading LoadingOf(const brevin::LuaFunction& f) {
+    if (!f.IsValid()) return nullptr;
+    return [f](float p) { f.Call(p); };
+}
+std::function<void()> DoneOf(const brevin::LuaFunction& f) {
+    if (!f.IsValid()) return nullptr;
+    return [f] { f.Call(); };
+}
+
+void BindAssetTypes(brevin::State& s) {
+    brevin::Class<engine::TextAsset>(s, "", "TextAsset")
+        .Property("name", [](const engine::TextAsset& t) { return t.name(); })
+        .Property("text", [](const engine::TextAsset& t) { return std::string(t.text()); })
+        .Property("bytes", [](const engine::TextAsset& t) { return std::vector<std::uint8_t>(t.bytes().begin(), t.bytes().end()); });
+    brevin::Class<engine::Sprite>(s, "", "Sprite")
+        .Property("name", [](const engine::Sprite& sp) { return sp.name(); })
+        .Property("texture", [](const engine::Sprite& sp) { return sp.texture(); });
+    brevin::Class<engine::SpriteAtlas>(s, "", "SpriteAtlas")
+        .Property("name", [](const engine::SpriteAtlas& a) { return a.name(); })
+        .Property("spriteCount", [](const engine::SpriteAtlas& a) { return a.spriteCount(); })
+        .Method("GetSprite", [](const engine::SpriteAtlas& a, const std::string& n) { return a.GetSprite(n); });
+    brevin::Class<engine::AudioClip>(s, "", "AudioClip")
+        .Property("name", [](const engine::AudioClip& c) { return c.name(); })
+        .Property("length", [](const engine::AudioClip& c) { return c.length(); });
+    brevin::Class<engine::Material>(s, "", "Material")
+        .Property("name", [](const engine::Material& m) { return m.name(); })
+        .Property("shader", [](const engine::Material& m) { return m.shader(); });
+    brevin::Class<engine::GameObjectTemplate>(s, "", "GameObjectTemplate")
+        .Property("name", [](const engine::GameObjectTemplate& t) { return t.name(); })
+        .Method("Instantiate", [](const engine::GameObjectTemplate& t) { return t.Instantiate(nullptr); })
+        .Method("Instantiate", [](const engine::GameObjectTemplate& t, engine::Transform* parent) { return t.Instantiate(parent); });
+    brevin::Class<engine::AssetBundleManifest>(s, "", "AssetBundleManifest")
+        .Method("GetAllAssetBundles", &engine::AssetBundleManifest::GetAllAssetBundles)
+        .Method("GetAllDependencies",
+                [](const engine::AssetBundleManifest& m, const std::string& n) { return m.GetAllDependencies(n); });
+}
+
+void BindResManager(brevin::State& s) {
+    brevin::Class<ResManager>(s, "Ostrel.Game", "ResManager")
+        .Ctor<>()
+        .Method("SetAssetPathList", &ResManager::SetAssetPathList)
+        .Method("GetAssetBundleHelper", &ResManager::GetAssetBundleHelper)
+        .Method("SetResModel", [](ResManager& r, int res, int lua) {
+            r.SetResModel(static_cast<E_ResModel>(res), static_cast<E_ResModel>(lua));
+        })
+        .StaticMethod("AsyncLoadAsset", [](const std::string& b, const std::string& n, brevin::LuaFunction loaded,
+                                           brevin::LuaFunction loading) {
+            ResManager::AsyncLoadAsset(b, n, LoadedOf(loaded), LoadingOf(loading));
+        })
+        .Method("PackResUrl", [](const ResManager& r, const std::string& b) { return r.PackResUrl(b); })
+        .StaticMethod("PackSuffix", [](const std::string& b) { return ResManager::PackSuffix(b); })
+        .Method("PackManifestUrl", [](const ResManager& r, const std::string& b) { return r.PackManifestUrl(b); })
+        .Method("PackLuaUrl", [](const ResManager& r, const std::string& module) {
+            std::string lua;
+            std::string path = r.PackLuaUrl(module, lua);
+            return std::make_tuple(path, lua);
+        })
+        .StaticMethod("PickupAssetName", [](const std::string& b) { return ResManager::PickupAssetName(b); })
+        .Method("LoadLuaFiles", [](ResManager& r, std::string file) {
+            auto bytes = r.LoadLuaFiles(file);
+            return std::make_tuple(bytes ? std::optional<std::string>(*bytes) : std::nullopt, file);
+        })
+        .StaticMethod("DecryptString", [](const std::string& data) { return ResManager::DecryptString(data); })
+        .Method("LoadAsset", [](ResManager& r, const std::string& b, const std::string& n, brevin::LuaFunction loaded,
+                                brevin::LuaFunction loading) { r.LoadAsset(b, n, LoadedOf(loaded), LoadingOf(loading)); })
+        .Method("LoadAsset", [](ResManager& r, const std::string& b, brevin::LuaFunction loaded, brevin::LuaFunction loading) {
+            r.LoadAsset(b, LoadedOf(loaded), LoadingOf(loading));
+        })
+        .Method("LoadAssetBylist", [](ResManager& r, const std::vector<std::string>& list, brevin::LuaFunction loaded,
+                                      brevin::LuaFunction loading) { r.LoadAssetBylist(list, DoneOf(loaded), LoadingOf(loading)); })
+        .Method("LoadManifest", [](ResManager& r, const std::string& path, brevin::LuaFunction loaded) {
+            r.LoadManifest(path, DoneOf(loaded));
+        })
+        .Method("GetSprite", &ResManager::GetSprite)
+        .Method("GetAsset", [](ResManager& r, const std::string& b, const std::string& n) { return r.GetAsset(b, n); })
+        .Method("UnLoad", &ResManager::UnLoad)
+        .Method("UnLoadAssetItem", &ResManager::UnLoadAssetItem)
+        .Property("asset_absolute_path_res", &ResManager::asset_absolute_path_res)
+        .Property("asset_absolute_path_lua", &ResManager::asset_absolute_path_lua)
+        .Property("lua_model", [](const ResManager& r) { return static_cast<int>(r.lua_model()); })
+        .Property("res_model", [](const ResManager& r) { return static_cast<int>(r.res_model()); });
+    RegisterSingleT<ResManager, Ostrel::Framework::SingleT>(s, "SingleT_Ostrel_Game_ResManager");
+}
+
+}  // namespace
 
 void RegisterBundlesLua(brevin::State& state) {
+    BindAssetTypes(state);
+    BindResManager(state);
     using Ostrel::Game::ResAssetPathHelper;
     brevin::Class<ResAssetPathHelper>(state, "Ostrel.Game", "ResAssetPathHelper")
         .Ctor<>()
