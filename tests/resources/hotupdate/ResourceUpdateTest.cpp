@@ -37,13 +37,9 @@ const std::string kLan2 = "UpdateTips:Failed to download resources, please check
 class ResourceUpdateTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        testsupport::ResetHotUpdate();
-        Ostrel::Framework::CoroutineTestAccess::Reset();
         folders.root().Write("builtin/BuildServerSettings.json",
                              R"({"ServerSettings": {"environmentalType": 2, "asset_hot_update": true}})");
-        auto* root = engine::GameObject::Create("root");
-        Ostrel::Framework::CoroutineUtil::M_config(root);
-        root->AddComponent<testsupport::HotUpdatePump>();
+        auto* root = testsupport::HotUpdateRoot();
         recorder = root->AddComponent<testsupport::NoticeRecorder>();
         server.Route("/version.xml", HttpReply::Text(testsupport::VersionXml(server.Url("/"))));
     }
