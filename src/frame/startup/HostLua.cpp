@@ -12,6 +12,7 @@
 #include "frame/mvc/Manager.h"
 #include "frame/mvc/View.h"
 #include "framework/routine/Timer.h"
+#include "framework/core/FrameworkLua.h"
 #include "resources/loaders/LoaderFactory.h"
 #include "resources/progress/ProgressFactory.h"
 
@@ -49,6 +50,7 @@ void RegisterHostLua(brevin::State& s) {
 
     // The loader factory the app root holds; its loads come with the loaders.
     brevin::Class<App::LoaderFactory>(s, "App", "LoaderFactory");
+    RegisterSingleT<App::LoaderFactory, Ostrel::Framework::SingleT>(s, "SingleT_App_LoaderFactory");
     brevin::Class<AppRoot, engine::Behaviour>(s, "", "AppRoot")
         .StaticMethod("GetInstance", [] { return AppRoot::GetInstance(); })
         .Property(
