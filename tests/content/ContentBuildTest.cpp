@@ -12,6 +12,7 @@
 #include "engine/bundles/AssetBundleManifest.h"
 #include "engine/graphics/SpriteAtlas.h"
 #include "engine/io/File.h"
+#include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/scene/GameObjectTemplate.h"
 #include "framework/util/Md5.h"
@@ -100,7 +101,9 @@ TEST_F(ContentBuildTest, TheTreeHoldsTheListTheVersionXmlTheBundlesAndTheBuiltin
     const std::string build = Read(out / "builtin/BuildServerSettings.json");
     EXPECT_NE(build.find(R"("ConfigUrl": "http://127.0.0.1:9/")"), std::string::npos);
     EXPECT_NE(build.find(R"("asset_hot_update": true)"), std::string::npos);
-    EXPECT_TRUE(engine::File::Exists(out / "builtin/LoadPrefabs/Global_UI.prefab"));
+    engine::Resources::SetRoot(out / "builtin");
+    EXPECT_TRUE(engine::Resources::Load<engine::GameObjectTemplate>("LoadPrefabs/Global_UI"));
+    engine::Resources::SetRoot("");
     // --ship all: the packaged copy is the whole home list.
     EXPECT_EQ(Read(out / "packaged/files.txt"), list);
     EXPECT_EQ(Read(out / "packaged/panels/vekmenu.lo"), Read(Res("panels/vekmenu.lo")));
