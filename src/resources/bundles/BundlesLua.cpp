@@ -11,6 +11,7 @@
 #include "resources/bundles/E_ResModel.h"
 #include "resources/bundles/ResAssetPathHelper.h"
 #include "resources/bundles/ResManager.h"
+#include "resources/bundles/ResourceManager.h"
 
 namespace {
 
@@ -52,6 +53,12 @@ void BindAssetTypes(brevin::State& s) {
         .Property("name", [](const engine::GameObjectTemplate& t) { return t.name(); })
         .Method("Instantiate", [](const engine::GameObjectTemplate& t) { return t.Instantiate(nullptr); })
         .Method("Instantiate", [](const engine::GameObjectTemplate& t, engine::Transform* parent) { return t.Instantiate(parent); });
+    brevin::Class<engine::AssetBundle>(s, "", "AssetBundle")
+        .Property("name", [](const engine::AssetBundle& b) { return b.name(); })
+        .Method("LoadAsset", [](const engine::AssetBundle& b, const std::string& n) { return b.LoadAsset(n); })
+        .Method("Contains", [](const engine::AssetBundle& b, const std::string& n) { return b.Contains(n); })
+        .Method("GetAllAssetNames", &engine::AssetBundle::GetAllAssetNames)
+        .Method("Unload", &engine::AssetBundle::Unload);
     brevin::Class<engine::AssetBundleManifest>(s, "", "AssetBundleManifest")
         .Method("GetAllAssetBundles", &engine::AssetBundleManifest::GetAllAssetBundles)
         .Method("GetAllDependencies",
@@ -105,11 +112,46 @@ void BindResManager(brevin::State& s) {
     RegisterSingleT<ResManager, Ostrel::Framework::SingleT>(s, "SingleT_Ostrel_Game_ResManager");
 }
 
+void BindResourceManager(brevin::State& s) {
+    using DravikGame::ResourceManager;
+    using List = std::vector<engine::Asset>;
+    auto handTo = [](const brevin::LuaFunction& f) -> std::function<void(const List&)> {
+        if (!f.IsValid()) return nullptr;
+        return [f](const List& list) { f.Call(list); };
+    };
+    brevin::Class<ResourceManager>(s, "DravikGame", "ResourceManager")
+        .Ctor<>()
+        .Method("Initialize", &ResourceManager::Initialize)
+        .Method("GetSprite", &ResourceManager::GetSprite)
+        .Method("LoadPrefab", [handTo](ResourceManager& r, const std::string& ab, const std::vector<std::string>& names,
+                                       brevin::LuaFunction func) { r.LoadPrefab(ab, names, handTo(func)); })
+        .Method("LoadMaterial", [handTo](ResourceManager& r, const std::string& ab, const std::vector<std::string>& names,
+                                         brevin::LuaFunction func) { r.LoadMaterial(ab, names, handTo(func)); })
+        .Method("LoadAssetBundle", [](ResourceManager& r, const std::string& ab) { return r.LoadAssetBundle(ab); })
+        .Method("AsyncLoadAssetBundle", [](ResourceManager& r, const std::string& ab, const std::string& name,
+                                           brevin::LuaFunction loaded, brevin::LuaFunction loading) {
+            r.AsyncLoadAssetBundle(ab, name, LoadedOf(loaded), LoadingOf(loading));
+        })
+        .Method("UnloadAssetBundle", &ResourceManager::UnloadAssetBundle)
+        .Method("UnloadModuleAssetBundle", &ResourceManager::UnloadModuleAssetBundle)
+        .Method("GetSubFolderPath", [](ResourceManager&, const std::string& p) { return ResourceManager::GetSubFolderPath(p); })
+        .Method("NeedLoadSingleGame", [](ResourceManager& r, const std::string& m) { return static_cast<double>(r.NeedLoadSingleGame(m)); })
+        .Method("isGameLoadingInProgress", &ResourceManager::isGameLoadingInProgress)
+        .Method("ReLoadSingleGame", &ResourceManager::ReLoadSingleGame)
+        .Method("LoadMatAndMatImage", &ResourceManager::LoadMatAndMatImage)
+        .Method("hasAssetBundle", &ResourceManager::hasAssetBundle)
+        .Method("setCustomerUserId", &ResourceManager::setCustomerUserId)
+        .Method("GetManifest", &ResourceManager::GetManifest)
+        .Method("HandheldVibrate", &ResourceManager::HandheldVibrate);
+    RegisterSingleT<ResourceManager, DravikGame::SingleT>(s, "SingleT_DravikGame_ResourceManager");
+}
+
 }  // namespace
 
 void RegisterBundlesLua(brevin::State& state) {
     BindAssetTypes(state);
     BindResManager(state);
+    BindResourceManager(state);
     using Ostrel::Game::ResAssetPathHelper;
     brevin::Class<ResAssetPathHelper>(state, "Ostrel.Game", "ResAssetPathHelper")
         .Ctor<>()

@@ -45,6 +45,9 @@ TEST_F(BundlesLuaTest, TheSingletonsAreTheObjectsTheAppUses) {
     EXPECT_EQ(state.GetValue("__probe").AsString(), "/root/builds/lua/com/game/ui/main.lo|main.lua");
     EXPECT_EQ(Eval("Ostrel.Game.ResManager.PackSuffix('VEKMENU.LO')"), "vekmenu.lo");
     EXPECT_EQ(Eval("SingleT_Ostrel_Game_GameSceneManager.Instance == SingleT_Ostrel_Game_GameSceneManager.Instance"), "true");
+    EXPECT_EQ(Eval("SingleT_DravikGame_ResourceManager.Instance:GetSubFolderPath('/a/panels/x.lo')"), "panels");
+    EXPECT_EQ(Eval("SingleT_DravikGame_ResourceManager.Instance:NeedLoadSingleGame('../x')"), "0");
+    EXPECT_EQ(Eval("pcall(function() return SingleT_DravikGame_ResourceManager.Instance:GetSubFolderPath('nofolder') end)"), "false");
     // An unknown scene, with the extra bundle list given as nil: no error reaches the script.
     state.DoString("SingleT_Ostrel_Game_GameSceneManager.Instance:LoadDynamicScene('scenes/none', nil, nil, nil, nil)");
 }
