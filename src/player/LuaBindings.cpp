@@ -15,6 +15,9 @@
 #include "framework/audio/AudioLua.h"
 #include "framework/components/ComponentsLua.h"
 #include "resources/bundles/BundlesLua.h"
+#include "resources/hotupdate/HotUpdateLua.h"
+#include "resources/loaders/LoadersLua.h"
+#include "resources/scenes/ScenesLua.h"
 #include "framework/core/FrameworkLua.h"
 #include "framework/values/ValuesLua.h"
 
@@ -30,8 +33,11 @@ constexpr LuaBindingArea kAreas[] = {
     {"manager bases", &RegisterManagerBasesLua},
     {"settings and utilities", &RegisterUtilLua},
     {"socket", &RegisterSocketLua},
+    {"loaders", &RegisterLoadersLua},
     {"app host", &RegisterHostLua},
     {"bundles", &RegisterBundlesLua},
+    {"hot update", &RegisterHotUpdateLua},
+    {"scenes", &RegisterScenesLua},
 };
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "frame/util/UtilLua.h"
 #include "framework/core/FrameworkLua.h"
 #include "resources/loaders/LoaderFactory.h"
+#include "resources/loaders/LoadersLua.h"
 #include "support/StartUpTestSupport.h"
 #include "support/SteppedPlayer.h"
 #include "support/TempFolder.h"
@@ -39,6 +40,7 @@ protected:
             brevin::RegisterEngine(s);
             RegisterFrameworkLua(s);
             RegisterManagerBasesLua(s);
+            RegisterLoadersLua(s);
             RegisterHostLua(s);
         };
         host.scriptFolder = scripts.path();
@@ -71,7 +73,7 @@ TEST_F(HostLuaTest, ScriptsReachTheLuaManagerAndTheAppRoot) {
           Main.timer = AppRoot.GetInstance().timer ~= nil
           local app = AppRoot.GetInstance()
           local loader = app.loader
-          Main.loader = loader ~= nil and app.loader == loader
+          Main.loader = loader ~= nil and app.loader == loader and SingleT_App_LoaderFactory.Instance == loader
           app.loader = nil
           Main.loaderCleared = app.loader == nil
           app.loader = loader
