@@ -11,6 +11,7 @@
 #include "frame/util/UtilLua.h"
 #include "framework/core/FrameworkLua.h"
 #include "framework/values/ValuesLua.h"
+#include "services/ads/AdsLua.h"
 
 namespace {
 constexpr LuaBindingArea kAreas[] = {
@@ -22,6 +23,7 @@ constexpr LuaBindingArea kAreas[] = {
     {"settings and utilities", &RegisterUtilLua},
     {"socket", &RegisterSocketLua},
     {"app host", &RegisterHostLua},
+    {"ad mediation", &RegisterAdsLua},
 };
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "engine/app/Application.h"
 
+#include "engine/sdk/UrlOpener.h"
+
 namespace engine {
 
 namespace {
@@ -103,6 +105,7 @@ void Application::SetTargetFrameRate(int rate) {
 
 void Application::OpenURL(std::string_view url) {
     State().openedUrls.emplace_back(url);
+    sdk::UrlOpener::Current()->OpenURL(std::string(url));
 }
 const std::vector<std::string>& Application::OpenedURLs() {
     return State().openedUrls;

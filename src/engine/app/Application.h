@@ -108,7 +108,8 @@ public:
     static int targetFrameRate();
     static void SetTargetFrameRate(int rate);
 
-    // Opening an address is recorded (a headless player has no browser).
+    // Opening an address goes to the URL opener port (engine/sdk/UrlOpener.h);
+    // the addresses asked for are also kept here.
     static void OpenURL(std::string_view url);
     static const std::vector<std::string>& OpenedURLs();
 

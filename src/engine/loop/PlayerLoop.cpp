@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
+#include "engine/sdk/MainThread.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 
@@ -25,6 +26,8 @@ PlayerLoop::PlayerLoop(Scene& scene, const Clock& clock)
     g_current = this;
     // Input's frame boundary comes first, so every phase sees this frame's keys.
     AddFrameHook(FramePhase::FrameStart, [] { Input::NewFrame(); });
+    // Results and events of the service stand-ins reach the main thread here.
+    AddFrameHook(FramePhase::Poll, [] { sdk::MainThread::Drain(); });
 }
 
 PlayerLoop::~PlayerLoop() {

@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/io/File.h"
 #include "framework/values/IntegerText.h"
+#include "services/ServiceSettings.h"
 
 namespace {
 
@@ -162,7 +163,9 @@ bool AppConst::LoadSettingsFile(const std::filesystem::path& file) {
         engine::Debug::LogError("AppConst settings file is not a JSON object: " + file.string());
         return false;
     }
-    return ApplySettings(doc);
+    // The same file holds the vendor services' keys and ids.
+    const bool services = ServiceSettings::ApplySettings(doc);
+    return ApplySettings(doc) && services;
 }
 
 void AppConst::ResetToDefaults() {

@@ -73,8 +73,9 @@ public:
     // value of the wrong form is reported by name only and leaves the field as it
     // was. Returns false when anything was rejected.
     static bool ApplySettings(const nlohmann::json& settings);
-    // Reads the deployment settings file (JSON) and applies it. A missing or
-    // unreadable file is reported and changes nothing.
+    // Reads the deployment settings file (JSON) and applies it, with its
+    // "Services" section (ServiceSettings). A missing or unreadable file is
+    // reported and changes nothing.
     static bool LoadSettingsFile(const std::filesystem::path& file);
 
     // Puts every field back to its built-in default (a fresh run; tests).
