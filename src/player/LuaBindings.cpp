@@ -12,6 +12,7 @@
 #include "framework/core/FrameworkLua.h"
 #include "framework/values/ValuesLua.h"
 #include "services/ads/AdsLua.h"
+#include "services/store/StoreLua.h"
 
 namespace {
 constexpr LuaBindingArea kAreas[] = {
@@ -24,6 +25,7 @@ constexpr LuaBindingArea kAreas[] = {
     {"socket", &RegisterSocketLua},
     {"app host", &RegisterHostLua},
     {"ad mediation", &RegisterAdsLua},
+    {"store purchases", &RegisterStoreLua},
 };
 }  // namespace
 

@@ -9,8 +9,12 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
+
 #include "brevin/core/LuaFunction.h"
 #include "engine/core/Debug.h"
+#include "brevin/core/State.h"
+#include "frame/util/Util.h"
 
 namespace services {
 
@@ -36,6 +40,23 @@ void CallLua(const brevin::LuaFunction& callback, std::string_view what, const A
     } catch (const std::exception& e) {
         ReportCallbackError(what, e);
     }
+}
+
+// Module + "." + func through Util.CallMethod; a Lua error is logged.
+inline void CallModule(std::string_view module, std::string_view func, const std::vector<brevin::Value>& args) {
+    try {
+        Util::CallMethod(module, func, args);
+    } catch (const std::exception& e) {
+        ReportCallbackError(std::string(module) + "." + std::string(func), e);
+    }
+}
+
+// A native value as a Lua value of the app's state (nil without a state).
+template <class T>
+brevin::Value ToLua(const T& value) {
+    brevin::State* state = Util::LuaState();
+    if (state == nullptr) return {};
+    return brevin::Value::Of(state->L(), value);
 }
 
 }  // namespace services

@@ -1,6 +1,6 @@
 #include "engine/sdk/MainThread.h"
 
-#include <deque>
+#include <vector>
 #include <exception>
 #include <mutex>
 #include <string>
@@ -14,9 +14,14 @@ std::mutex& Lock() {
     static std::mutex m;
     return m;
 }
-std::deque<std::function<void()>>& Queue() {
-    static std::deque<std::function<void()>> q;
+std::vector<std::function<void()>>& Queue() {
+    static std::vector<std::function<void()>> q;
     return q;
+}
+// Main thread only: the batch being run, kept to reuse its storage.
+std::vector<std::function<void()>>& Running() {
+    static std::vector<std::function<void()>> r;
+    return r;
 }
 
 }  // namespace
@@ -28,9 +33,11 @@ void MainThread::Post(std::function<void()> work) {
 }
 
 void MainThread::Drain() {
-    std::deque<std::function<void()>> now;
+    auto& now = Running();
+    if (!now.empty()) return;  // a drain from inside a drained item: the outer one goes on
     {
         std::lock_guard<std::mutex> lock(Lock());
+        if (Queue().empty()) return;
         now.swap(Queue());
     }
     for (auto& work : now) {
@@ -42,6 +49,7 @@ void MainThread::Drain() {
             Debug::LogException("Service callback failed: unknown exception");
         }
     }
+    now.clear();
 }
 
 std::size_t MainThread::Pending() {
