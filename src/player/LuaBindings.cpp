@@ -12,6 +12,7 @@
 #include "framework/core/FrameworkLua.h"
 #include "framework/values/ValuesLua.h"
 #include "services/ads/AdsLua.h"
+#include "services/analytics/AnalyticsLua.h"
 #include "services/store/StoreLua.h"
 
 namespace {
@@ -26,6 +27,7 @@ constexpr LuaBindingArea kAreas[] = {
     {"app host", &RegisterHostLua},
     {"ad mediation", &RegisterAdsLua},
     {"store purchases", &RegisterStoreLua},
+    {"analytics and attribution", &RegisterAnalyticsLua},
 };
 }  // namespace
 

@@ -1,6 +1,9 @@
 #pragma once
-// Attribution events. For now only its place among the managers on the manager object; its work comes with
-// the attribution bridge.
+// Attribution events (registered by the facade as "AFEventManager"): a named
+// event whose values are the dictionary manager's string dictionary at the
+// moment of the call; callers fill the dictionary first. Main thread.
+
+#include <string>
 
 #include "frame/mvc/Manager.h"
 
@@ -9,6 +12,8 @@ namespace DravikGame {
 class AFEventManager : public DravikGame::Manager {
 public:
     AFEventManager() = default;
+
+    void OnTrackRichEvent(const std::string& eventName);
 };
 
 }  // namespace DravikGame

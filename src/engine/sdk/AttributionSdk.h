@@ -1,0 +1,21 @@
+#pragma once
+// Port of the attribution SDK: named events with text values, and the customer
+// user id. The default is a device without it: events go nowhere. Main thread.
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace engine::sdk {
+
+class AttributionSdk {
+public:
+    virtual ~AttributionSdk() = default;
+    virtual void SendEvent(const std::string& name, const std::map<std::string, std::string>& values) = 0;
+    virtual void SetCustomerUserId(const std::string& id) = 0;
+
+    static std::shared_ptr<AttributionSdk> Current();
+    static void Install(std::shared_ptr<AttributionSdk> sdk);  // null: the default again
+};
+
+}  // namespace engine::sdk
