@@ -13,6 +13,7 @@
 #include "framework/values/ValuesLua.h"
 #include "services/ads/AdsLua.h"
 #include "services/analytics/AnalyticsLua.h"
+#include "services/notifications/NotificationsLua.h"
 #include "services/store/StoreLua.h"
 
 namespace {
@@ -28,6 +29,7 @@ constexpr LuaBindingArea kAreas[] = {
     {"ad mediation", &RegisterAdsLua},
     {"store purchases", &RegisterStoreLua},
     {"analytics and attribution", &RegisterAnalyticsLua},
+    {"notifications", &RegisterNotificationsLua},
 };
 }  // namespace
 

@@ -14,6 +14,7 @@ struct AppState {
     RuntimePlatform platform = RuntimePlatform::Android;
     std::string version = "1.0.1";
     std::string identifier = "com.dravik.game";
+    std::string productName = "Dravik";
     SystemLanguage language = SystemLanguage::English;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     int targetFrameRate = -1;
@@ -82,6 +83,12 @@ const std::string& Application::identifier() {
 }
 void Application::SetIdentifier(std::string identifier) {
     State().identifier = std::move(identifier);
+}
+const std::string& Application::productName() {
+    return State().productName;
+}
+void Application::SetProductName(std::string name) {
+    State().productName = std::move(name);
 }
 SystemLanguage Application::systemLanguage() {
     return State().language;

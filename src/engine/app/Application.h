@@ -99,6 +99,8 @@ public:
     static void SetVersion(std::string version);
     static const std::string& identifier();  // the package name
     static void SetIdentifier(std::string identifier);
+    static const std::string& productName();  // the app's name as the player sees it
+    static void SetProductName(std::string name);
     static SystemLanguage systemLanguage();
     static void SetSystemLanguage(SystemLanguage language);
     static NetworkReachability internetReachability();
