@@ -13,6 +13,7 @@
 #include "framework/values/ValuesLua.h"
 #include "services/ads/AdsLua.h"
 #include "services/analytics/AnalyticsLua.h"
+#include "services/device/DeviceLua.h"
 #include "services/notifications/NotificationsLua.h"
 #include "services/store/StoreLua.h"
 
@@ -30,6 +31,7 @@ constexpr LuaBindingArea kAreas[] = {
     {"store purchases", &RegisterStoreLua},
     {"analytics and attribution", &RegisterAnalyticsLua},
     {"notifications", &RegisterNotificationsLua},
+    {"device helpers", &RegisterDeviceLua},
 };
 }  // namespace
 

@@ -35,6 +35,7 @@
 #include "framework/util/Md5.h"
 #include "framework/util/RandomSource.h"
 #include "resources/bundles/Global.h"
+#include "services/device/AndroidAuxiliary.h"
 
 namespace {
 
@@ -508,9 +509,9 @@ int Util::CheckNetWork() {
     }
 }
 
-void Util::HandheldVibrate(int, int) {
-    // Forwarded to the Android device bridge once it exists; a headless player
-    // has nothing to vibrate.
+void Util::HandheldVibrate(int milliseconds, int amplitude) {
+    // A device without the helper library makes this a JavaException.
+    AndroidAuxiliary::OnVibrate(milliseconds, amplitude);
 }
 
 void Util::ExitApp() {
