@@ -15,6 +15,7 @@
 #include "services/analytics/AnalyticsLua.h"
 #include "services/device/DeviceLua.h"
 #include "services/notifications/NotificationsLua.h"
+#include "services/social/SocialLua.h"
 #include "services/store/StoreLua.h"
 
 namespace {
@@ -31,6 +32,7 @@ constexpr LuaBindingArea kAreas[] = {
     {"store purchases", &RegisterStoreLua},
     {"analytics and attribution", &RegisterAnalyticsLua},
     {"notifications", &RegisterNotificationsLua},
+    {"social", &RegisterSocialLua},
     {"device helpers", &RegisterDeviceLua},
 };
 }  // namespace
