@@ -15,6 +15,7 @@
 #include "services/analytics/AnalyticsLua.h"
 #include "services/device/DeviceLua.h"
 #include "services/notifications/NotificationsLua.h"
+#include "services/signin/SignInLua.h"
 #include "services/social/SocialLua.h"
 #include "services/store/StoreLua.h"
 
@@ -33,6 +34,7 @@ constexpr LuaBindingArea kAreas[] = {
     {"analytics and attribution", &RegisterAnalyticsLua},
     {"notifications", &RegisterNotificationsLua},
     {"social", &RegisterSocialLua},
+    {"game-services sign-in", &RegisterSignInLua},
     {"device helpers", &RegisterDeviceLua},
 };
 }  // namespace

@@ -16,6 +16,7 @@
 #include "services/signin/GooglePlayManger.h"
 #include "services/store/IAPManager.h"
 #include "services/notifications/NotificationMessageScripts.h"
+#include "services/ServiceComponents.h"
 #include "ui/HeadImagePro.h"
 #include "ui/SpriteManager.h"
 
@@ -39,4 +40,5 @@ void RegisterHostComponents() {
     r.Register<FacebookManager>("FacebookManager");
     r.Register<GameCenterManager>("GameCenterManager");
     r.Register<SpriteManager>("SpriteManager");
+    RegisterServiceComponents();
 }
