@@ -35,6 +35,21 @@ private:
     std::shared_ptr<Fake> fake_;
 };
 
+// Lua side of the callback tests: Recorder(name) makes a function that records
+// "name(arg, ...)" (arguments through tostring); Got() gives the records since
+// the last call, joined with "; ".
+inline constexpr const char* kLuaRecorder = R"lua(
+    got = {}
+    function Recorder(name)
+        return function(...)
+            local parts = {}
+            for i = 1, select("#", ...) do parts[#parts + 1] = tostring((select(i, ...))) end
+            got[#got + 1] = name .. "(" .. table.concat(parts, ", ") .. ")"
+        end
+    end
+    function Got() local r = table.concat(got, "; ") got = {} return r end
+)lua";
+
 // A Lua state with the engine and manager-base bindings and the given area,
 // used by Util::CallMethod while it lives.
 class LuaFixture {
@@ -45,6 +60,7 @@ public:
         if (registerArea != nullptr) registerArea(*state_);
         Util::SetLuaStateResolver([s = state_.get()] { return s; });
         state_->DoString("function Try(f, ...) local ok, e = pcall(f, ...) return ok, tostring(e) end");
+        state_->DoString(kLuaRecorder);
     }
     ~LuaFixture() { Util::SetLuaStateResolver(nullptr); }
     LuaFixture(const LuaFixture&) = delete;
@@ -58,6 +74,8 @@ public:
         auto results = state_->CallFunction("Chunk", {});
         return results ? *results : std::vector<brevin::Value>{};
     }
+    // The records of kLuaRecorder's functions since the last call.
+    std::string Got() { return Run("return Got()").at(0).AsString(); }
     template <class T>
     void SetGlobal(const char* name, T* object) {
         brevin::Stack<T*>::Push(state_->L(), object);

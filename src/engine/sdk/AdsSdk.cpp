@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/sdk/MainThread.h"
-#include "engine/sdk/SdkSlot.h"
 
 namespace engine::sdk {
 namespace {
@@ -46,11 +45,6 @@ private:
     std::vector<std::pair<AdKind, EventHandler>> handlers_;
 };
 
-SdkSlot<AdsSdk>& Slot() {
-    static SdkSlot<AdsSdk> slot([] { return std::make_shared<NoFillAdsSdk>(); });
-    return slot;
-}
-
 }  // namespace
 
 const char* AdKindName(AdKind kind) {
@@ -78,12 +72,8 @@ const char* AdEventName(AdEvent event) {
     return "?";
 }
 
-std::shared_ptr<AdsSdk> AdsSdk::Current() {
-    return Slot().Get();
-}
-
-void AdsSdk::Install(std::shared_ptr<AdsSdk> sdk) {
-    Slot().Set(std::move(sdk));
+std::shared_ptr<AdsSdk> AdsSdk::MakeDefault() {
+    return std::make_shared<NoFillAdsSdk>();
 }
 
 }  // namespace engine::sdk

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/math/Color.h"
+#include "engine/sdk/SdkSlot.h"
 
 namespace engine::sdk {
 
@@ -19,7 +20,7 @@ enum class AdViewPosition { BottomCenter };
 const char* AdKindName(AdKind kind);
 const char* AdEventName(AdEvent event);
 
-class AdsSdk {
+class AdsSdk : public SdkPort<AdsSdk> {
 public:
     // The error code of a load that found no ad.
     static constexpr int NoFill = 204;
@@ -46,8 +47,8 @@ public:
     virtual void ShowMediationDebugger() = 0;
     virtual void GetSdkConfiguration() = 0;
 
-    static std::shared_ptr<AdsSdk> Current();
-    static void Install(std::shared_ptr<AdsSdk> sdk);  // null: the default again
+    // The device default (see SdkPort for Current and Install).
+    static std::shared_ptr<AdsSdk> MakeDefault();
 };
 
 }  // namespace engine::sdk

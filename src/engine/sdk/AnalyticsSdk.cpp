@@ -4,7 +4,6 @@
 #include <future>
 #include <mutex>
 
-#include "engine/sdk/SdkSlot.h"
 
 namespace engine::sdk {
 namespace {
@@ -30,11 +29,6 @@ private:
     std::mutex mutex_;
     std::vector<std::future<void>> pending_;
 };
-
-SdkSlot<AnalyticsSdk>& Slot() {
-    static SdkSlot<AnalyticsSdk> slot([] { return std::make_shared<NoAnalyticsSdk>(); });
-    return slot;
-}
 
 }  // namespace
 
@@ -65,12 +59,8 @@ std::string AnalyticsParameter::Text() const {
     return name + "=" + std::visit(Writer{}, value);
 }
 
-std::shared_ptr<AnalyticsSdk> AnalyticsSdk::Current() {
-    return Slot().Get();
-}
-
-void AnalyticsSdk::Install(std::shared_ptr<AnalyticsSdk> sdk) {
-    Slot().Set(std::move(sdk));
+std::shared_ptr<AnalyticsSdk> AnalyticsSdk::MakeDefault() {
+    return std::make_shared<NoAnalyticsSdk>();
 }
 
 }  // namespace engine::sdk

@@ -11,6 +11,7 @@
 #include <string>
 #include <variant>
 #include <vector>
+#include "engine/sdk/SdkSlot.h"
 
 namespace engine::sdk {
 
@@ -33,7 +34,7 @@ struct AnalyticsParameter {
     std::string Text() const;
 };
 
-class AnalyticsSdk {
+class AnalyticsSdk : public SdkPort<AnalyticsSdk> {
 public:
     virtual ~AnalyticsSdk() = default;
     // The result arrives on a worker thread.
@@ -44,8 +45,8 @@ public:
     virtual void SetUserId(const std::string& userId) = 0;
     virtual void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) = 0;
 
-    static std::shared_ptr<AnalyticsSdk> Current();
-    static void Install(std::shared_ptr<AnalyticsSdk> sdk);  // null: the default again
+    // The device default (see SdkPort for Current and Install).
+    static std::shared_ptr<AnalyticsSdk> MakeDefault();
 };
 
 }  // namespace engine::sdk

@@ -1,6 +1,5 @@
 #include "engine/sdk/AttributionSdk.h"
 
-#include "engine/sdk/SdkSlot.h"
 
 namespace engine::sdk {
 namespace {
@@ -11,19 +10,10 @@ public:
     void SetCustomerUserId(const std::string&) override {}
 };
 
-SdkSlot<AttributionSdk>& Slot() {
-    static SdkSlot<AttributionSdk> slot([] { return std::make_shared<NoAttributionSdk>(); });
-    return slot;
-}
-
 }  // namespace
 
-std::shared_ptr<AttributionSdk> AttributionSdk::Current() {
-    return Slot().Get();
-}
-
-void AttributionSdk::Install(std::shared_ptr<AttributionSdk> sdk) {
-    Slot().Set(std::move(sdk));
+std::shared_ptr<AttributionSdk> AttributionSdk::MakeDefault() {
+    return std::make_shared<NoAttributionSdk>();
 }
 
 }  // namespace engine::sdk

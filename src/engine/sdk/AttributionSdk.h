@@ -5,17 +5,18 @@
 #include <map>
 #include <memory>
 #include <string>
+#include "engine/sdk/SdkSlot.h"
 
 namespace engine::sdk {
 
-class AttributionSdk {
+class AttributionSdk : public SdkPort<AttributionSdk> {
 public:
     virtual ~AttributionSdk() = default;
     virtual void SendEvent(const std::string& name, const std::map<std::string, std::string>& values) = 0;
     virtual void SetCustomerUserId(const std::string& id) = 0;
 
-    static std::shared_ptr<AttributionSdk> Current();
-    static void Install(std::shared_ptr<AttributionSdk> sdk);  // null: the default again
+    // The device default (see SdkPort for Current and Install).
+    static std::shared_ptr<AttributionSdk> MakeDefault();
 };
 
 }  // namespace engine::sdk

@@ -1,7 +1,6 @@
 #include "engine/sdk/FacebookSdk.h"
 
 #include "engine/sdk/MainThread.h"
-#include "engine/sdk/SdkSlot.h"
 
 namespace engine::sdk {
 namespace {
@@ -43,19 +42,10 @@ private:
     bool initialized_ = false;
 };
 
-SdkSlot<FacebookSdk>& Slot() {
-    static SdkSlot<FacebookSdk> slot([] { return std::make_shared<NoFacebookSdk>(); });
-    return slot;
-}
-
 }  // namespace
 
-std::shared_ptr<FacebookSdk> FacebookSdk::Current() {
-    return Slot().Get();
-}
-
-void FacebookSdk::Install(std::shared_ptr<FacebookSdk> sdk) {
-    Slot().Set(std::move(sdk));
+std::shared_ptr<FacebookSdk> FacebookSdk::MakeDefault() {
+    return std::make_shared<NoFacebookSdk>();
 }
 
 }  // namespace engine::sdk

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/graphics/Texture2D.h"
+#include "engine/sdk/SdkSlot.h"
 
 namespace engine::sdk {
 
@@ -46,7 +47,7 @@ struct FacebookAppRequest {
     std::string title;
 };
 
-class FacebookSdk {
+class FacebookSdk : public SdkPort<FacebookSdk> {
 public:
     // The error text of the device default.
     static constexpr const char* Unavailable = "Facebook is not available on this device";
@@ -70,8 +71,8 @@ public:
     virtual void CanvasPay(const std::string& product, const std::string& action, int quantity,
                            FacebookCallback done) = 0;
 
-    static std::shared_ptr<FacebookSdk> Current();
-    static void Install(std::shared_ptr<FacebookSdk> sdk);  // null: the default again
+    // The device default (see SdkPort for Current and Install).
+    static std::shared_ptr<FacebookSdk> MakeDefault();
 };
 
 }  // namespace engine::sdk

@@ -1,7 +1,6 @@
 #include "engine/sdk/GameServicesSdk.h"
 
 #include "engine/sdk/MainThread.h"
-#include "engine/sdk/SdkSlot.h"
 
 namespace engine::sdk {
 namespace {
@@ -24,19 +23,10 @@ public:
     Texture2DPtr LocalUserImage() override { return nullptr; }
 };
 
-SdkSlot<GameServicesSdk>& Slot() {
-    static SdkSlot<GameServicesSdk> slot([] { return std::make_shared<SignedOutGameServicesSdk>(); });
-    return slot;
-}
-
 }  // namespace
 
-std::shared_ptr<GameServicesSdk> GameServicesSdk::Current() {
-    return Slot().Get();
-}
-
-void GameServicesSdk::Install(std::shared_ptr<GameServicesSdk> sdk) {
-    Slot().Set(std::move(sdk));
+std::shared_ptr<GameServicesSdk> GameServicesSdk::MakeDefault() {
+    return std::make_shared<SignedOutGameServicesSdk>();
 }
 
 }  // namespace engine::sdk

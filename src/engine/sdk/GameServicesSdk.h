@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/graphics/Texture2D.h"
+#include "engine/sdk/SdkSlot.h"
 
 namespace engine::sdk {
 
@@ -20,7 +21,7 @@ struct PlayGamesClientConfiguration {
     bool forceRefresh = false;
 };
 
-class GameServicesSdk {
+class GameServicesSdk : public SdkPort<GameServicesSdk> {
 public:
     virtual ~GameServicesSdk() = default;
 
@@ -42,8 +43,8 @@ public:
     virtual std::string LocalUserName() = 0;
     virtual Texture2DPtr LocalUserImage() = 0;
 
-    static std::shared_ptr<GameServicesSdk> Current();
-    static void Install(std::shared_ptr<GameServicesSdk> sdk);  // null: the default again
+    // The device default (see SdkPort for Current and Install).
+    static std::shared_ptr<GameServicesSdk> MakeDefault();
 };
 
 }  // namespace engine::sdk

@@ -1,6 +1,5 @@
 #include "engine/sdk/JavaBridge.h"
 
-#include "engine/sdk/SdkSlot.h"
 
 namespace engine::sdk {
 namespace {
@@ -26,11 +25,6 @@ public:
     }
 };
 
-SdkSlot<JavaBridge>& Slot() {
-    static SdkSlot<JavaBridge> slot([] { return std::make_shared<NoJavaBridge>(); });
-    return slot;
-}
-
 }  // namespace
 
 std::string JavaValueText(const JavaValue& value) {
@@ -50,12 +44,8 @@ std::string JavaValueText(const JavaValue& value) {
     return std::visit(Writer{}, value);
 }
 
-std::shared_ptr<JavaBridge> JavaBridge::Current() {
-    return Slot().Get();
-}
-
-void JavaBridge::Install(std::shared_ptr<JavaBridge> bridge) {
-    Slot().Set(std::move(bridge));
+std::shared_ptr<JavaBridge> JavaBridge::MakeDefault() {
+    return std::make_shared<NoJavaBridge>();
 }
 
 }  // namespace engine::sdk

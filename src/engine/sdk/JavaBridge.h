@@ -12,6 +12,7 @@
 #include <string>
 #include <variant>
 #include <vector>
+#include "engine/sdk/SdkSlot.h"
 
 namespace engine::sdk {
 
@@ -33,7 +34,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-class JavaBridge {
+class JavaBridge : public SdkPort<JavaBridge> {
 public:
     // The engine's player class and its field holding the current activity.
     static constexpr const char* PlayerClass = "com.dravik.engine.PlayerActivity";
@@ -48,8 +49,8 @@ public:
     virtual JavaValue Call(const JavaObjectPtr& object, const std::string& method,
                            const std::vector<JavaValue>& args) = 0;
 
-    static std::shared_ptr<JavaBridge> Current();
-    static void Install(std::shared_ptr<JavaBridge> bridge);  // null: the default again
+    // The device default (see SdkPort for Current and Install).
+    static std::shared_ptr<JavaBridge> MakeDefault();
 };
 
 }  // namespace engine::sdk

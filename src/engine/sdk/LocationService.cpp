@@ -1,6 +1,5 @@
 #include "engine/sdk/LocationService.h"
 
-#include "engine/sdk/SdkSlot.h"
 
 namespace engine::sdk {
 namespace {
@@ -14,19 +13,10 @@ public:
     LocationInfo lastData() override { return {}; }
 };
 
-SdkSlot<LocationService>& Slot() {
-    static SdkSlot<LocationService> slot([] { return std::make_shared<LocationOffService>(); });
-    return slot;
-}
-
 }  // namespace
 
-std::shared_ptr<LocationService> LocationService::Current() {
-    return Slot().Get();
-}
-
-void LocationService::Install(std::shared_ptr<LocationService> service) {
-    Slot().Set(std::move(service));
+std::shared_ptr<LocationService> LocationService::MakeDefault() {
+    return std::make_shared<LocationOffService>();
 }
 
 }  // namespace engine::sdk

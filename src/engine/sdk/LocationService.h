@@ -3,6 +3,7 @@
 // has location switched off. Main thread.
 
 #include <memory>
+#include "engine/sdk/SdkSlot.h"
 
 namespace engine::sdk {
 
@@ -14,7 +15,7 @@ struct LocationInfo {
     double timestamp = 0.0;  // seconds since 1970
 };
 
-class LocationService {
+class LocationService : public SdkPort<LocationService> {
 public:
     virtual ~LocationService() = default;
     virtual bool isEnabledByUser() = 0;
@@ -23,8 +24,8 @@ public:
     virtual LocationServiceStatus status() = 0;
     virtual LocationInfo lastData() = 0;
 
-    static std::shared_ptr<LocationService> Current();
-    static void Install(std::shared_ptr<LocationService> service);  // null: the default again
+    // The device default (see SdkPort for Current and Install).
+    static std::shared_ptr<LocationService> MakeDefault();
 };
 
 }  // namespace engine::sdk

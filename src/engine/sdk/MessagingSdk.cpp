@@ -1,6 +1,5 @@
 #include "engine/sdk/MessagingSdk.h"
 
-#include "engine/sdk/SdkSlot.h"
 
 namespace engine::sdk {
 namespace {
@@ -11,19 +10,10 @@ public:
     void SubscribeMessageReceived(MessageHandler) override {}
 };
 
-SdkSlot<MessagingSdk>& Slot() {
-    static SdkSlot<MessagingSdk> slot([] { return std::make_shared<NoMessagingSdk>(); });
-    return slot;
-}
-
 }  // namespace
 
-std::shared_ptr<MessagingSdk> MessagingSdk::Current() {
-    return Slot().Get();
-}
-
-void MessagingSdk::Install(std::shared_ptr<MessagingSdk> sdk) {
-    Slot().Set(std::move(sdk));
+std::shared_ptr<MessagingSdk> MessagingSdk::MakeDefault() {
+    return std::make_shared<NoMessagingSdk>();
 }
 
 }  // namespace engine::sdk

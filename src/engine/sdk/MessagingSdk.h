@@ -8,10 +8,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include "engine/sdk/SdkSlot.h"
 
 namespace engine::sdk {
 
-class MessagingSdk {
+class MessagingSdk : public SdkPort<MessagingSdk> {
 public:
     using TokenHandler = std::function<void(const std::string& token)>;
     using MessageHandler = std::function<void(const std::string& from)>;
@@ -20,8 +21,8 @@ public:
     virtual void SubscribeTokenReceived(TokenHandler handler) = 0;
     virtual void SubscribeMessageReceived(MessageHandler handler) = 0;
 
-    static std::shared_ptr<MessagingSdk> Current();
-    static void Install(std::shared_ptr<MessagingSdk> sdk);  // null: the default again
+    // The device default (see SdkPort for Current and Install).
+    static std::shared_ptr<MessagingSdk> MakeDefault();
 };
 
 }  // namespace engine::sdk

@@ -1,6 +1,5 @@
 #include "engine/sdk/NotificationsSdk.h"
 
-#include "engine/sdk/SdkSlot.h"
 
 namespace engine::sdk {
 namespace {
@@ -11,19 +10,10 @@ public:
     void Cancel(int) override {}
 };
 
-SdkSlot<NotificationsSdk>& Slot() {
-    static SdkSlot<NotificationsSdk> slot([] { return std::make_shared<NoNotificationsSdk>(); });
-    return slot;
-}
-
 }  // namespace
 
-std::shared_ptr<NotificationsSdk> NotificationsSdk::Current() {
-    return Slot().Get();
-}
-
-void NotificationsSdk::Install(std::shared_ptr<NotificationsSdk> sdk) {
-    Slot().Set(std::move(sdk));
+std::shared_ptr<NotificationsSdk> NotificationsSdk::MakeDefault() {
+    return std::make_shared<NoNotificationsSdk>();
 }
 
 }  // namespace engine::sdk

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/graphics/Texture2D.h"
+#include "engine/sdk/SdkSlot.h"
 
 namespace engine::sdk {
 
@@ -24,14 +25,14 @@ struct LocalNotification {
     std::string executionMode;  // "inexact"
 };
 
-class NotificationsSdk {
+class NotificationsSdk : public SdkPort<NotificationsSdk> {
 public:
     virtual ~NotificationsSdk() = default;
     virtual void Schedule(const LocalNotification& notification) = 0;
     virtual void Cancel(int id) = 0;
 
-    static std::shared_ptr<NotificationsSdk> Current();
-    static void Install(std::shared_ptr<NotificationsSdk> sdk);  // null: the default again
+    // The device default (see SdkPort for Current and Install).
+    static std::shared_ptr<NotificationsSdk> MakeDefault();
 };
 
 }  // namespace engine::sdk

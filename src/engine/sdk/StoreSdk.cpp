@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "engine/sdk/MainThread.h"
-#include "engine/sdk/SdkSlot.h"
 
 namespace engine::sdk {
 namespace {
@@ -28,19 +27,10 @@ public:
     std::optional<std::string> LastFailureDescription() override { return std::nullopt; }
 };
 
-SdkSlot<StoreSdk>& Slot() {
-    static SdkSlot<StoreSdk> slot([] { return std::make_shared<NoBillingStoreSdk>(); });
-    return slot;
-}
-
 }  // namespace
 
-std::shared_ptr<StoreSdk> StoreSdk::Current() {
-    return Slot().Get();
-}
-
-void StoreSdk::Install(std::shared_ptr<StoreSdk> sdk) {
-    Slot().Set(std::move(sdk));
+std::shared_ptr<StoreSdk> StoreSdk::MakeDefault() {
+    return std::make_shared<NoBillingStoreSdk>();
 }
 
 }  // namespace engine::sdk

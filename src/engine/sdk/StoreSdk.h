@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "engine/sdk/SdkSlot.h"
 
 namespace engine::sdk {
 
@@ -74,7 +75,7 @@ public:
     virtual void OnDeferred(ProductPtr product) = 0;
 };
 
-class StoreSdk {
+class StoreSdk : public SdkPort<StoreSdk> {
 public:
     virtual ~StoreSdk() = default;
     virtual StoreKind SelectedStore() = 0;
@@ -90,8 +91,8 @@ public:
     virtual std::string LastStoreSpecificErrorCode() = 0;
     virtual std::optional<std::string> LastFailureDescription() = 0;
 
-    static std::shared_ptr<StoreSdk> Current();
-    static void Install(std::shared_ptr<StoreSdk> sdk);  // null: the default again
+    // The device default (see SdkPort for Current and Install).
+    static std::shared_ptr<StoreSdk> MakeDefault();
 };
 
 }  // namespace engine::sdk

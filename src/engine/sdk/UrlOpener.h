@@ -5,16 +5,17 @@
 
 #include <memory>
 #include <string>
+#include "engine/sdk/SdkSlot.h"
 
 namespace engine::sdk {
 
-class UrlOpener {
+class UrlOpener : public SdkPort<UrlOpener> {
 public:
     virtual ~UrlOpener() = default;
     virtual void OpenURL(const std::string& url) = 0;
 
-    static std::shared_ptr<UrlOpener> Current();
-    static void Install(std::shared_ptr<UrlOpener> opener);  // null: a fresh recording default
+    // The device default (see SdkPort for Current and Install).
+    static std::shared_ptr<UrlOpener> MakeDefault();
 };
 
 }  // namespace engine::sdk

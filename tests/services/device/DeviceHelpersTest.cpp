@@ -146,6 +146,16 @@ TEST_F(IdleTest, FiresOnceAfterTheIdleTimeAndATouchRestartsTheCount) {
     EXPECT_EQ(fired, 1);
     Seconds(2);
     EXPECT_EQ(fired, 2);
+
+    // A callback that arms the check again keeps it armed: the check is off before the call.
+    idle->callback_NoOperation = [this, idle] {
+        ++fired;
+        idle->OpenCheck();
+    };
+    idle->OpenCheck();
+    Seconds(181);
+    EXPECT_EQ(fired, 3);
+    EXPECT_TRUE(idle->isOpenCheck);
 }
 
 TEST_F(IdleTest, ArmsOnlyOnDevicesOrWhenAskedTo) {

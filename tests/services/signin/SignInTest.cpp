@@ -27,27 +27,14 @@ using engine::sdk::RecordingGameServicesSdk;
 
 constexpr const char* kWebClientId = "1234567890123-abcdefghijklmnopqrstuvwxyz012345.apps.example";
 
-// A Lua function field that records its arguments as "a, b, ..." into `got`.
-constexpr const char* kRecorder = R"lua(
-    got = {}
-    function Recorder(name)
-        return function(...)
-            local parts = {}
-            for i = 1, select("#", ...) do parts[#parts + 1] = tostring((select(i, ...))) end
-            got[#got + 1] = name .. "(" .. table.concat(parts, ", ") .. ")"
-        end
-    end
-    function Got() local r = table.concat(got, "; ") got = {} return r end
-)lua";
 
 class SignInTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ServiceSettings::WebClientId = kWebClientId;
-        lua.Do(kRecorder);
     }
     void TearDown() override { ServiceSettings::ResetToDefaults(); }
-    std::string Got() { return lua.Run("return Got()").at(0).AsString(); }
+    std::string Got() { return lua.Got(); }
     std::vector<std::string> photos;
     GooglePlayManger::PhotoCallback Photo() {
         return [this](bool ok, engine::SpritePtr s) {
@@ -168,12 +155,11 @@ TEST_F(SignInTest, SignInWithAppleAnswersThatThisBuildHasNone) {
 TEST(SignInDeviceTest, NobodyIsSignedInOnAPlainDevice) {
     engine::testing::SteppedPlayer player;
     services::testing::LuaFixture lua(&RegisterSignInLua);
-    lua.Do(kRecorder);
     auto* gp = engine::GameObject::Create("root")->AddComponent<GooglePlayManger>();
     lua.SetGlobal("gp", gp);
     lua.Do(R"(gp.OnSignInResult = Recorder("in") gp:Init(false, false) gp:SignIn())");
     player.Step();
-    EXPECT_EQ(lua.Run("return Got()").at(0).AsString(), "in(, , , 0)");
+    EXPECT_EQ(lua.Got(), "in(, , , 0)");
 }
 
 }  // namespace

@@ -25,19 +25,13 @@ using engine::sdk::FacebookResult;
 using engine::sdk::FacebookSdk;
 using engine::sdk::RecordingFacebookSdk;
 
-// Every callback field records "Field(arg, ...)" into `got`.
+// Every callback field records "Field(arg, ...)".
 constexpr const char* kRecorders = R"lua(
-    got = {}
     for _, name in ipairs({"OnInit", "OnHide", "OnAppLinkResult", "OnRefreshCurrentAccessToken",
                            "OnAppRequestResult", "OnShareResult", "OnCustomRequestResult", "OnPayResult",
                            "OnSignInResult", "OnSignIOutResult", "OnFBLoginForPublishResult"}) do
-        fb[name] = function(...)
-            local parts = {}
-            for i = 1, select("#", ...) do parts[#parts + 1] = tostring((select(i, ...))) end
-            got[#got + 1] = name .. "(" .. table.concat(parts, ", ") .. ")"
-        end
+        fb[name] = Recorder(name)
     end
-    function Got() local r = table.concat(got, "; ") got = {} return r end
 )lua";
 
 class FacebookManagerTest : public ::testing::Test {
@@ -47,7 +41,7 @@ protected:
         lua.SetGlobal("fb", manager);
         lua.Do(kRecorders);
     }
-    std::string Got() { return lua.Run("return Got()").at(0).AsString(); }
+    std::string Got() { return lua.Got(); }
 
     engine::testing::SteppedPlayer player;
     services::testing::ScopedFake<FacebookSdk, RecordingFacebookSdk> sdk;
@@ -195,7 +189,7 @@ TEST(FacebookDeviceTest, WithoutFacebookItInitialisesLoggedOutAndAnswersWithErro
     lua.Do(kRecorders);
     lua.Do("fb:Init() fb:SignIn() fb:ShareLink('a', 'b', 'c', 'd') fb:CallPay('p')");
     player.Step();
-    EXPECT_EQ(lua.Run("return Got()").at(0).AsString(),
+    EXPECT_EQ(lua.Got(),
               "OnInit(false, true); "
               "OnSignInResult(Facebook is not available on this device, , , , false); "
               "OnShareResult(Facebook is not available on this device, , false); "
