@@ -1,5 +1,7 @@
 #include "frame/util/Util.h"
 
+#include "services/device/AndroidAuxiliary.h"
+
 #include <utility>
 
 #include "engine/app/Application.h"
@@ -78,9 +80,9 @@ int Util::CheckNetWork() {
     }
 }
 
-void Util::HandheldVibrate(int, int) {
-    // Forwarded to the Android device bridge once it exists; a headless player
-    // has nothing to vibrate.
+void Util::HandheldVibrate(int milliseconds, int amplitude) {
+    // A device without the helper library makes this a JavaException.
+    AndroidAuxiliary::OnVibrate(milliseconds, amplitude);
 }
 
 void Util::ExitApp() {
