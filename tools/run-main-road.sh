@@ -60,10 +60,10 @@ http {
 CONF
   "$NGINX" -p "$PREFIX" -c "$PREFIX/nginx.conf" -e "$PREFIX/error.log" &
   NGINX_PID=$!
-  for _ in $(seq 1 200); do
+  # Ready once the port accepts (each probe is a connect attempt); an nginx that ended lost the port.
+  for _ in $(seq 1 5000); do
     accepts "$PORT" && break
     kill -0 "$NGINX_PID" 2>/dev/null || break
-    sleep 0.01
   done
   if accepts "$PORT"; then break; fi
   wait "$NGINX_PID" 2>/dev/null || true

@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "resources/hotupdate/check/AssetCheckModule.h"
 #include "resources/hotupdate/check/ItemLine.h"
 #include "resources/hotupdate/check/ItemModule.h"
+#include "support/HotUpdateTestSupport.h"
+#include "support/SteppedPlayer.h"
 
 namespace {
 
@@ -50,6 +53,24 @@ TEST(ItemModuleTest, AModuleNameIsOneSafeFolderName) {
     EXPECT_EQ(ItemModule::PackSuffix("VekMenu"), "vekmenu.lo");
     EXPECT_EQ(ItemModule::PackSuffix("vekmenu.lo"), "vekmenu.lo");
     EXPECT_EQ(ItemModule::PackSuffix("VEKMENU.LO"), "vekmenu.lo.lo");
+}
+
+TEST(AssetCheckModuleTest, TheLeastRecentlyUsedChildIsPickedAndBecomesTheMostRecent) {
+    testsupport::ResetHotUpdate();
+    engine::testing::SteppedPlayer player;
+    auto& registry = Ostrel::AssetCheck::AssetCheckModule::Instance();
+    EXPECT_EQ(registry.GetCacheUnModule(), nullptr);
+    auto a = registry.GetModule("a");
+    player.Step(1.0);
+    auto b = registry.GetModule("b");
+    player.Step(1.0);
+    registry.GetModule("assetbundleinfo");
+    EXPECT_EQ(registry.GetModule("a"), a);  // the same module, used again now
+    player.Step(1.0);
+    EXPECT_EQ(registry.GetCacheUnModule(), b);
+    player.Step(1.0);
+    EXPECT_EQ(registry.GetCacheUnModule(), a);
+    testsupport::ResetHotUpdate();
 }
 
 }  // namespace
