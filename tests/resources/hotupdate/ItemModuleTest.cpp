@@ -57,7 +57,7 @@ TEST(ItemModuleTest, AModuleNameIsOneSafeFolderName) {
 
 TEST(AssetCheckModuleTest, TheLeastRecentlyUsedChildIsPickedAndBecomesTheMostRecent) {
     testsupport::ResetHotUpdate();
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto& registry = Ostrel::AssetCheck::AssetCheckModule::Instance();
     EXPECT_EQ(registry.GetCacheUnModule(), nullptr);
     auto a = registry.GetModule("a");
