@@ -15,6 +15,13 @@
 #include "resources/bundles/BundlesLua.h"
 #include "framework/core/FrameworkLua.h"
 #include "framework/values/ValuesLua.h"
+#include "services/ads/AdsLua.h"
+#include "services/analytics/AnalyticsLua.h"
+#include "services/device/DeviceLua.h"
+#include "services/notifications/NotificationsLua.h"
+#include "services/signin/SignInLua.h"
+#include "services/social/SocialLua.h"
+#include "services/store/StoreLua.h"
 
 namespace {
 constexpr LuaBindingArea kAreas[] = {
@@ -30,6 +37,13 @@ constexpr LuaBindingArea kAreas[] = {
     {"socket", &RegisterSocketLua},
     {"app host", &RegisterHostLua},
     {"bundles", &RegisterBundlesLua},
+    {"ad mediation", &RegisterAdsLua},
+    {"store purchases", &RegisterStoreLua},
+    {"analytics and attribution", &RegisterAnalyticsLua},
+    {"notifications", &RegisterNotificationsLua},
+    {"social", &RegisterSocialLua},
+    {"game-services sign-in", &RegisterSignInLua},
+    {"device helpers", &RegisterDeviceLua},
 };
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "frame/mvc/AppManagers.h"
 #include "frame/startup/AppRoot.h"
 #include "framework/components/FrameworkComponents.h"
+#include "services/ServiceComponents.h"
 #include "ui/HeadImagePro.h"
 
 void RegisterHostComponents() {
@@ -13,4 +14,5 @@ void RegisterHostComponents() {
     r.Register<AppRoot>("AppRoot");
     r.Register<HeadImagePro>("HeadImagePro");
     ForEachAppManager([&r](auto manager) { r.Register<typename decltype(manager)::Type>(manager.name); });
+    RegisterServiceComponents();
 }

@@ -16,7 +16,10 @@ function Main.Start()
                          "Timer", "Ostrel.Framework.FrameUtil", "DravikGame.NetworkManager",
                          "App.ProgressFactory", "LuaManager", "AppRoot", "DravikGame.View", "ShowFPS",
                          "AudioSource", "AudioClip", "Ostrel.Framework.AudioSingle",
-                         "Ostrel.Framework.AudioMulti"}) do
+                         "Ostrel.Framework.AudioMulti",
+                         "plugins_3th.MaxAdsManager", "DravikGame.IAPManager", "Purchasing.Product", "FireBaseManager",
+                         "AFEventManager", "NotificationMessageScripts", "FacebookManager", "GooglePlayManger",
+                         "DravikGame.GameCenterManager", "SignInWithAppleManger", "plugins_3th.LongTimeNoOperation"}) do
     need(path)
   end
   local app = AppRoot.GetInstance()
