@@ -14,6 +14,7 @@
 #include "framework/values/IntegerText.h"
 #include "resources/bundles/ResManager.h"
 #include "resources/bundles/StreamEncryption.h"
+#include "resources/hotupdate/helpers/DownProject.h"
 #include "services/ServiceSettings.h"
 
 namespace {
@@ -209,11 +210,12 @@ bool AppConst::LoadSettingsFile(const std::filesystem::path& file) {
         return false;
     }
     // The same file carries the script-text key, the bundle scramble key and
-    // the vendor services' keys and ids.
+    // the vendor services' keys and ids, and the package download's test address.
     bool ok = ApplySettings(doc);
     ok = StreamEncryption::ApplySettings(doc) && ok;
     ok = Ostrel::Game::ResManager::ApplySettings(doc) && ok;
     ok = ServiceSettings::ApplySettings(doc) && ok;
+    ok = DravikGame::DownProject::ApplySettings(doc) && ok;
     return ok;
 }
 

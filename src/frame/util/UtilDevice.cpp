@@ -9,6 +9,7 @@
 #include "engine/app/SystemInfo.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "frame/settings/AppConst.h"
+#include "services/device/AndroidAuxiliary.h"
 
 using engine::Application;
 using engine::RuntimePlatform;
