@@ -1,6 +1,6 @@
 // Call overhead of the brevin binder against the same calls written directly on
 // the Lua C API: a bound method called from a Lua loop, and a Lua function
-// called from C++. Results are recorded in docs/ARCHITECTURE.md.
+// called from C++. Results are recorded in docs/PERFORMANCE.md.
 
 #include <benchmark/benchmark.h>
 
@@ -27,11 +27,18 @@ return function(obj, n)
 end
 )lua";
 
-// Runs kLoop's function once per benchmark iteration with obj at index objIdx.
-void RunLoop(benchmark::State& st, lua_State* L, int objIdx) {
+// Runs kLoop's function once per benchmark iteration with obj at index objIdx;
+// interpreted: with the compiler off for the loop (as in code that is not hot,
+// or where the platform forbids compiling).
+void RunLoop(benchmark::State& st, lua_State* L, int objIdx, bool interpreted = false) {
     luaL_loadstring(L, kLoop);
     lua_call(L, 0, 1);
     int fn = lua_gettop(L);
+    if (interpreted) {
+        luaL_loadstring(L, "jit.off(..., true)");
+        lua_pushvalue(L, fn);
+        lua_call(L, 1, 0);
+    }
     for (auto _ : st) {
         lua_pushvalue(L, fn);
         lua_pushvalue(L, objIdx);
@@ -80,6 +87,56 @@ void BM_MethodFromLua_Brevin(benchmark::State& st) {
     RunLoop(st, L, lua_gettop(L));
 }
 BENCHMARK(BM_MethodFromLua_Brevin);
+
+// The same method declared as never calling back into Lua: the FFI fast path.
+struct FastCounter : Counter {};
+
+void BM_MethodFromLua_BrevinNoCallback(benchmark::State& st) {
+    brevin::State state;
+    brevin::Class<FastCounter>(state, "Bench", "FastCounter").Method("Add", &FastCounter::Add, brevin::kNoCallback);
+    lua_State* L = state.L();
+    FastCounter counter;
+    brevin::Stack<FastCounter*>::Push(L, &counter);
+    RunLoop(st, L, lua_gettop(L));
+}
+BENCHMARK(BM_MethodFromLua_BrevinNoCallback);
+
+void BM_MethodFromLua_RawApiInterpreted(benchmark::State& st) {
+    lua_State* L = luaL_newstate();
+    luaL_openlibs(L);
+    Counter counter;
+    *static_cast<Counter**>(lua_newuserdata(L, sizeof(Counter*))) = &counter;
+    int obj = lua_gettop(L);
+    lua_newtable(L);
+    lua_newtable(L);
+    lua_pushcfunction(L, &RawAdd);
+    lua_setfield(L, -2, "Add");
+    lua_setfield(L, -2, "__index");
+    lua_setmetatable(L, obj);
+    RunLoop(st, L, obj, true);
+    lua_close(L);
+}
+BENCHMARK(BM_MethodFromLua_RawApiInterpreted);
+
+void BM_MethodFromLua_BrevinInterpreted(benchmark::State& st) {
+    brevin::State state;
+    brevin::Class<Counter>(state, "Bench", "Counter").Method("Add", &Counter::Add);
+    lua_State* L = state.L();
+    Counter counter;
+    brevin::Stack<Counter*>::Push(L, &counter);
+    RunLoop(st, L, lua_gettop(L), true);
+}
+BENCHMARK(BM_MethodFromLua_BrevinInterpreted);
+
+void BM_MethodFromLua_BrevinNoCallbackInterpreted(benchmark::State& st) {
+    brevin::State state;
+    brevin::Class<FastCounter>(state, "Bench", "FastCounter").Method("Add", &FastCounter::Add, brevin::kNoCallback);
+    lua_State* L = state.L();
+    FastCounter counter;
+    brevin::Stack<FastCounter*>::Push(L, &counter);
+    RunLoop(st, L, lua_gettop(L), true);
+}
+BENCHMARK(BM_MethodFromLua_BrevinNoCallbackInterpreted);
 
 // The same method on a class that also has properties: __index is then a small
 // Lua closure (methods first, then getters).
