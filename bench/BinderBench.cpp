@@ -61,7 +61,8 @@ int RawAdd(lua_State* L) {
     return 1;
 }
 
-void BM_MethodFromLua_RawApi(benchmark::State& st) {
+// Runs the loop on the hand-written binding of counter.
+void RunRawLoop(benchmark::State& st, bool interpreted) {
     lua_State* L = luaL_newstate();
     luaL_openlibs(L);
     Counter counter;
@@ -73,18 +74,28 @@ void BM_MethodFromLua_RawApi(benchmark::State& st) {
     lua_setfield(L, -2, "Add");
     lua_setfield(L, -2, "__index");
     lua_setmetatable(L, obj);
-    RunLoop(st, L, obj);
+    RunLoop(st, L, obj, interpreted);
     lua_close(L);
+}
+
+void BM_MethodFromLua_RawApi(benchmark::State& st) {
+    RunRawLoop(st, false);
 }
 BENCHMARK(BM_MethodFromLua_RawApi);
 
-void BM_MethodFromLua_Brevin(benchmark::State& st) {
+// Runs the loop on a bound counter of type C, its Add bound with the extra arguments.
+template <class C, class... Tag>
+void RunBoundLoop(benchmark::State& st, bool interpreted, Tag... tag) {
     brevin::State state;
-    brevin::Class<Counter>(state, "Bench", "Counter").Method("Add", &Counter::Add);
+    brevin::Class<C>(state, "Bench", "Counter").Method("Add", &C::Add, tag...);
     lua_State* L = state.L();
-    Counter counter;
-    brevin::Stack<Counter*>::Push(L, &counter);
-    RunLoop(st, L, lua_gettop(L));
+    C counter;
+    brevin::Stack<C*>::Push(L, &counter);
+    RunLoop(st, L, lua_gettop(L), interpreted);
+}
+
+void BM_MethodFromLua_Brevin(benchmark::State& st) {
+    RunBoundLoop<Counter>(st, false);
 }
 BENCHMARK(BM_MethodFromLua_Brevin);
 
@@ -92,49 +103,22 @@ BENCHMARK(BM_MethodFromLua_Brevin);
 struct FastCounter : Counter {};
 
 void BM_MethodFromLua_BrevinNoCallback(benchmark::State& st) {
-    brevin::State state;
-    brevin::Class<FastCounter>(state, "Bench", "FastCounter").Method("Add", &FastCounter::Add, brevin::kNoCallback);
-    lua_State* L = state.L();
-    FastCounter counter;
-    brevin::Stack<FastCounter*>::Push(L, &counter);
-    RunLoop(st, L, lua_gettop(L));
+    RunBoundLoop<FastCounter>(st, false, brevin::kNoCallback);
 }
 BENCHMARK(BM_MethodFromLua_BrevinNoCallback);
 
 void BM_MethodFromLua_RawApiInterpreted(benchmark::State& st) {
-    lua_State* L = luaL_newstate();
-    luaL_openlibs(L);
-    Counter counter;
-    *static_cast<Counter**>(lua_newuserdata(L, sizeof(Counter*))) = &counter;
-    int obj = lua_gettop(L);
-    lua_newtable(L);
-    lua_newtable(L);
-    lua_pushcfunction(L, &RawAdd);
-    lua_setfield(L, -2, "Add");
-    lua_setfield(L, -2, "__index");
-    lua_setmetatable(L, obj);
-    RunLoop(st, L, obj, true);
-    lua_close(L);
+    RunRawLoop(st, true);
 }
 BENCHMARK(BM_MethodFromLua_RawApiInterpreted);
 
 void BM_MethodFromLua_BrevinInterpreted(benchmark::State& st) {
-    brevin::State state;
-    brevin::Class<Counter>(state, "Bench", "Counter").Method("Add", &Counter::Add);
-    lua_State* L = state.L();
-    Counter counter;
-    brevin::Stack<Counter*>::Push(L, &counter);
-    RunLoop(st, L, lua_gettop(L), true);
+    RunBoundLoop<Counter>(st, true);
 }
 BENCHMARK(BM_MethodFromLua_BrevinInterpreted);
 
 void BM_MethodFromLua_BrevinNoCallbackInterpreted(benchmark::State& st) {
-    brevin::State state;
-    brevin::Class<FastCounter>(state, "Bench", "FastCounter").Method("Add", &FastCounter::Add, brevin::kNoCallback);
-    lua_State* L = state.L();
-    FastCounter counter;
-    brevin::Stack<FastCounter*>::Push(L, &counter);
-    RunLoop(st, L, lua_gettop(L), true);
+    RunBoundLoop<FastCounter>(st, true, brevin::kNoCallback);
 }
 BENCHMARK(BM_MethodFromLua_BrevinNoCallbackInterpreted);
 
