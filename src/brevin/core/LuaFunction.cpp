@@ -142,6 +142,7 @@ LuaFunction LuaFunction::FromStack(lua_State* L, int idx) {
 std::vector<Value> LuaFunction::Invoke(const std::vector<Value>& args) const {
     lua_State* L = MainState();
     if (L == nullptr || !IsValid()) detail::ThrowNotCallable(cell_ ? cell_->core.get() : nullptr);
+    const CallDepth depth;
     int base = lua_gettop(L);
     detail::StackGuard guard{L, base};
     if (!lua_checkstack(L, static_cast<int>(args.size()) + 4)) throw LuaError("Lua stack overflow");

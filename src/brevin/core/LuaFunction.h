@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "brevin/core/CallDepth.h"
 #include "brevin/core/LuaError.h"
 #include "brevin/core/LuaRef.h"
 #include "brevin/core/Stack.h"
@@ -113,6 +114,7 @@ public:
     R Call(const A&... args) const {
         lua_State* L = MainState();
         if (L == nullptr || !IsValid()) detail::ThrowNotCallable(cell_ ? cell_->core.get() : nullptr);
+        const CallDepth depth;
         int base = lua_gettop(L);
         detail::StackGuard guard{L, base};
         if (!lua_checkstack(L, static_cast<int>(sizeof...(A)) + 4)) throw LuaError("Lua stack overflow");

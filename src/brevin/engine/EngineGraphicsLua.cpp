@@ -8,7 +8,7 @@
 #include "engine/graphics/Texture2D.h"
 #include "engine/math/Rect.h"
 #include "engine/scene/RectTransform.h"
-#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/graphics/CanvasScaler.h"
 #include "engine/web/DownloadHandler.h"
 
 namespace brevin {

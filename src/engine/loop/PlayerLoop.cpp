@@ -5,9 +5,13 @@
 #include <string>
 
 #include "engine/app/Application.h"
-#include "engine/core/Debug.h"
+#include "engine/core/Guard.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/scene/Scene.h"
+#include "engine/sdk/MainThread.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 
@@ -25,9 +29,24 @@ PlayerLoop::PlayerLoop(Scene& scene, const Clock& clock)
     g_current = this;
     // Input's frame boundary comes first, so every phase sees this frame's keys.
     AddFrameHook(FramePhase::FrameStart, [] { Input::NewFrame(); });
+    // Contacts, bodies and fixed-step tweens after each step's FixedUpdates;
+    // tweens after Update and after LateUpdate.
+    AddFrameHook(FramePhase::FixedStep, [this] {
+        Physics2D::DeliverContacts();
+        Physics::DeliverContacts();
+        Physics2D::StepBodies(Time::fixedDeltaTime());
+        TweenManager::Update(this, UpdateType::Fixed, Time::fixedDeltaTime(), Time::fixedDeltaTime());
+    });
+    AddFrameHook(FramePhase::Poll,
+                 [this] { TweenManager::Update(this, UpdateType::Normal, Time::deltaTime(), Time::unscaledDeltaTime()); });
+    AddFrameHook(FramePhase::Late,
+                 [this] { TweenManager::Update(this, UpdateType::Late, Time::deltaTime(), Time::unscaledDeltaTime()); });
+    // Results and events of the service stand-ins reach the main thread here.
+    AddFrameHook(FramePhase::Poll, [] { sdk::MainThread::Drain(); });
 }
 
 PlayerLoop::~PlayerLoop() {
+    TweenManager::ForgetLoop(this);
     if (g_current != this) return;
     g_current = previous_;
     // Time must not keep reading this loop's clock: the previous loop gets its
@@ -69,13 +88,7 @@ void PlayerLoop::RunHooks(FramePhase phase) {
     for (std::size_t i = 0; i < count; ++i) {
         Hook& h = list[i];
         if (h.removed || !h.fn) continue;
-        try {
-            h.fn();
-        } catch (const std::exception& e) {
-            Debug::LogException(std::string("Frame hook (") + FramePhaseName(phase) + "): " + e.what());
-        } catch (...) {
-            Debug::LogException(std::string("Frame hook (") + FramePhaseName(phase) + "): unknown exception");
-        }
+        RunGuarded(h.fn, [phase] { return std::string("Frame hook (") + FramePhaseName(phase) + ")"; });
     }
 }
 

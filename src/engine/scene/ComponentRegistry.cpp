@@ -1,9 +1,27 @@
 #include "engine/scene/ComponentRegistry.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/graphics/Camera.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/graphics/Canvas.h"
+#include "engine/ui/graphics/CanvasGroup.h"
+#include "engine/ui/graphics/CanvasScaler.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/RawImage.h"
+#include "engine/ui/graphics/RectMask2D.h"
+#include "engine/ui/graphics/Text.h"
+#include "engine/ui/layout/LayoutGroup.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/InputField.h"
+#include "engine/ui/widgets/ScrollRect.h"
+#include "engine/ui/widgets/Slider.h"
+#include "engine/ui/widgets/Toggle.h"
+#include "engine/ui/widgets/ToggleGroup.h"
 
 namespace engine {
 
@@ -17,6 +35,35 @@ ComponentRegistry::ComponentRegistry() {
     Register<RectTransform>("RectTransform");
     Register<Camera>("Camera");
     Register<CanvasScaler>("CanvasScaler");
+    // UI
+    Register<Canvas>("Canvas");
+    Register<CanvasGroup>("CanvasGroup");
+    Register<RectMask2D>("RectMask2D");
+    Register<Image>("Image");
+    Register<RawImage>("RawImage");
+    Register<Text>("Text");
+    Register<Button>("Button");
+    Register<Toggle>("Toggle");
+    Register<ToggleGroup>("ToggleGroup");
+    Register<Slider>("Slider");
+    Register<InputField>("InputField");
+    Register<ScrollRect>("ScrollRect");
+    Register<LayoutElement>("LayoutElement");
+    Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+    Register<VerticalLayoutGroup>("VerticalLayoutGroup");
+    Register<GridLayoutGroup>("GridLayoutGroup");
+    Register<ContentSizeFitter>("ContentSizeFitter");
+    Register<EventSystem>("EventSystem");
+    // Physics
+    Register<Collider2D>("Collider2D");
+    Register<BoxCollider2D>("BoxCollider2D");
+    Register<CircleCollider2D>("CircleCollider2D");
+    Register<Rigidbody2D>("Rigidbody2D");
+    Register<Collider>("Collider");
+    Register<BoxCollider>("BoxCollider");
+    Register<SphereCollider>("SphereCollider");
+    // Audio
+    Register<AudioSource>("AudioSource");
 }
 
 bool ComponentRegistry::Contains(std::string_view name) const {

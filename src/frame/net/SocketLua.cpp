@@ -78,10 +78,7 @@ void RegisterSocketLua(brevin::State& state) {
         .Method("OnInit", &NetworkManager::OnInit)
         .Method("Unload", &NetworkManager::Unload)
         .Method("CallMethod", &CallNetworkMethod)
-        .StaticMethod("AddEvent",
-                      [](int event, std::shared_ptr<ByteBuffer> data) {
-                          NetworkManager::AddEvent(event, std::move(data));
-                      })
+        .StaticMethod("AddEvent", &NetworkManager::AddEvent)
         .Method("SendConnect", &NetworkManager::SendConnect)
         .Method("SendConnectIP", &NetworkManager::SendConnectIP)
         .Method("SendMessage", &NetworkManager::SendMessage)

@@ -1,42 +1,18 @@
 #include "frame/startup/HostComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "frame/mvc/AppManagers.h"
 #include "frame/startup/AppRoot.h"
-#include "frame/lua/DictionaryManager.h"
-#include "frame/startup/GameManager.h"
-#include "frame/lua/LuaManager.h"
-#include "frame/net/NetworkManager.h"
-#include "frame/panels/PanelManager.h"
-#include "frame/sound/SoundManager.h"
-#include "resources/hotupdate/DownProject.h"
-#include "services/AFEventManager.h"
-#include "services/FacebookManager.h"
-#include "services/FireBaseManager.h"
-#include "services/GameCenterManager.h"
-#include "services/GooglePlayManger.h"
-#include "services/IAPManager.h"
-#include "services/NotificationMessageScripts.h"
+#include "framework/components/FrameworkComponents.h"
+#include "services/ServiceComponents.h"
 #include "ui/HeadImagePro.h"
-#include "ui/SpriteManager.h"
 
 void RegisterHostComponents() {
     using namespace DravikGame;
     auto& r = engine::ComponentRegistry::Instance();
+    Ostrel::Framework::RegisterFrameworkComponents();
     r.Register<AppRoot>("AppRoot");
     r.Register<HeadImagePro>("HeadImagePro");
-    r.Register<::LuaManager>("LuaManager");
-    r.Register<PanelManager>("PanelManager");
-    r.Register<SoundManager>("SoundManager");
-    r.Register<NetworkManager>("NetworkManager");
-    r.Register<GameManager>("GameManager");
-    r.Register<DownProject>("DownProject");
-    r.Register<NotificationMessageScripts>("NotificationMessageScripts");
-    r.Register<AFEventManager>("AFEventManager");
-    r.Register<::DictionaryManager>("DictionaryManager");
-    r.Register<IAPManager>("IAPManager");
-    r.Register<FireBaseManager>("FireBaseManager");
-    r.Register<GooglePlayManger>("GooglePlayManger");
-    r.Register<FacebookManager>("FacebookManager");
-    r.Register<GameCenterManager>("GameCenterManager");
-    r.Register<SpriteManager>("SpriteManager");
+    ForEachAppManager([&r](auto manager) { r.Register<typename decltype(manager)::Type>(manager.name); });
+    RegisterServiceComponents();
 }

@@ -5,6 +5,11 @@
 //
 // Errors of the file, digest and parse helpers are thrown (std::runtime_error
 // and its kin) and reach a calling script as Lua errors.
+//
+// One class; its definitions are split by area: Util.cpp (calls into Lua,
+// logging, time), UtilText.cpp (digests, numbers, text), UtilFiles.cpp (paths,
+// files, loaders), UtilDevice.cpp (device and platform), UtilScene.cpp (scene
+// helpers, camera capture, click position).
 
 #include <array>
 #include <cstdint>
@@ -17,7 +22,9 @@
 
 #include "engine/core/CancellationTokenSource.h"
 #include "engine/routine/Routine.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/Ref.h"
 #include "engine/web/DownloadHandler.h"
 
@@ -179,6 +186,34 @@ public:
     static engine::GameObject* Child(const engine::GameObject* go, std::string_view subnode);
     static engine::GameObject* Peer(const engine::Transform* go, std::string_view subnode);
     static engine::GameObject* Peer(const engine::GameObject* go, std::string_view subnode);
+    // A fresh component of type T on go: every T already there is destroyed at
+    // the end of the frame. None for no object.
+    template <class T>
+    static T* Add(engine::GameObject* go) {
+        if (go == nullptr) return nullptr;
+        for (T* old : go->GetComponents<T>()) engine::Object::Destroy(old);
+        return go->AddComponent<T>();
+    }
+    template <class T>
+    static T* Add(engine::Transform* go) {
+        return go != nullptr ? Add<T>(go->gameObject()) : nullptr;
+    }
+    // The component of type T on the child at the path below go; none when go is
+    // none, the path does not resolve, or the child has no T.
+    template <class T>
+    static T* Get(const engine::GameObject* go, std::string_view subnode) {
+        engine::GameObject* child = Child(go, subnode);
+        return child != nullptr ? child->GetComponent<T>() : nullptr;
+    }
+    template <class T>
+    static T* Get(const engine::Transform* go, std::string_view subnode) {
+        engine::GameObject* child = Child(go, subnode);
+        return child != nullptr ? child->GetComponent<T>() : nullptr;
+    }
+    template <class T>
+    static T* Get(const engine::Component* go, std::string_view subnode) {
+        return go != nullptr ? Get<T>(go->transform(), subnode) : nullptr;
+    }
     // Destroys every child of go (at the end of the frame), last to first.
     static void ClearChild(const engine::Transform* go);
     // A full collection of the app's Lua state, when there is one (the native

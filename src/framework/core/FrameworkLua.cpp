@@ -37,11 +37,10 @@ void RegisterFrameworkLua(brevin::State& state) {
     // A frame object or a function returning true to be called again; nil is
     // rejected.
     brevin::Class<FrameUtil>(state, "Ostrel.Framework", "FrameUtil")
-        .StaticMethod("M_update", [] { FrameUtil::M_update(); })
-        .StaticMethod("M_register",
-                      [](std::shared_ptr<IFrame> frame) { FrameUtil::M_register(std::move(frame)); })
-        .StaticMethod("M_register", [](RepeatFunc callback) { FrameUtil::M_register(std::move(callback)); })
-        .StaticMethod("M_nextFrameDo", [](Action callback) { FrameUtil::M_nextFrameDo(std::move(callback)); })
+        .StaticMethod("M_update", &FrameUtil::M_update)
+        .StaticMethod("M_register", static_cast<void (*)(std::shared_ptr<IFrame>)>(&FrameUtil::M_register))
+        .StaticMethod("M_register", static_cast<void (*)(RepeatFunc)>(&FrameUtil::M_register))
+        .StaticMethod("M_nextFrameDo", &FrameUtil::M_nextFrameDo)
         .Method("M_doLogic", &FrameUtil::M_doLogic);
 
     brevin::Class<Timer>(state, "", "Timer")

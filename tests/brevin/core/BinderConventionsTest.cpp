@@ -170,7 +170,7 @@ TEST_F(BinderConventionsTest, ACollectionMemberIsAPartOfItsOwner) {
         "local items = T.Bag.New().items collectgarbage() collectgarbage() "
         "items:Add(3) return items.Count == 3 and items[2] == 3, "
         "'the owner stays alive: ' .. tostring(items) .. ' ' .. tostring(items.Count) .. ' ' .. tostring(items[2])");
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     engine::GameObject* go = engine::GameObject::Create("shelf");
     auto* shelf = go->AddComponent<convtest::Shelf>();
     Stack<convtest::Shelf*>::Push(state.L(), shelf);

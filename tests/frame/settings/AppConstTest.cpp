@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include "engine/web/WebClient.h"
+#include "frame/net/NetworkManager.h"
+#include "frame/net/SocketClient.h"
+
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -13,16 +19,16 @@
 #include "frame/settings/AppConst.h"
 #include "frame/settings/AppLanguage.h"
 #include "frame/settings/BuildServerSettings.h"
+#include "support/QuietLog.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 class AppConstTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Debug::SetEcho(false); }
+    testsupport::QuietLog quiet;
     void TearDown() override {
         AppConst::ResetToDefaults();
-        engine::Debug::SetEcho(true);
     }
     testsupport::AppFolders folders;
 };
@@ -116,6 +122,32 @@ TEST_F(AppConstTest, BrokenOrMissingSettingsFileChangesNothing) {
     EXPECT_FALSE(AppConst::IsValidAesSecret("012345678901234"));
     EXPECT_FALSE(AppConst::IsValidAesSecret("01234567890123a5"));
     EXPECT_TRUE(AppConst::IsValidAesSecret("0000000000000000"));
+}
+
+TEST_F(AppConstTest, ASettingsFileMustBeARegularFile) {
+    testsupport::TempFolder dir;
+    const std::string fifo = dir / "settings.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    engine::LogCapture capture;
+    EXPECT_FALSE(AppConst::LoadSettingsFile(fifo));  // at once: nothing waits for a writer
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "not a regular file"));
+}
+
+TEST_F(AppConstTest, TheLimitsSectionSetsTheQueueAndBodyBounds) {
+    auto& web = engine::WebClient::Instance().settings();
+    ASSERT_TRUE(AppConst::ApplySettings(nlohmann::json::parse(
+        R"({"Limits": {"SocketEventQueue": 77, "SocketSendQueueBytes": 5000, "WebBodyMaxBytes": 123456}})")));
+    EXPECT_EQ(DravikGame::NetworkManager::EventQueueLimit(), 77u);
+    EXPECT_EQ(DravikGame::SocketClient::SendQueueLimit(), 5000u);
+    EXPECT_EQ(web.maxBodyBytes, 123456u);
+    engine::LogCapture capture;
+    EXPECT_FALSE(AppConst::ApplySettings(nlohmann::json::parse(R"({"Limits": {"SocketEventQueue": 0}})")));
+    EXPECT_FALSE(AppConst::ApplySettings(nlohmann::json::parse(R"({"Limits": {"WebBodyMaxBytes": "big"}})")));
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "SocketEventQueue must be a whole number of at least 1"));
+    EXPECT_EQ(DravikGame::NetworkManager::EventQueueLimit(), 77u);
+    DravikGame::NetworkManager::SetEventQueueLimit(0);
+    DravikGame::SocketClient::SetSendQueueLimit(0);
+    web.maxBodyBytes = engine::WebSettings::kDefaultMaxBodyBytes;
 }
 
 using BuildServerSettingsTest = AppConstTest;

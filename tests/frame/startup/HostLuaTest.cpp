@@ -19,6 +19,7 @@
 #include "frame/util/UtilLua.h"
 #include "framework/core/FrameworkLua.h"
 #include "resources/loaders/LoaderFactory.h"
+#include "resources/loaders/LoadersLua.h"
 #include "support/StartUpTestSupport.h"
 #include "support/SteppedPlayer.h"
 #include "support/TempFolder.h"
@@ -34,14 +35,17 @@ protected:
     void SetUp() override {
         testsupport::ResetStartUp();
         RegisterHostComponents();
-        LuaManager::SetBindings([](brevin::State& s) {
+        DravikGame::HostConfig host;
+        host.bindings = [](brevin::State& s) {
             brevin::RegisterEngine(s);
             RegisterFrameworkLua(s);
             RegisterManagerBasesLua(s);
+            RegisterLoadersLua(s);
             RegisterHostLua(s);
-        });
-        LuaManager::SetScriptFolder(scripts.path());
-        GameManager::SetLuaEntry({"Main", true, [this](const std::exception& e) { errors += e.what(); }});
+        };
+        host.scriptFolder = scripts.path();
+        host.entry = {"Main", true, [this](const std::exception& e) { errors += e.what(); }};
+        DravikGame::HostConfig::Install(std::move(host));
     }
     void TearDown() override { testsupport::ResetStartUp(); }
     static LuaManager& Manager() { return testsupport::RegisteredLuaManager(); }
@@ -49,7 +53,7 @@ protected:
 
     testsupport::AppFolders folders;
     testsupport::TempFolder scripts;
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     std::string errors;
 };
 
@@ -69,7 +73,7 @@ TEST_F(HostLuaTest, ScriptsReachTheLuaManagerAndTheAppRoot) {
           Main.timer = AppRoot.GetInstance().timer ~= nil
           local app = AppRoot.GetInstance()
           local loader = app.loader
-          Main.loader = loader ~= nil and app.loader == loader
+          Main.loader = loader ~= nil and app.loader == loader and SingleT_App_LoaderFactory.Instance == loader
           app.loader = nil
           Main.loaderCleared = app.loader == nil
           app.loader = loader
@@ -120,8 +124,10 @@ TEST_F(HostLuaTest, AScriptClosesTheStateOnceItsCallHasReturned) {
 namespace {
 
 TEST_F(HostLuaTest, TheSampleEntryModuleReportsItsStartUpdatesPauseAndFocus) {
-    LuaManager::SetScriptFolder(std::string(DRAVIK_SOURCE_DIR) + "/content/lua");
-    GameManager::SetLuaEntry({});  // the real entry: "GameStart"
+    testsupport::ConfigureHost([](DravikGame::HostConfig& host) {
+        host.scriptFolder = std::string(DRAVIK_SOURCE_DIR) + "/content/lua";
+        host.entry = {};  // the real entry: "GameStart"
+    });
     engine::LogCapture capture;
     engine::GameObject::Create("root")->AddComponent<DravikGame::GameStart>();
     player.StepFrames(15);

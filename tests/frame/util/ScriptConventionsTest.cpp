@@ -47,7 +47,7 @@ protected:
     }
 
     testsupport::AppFolders folders;
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     brevin::State state;
     DictionaryManager* dict = nullptr;
 };

@@ -11,7 +11,7 @@
 #include "engine/io/File.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
-#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/graphics/CanvasScaler.h"
 #include "frame/util/Util.h"
 #include "support/SteppedPlayer.h"
 #include "support/TempFolder.h"
@@ -25,7 +25,7 @@ protected:
         engine::Screen::ResetToDefaults();
     }
     testsupport::AppFolders folders;
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
 };
 
 TEST_F(UtilScreenTest, CaptureCameraWritesABlankPngOfTheRectSize) {

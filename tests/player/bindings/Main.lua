@@ -14,7 +14,14 @@ end
 function Main.Start()
   for _, path in ipairs({"GameObject", "Application", "Time", "Debug", "Util", "AppConst", "ByteBuffer",
                          "Timer", "Ostrel.Framework.FrameUtil", "DravikGame.NetworkManager",
-                         "App.ProgressFactory", "LuaManager", "AppRoot", "DravikGame.View"}) do
+                         "App.ProgressFactory", "LuaManager", "AppRoot", "DravikGame.View", "ShowFPS",
+                         "AudioSource", "AudioClip", "Ostrel.Framework.AudioSingle",
+                         "Ostrel.Framework.AudioMulti", "App.LoaderFactory",
+                         "Ostrel.AssetCheck.ItemModule", "Ostrel.AssetCheck.AssetCheckModule",
+                         "StupidChildGameHelper", "DravikGame.GameManager",
+                         "plugins_3th.MaxAdsManager", "DravikGame.IAPManager", "Purchasing.Product", "FireBaseManager",
+                         "AFEventManager", "NotificationMessageScripts", "FacebookManager", "GooglePlayManger",
+                         "DravikGame.GameCenterManager", "SignInWithAppleManger", "plugins_3th.LongTimeNoOperation"}) do
     need(path)
   end
   local app = AppRoot.GetInstance()

@@ -1,0 +1,30 @@
+#pragma once
+// A 2D collision shape's presence on an object, as data: contacts are injected
+// (Physics2D), not computed. A trigger reports overlaps instead of collisions.
+
+#include "engine/math/Vector2.h"
+#include "engine/scene/Behaviour.h"
+
+namespace engine {
+
+class Rigidbody2D;
+
+class Collider2D : public Behaviour {
+public:
+    bool isTrigger = false;
+    Vector2 offset;
+    // The body on this object or the nearest parent; null when none.
+    Rigidbody2D* attachedRigidbody() const;
+};
+
+class BoxCollider2D : public Collider2D {
+public:
+    Vector2 size{1.0f, 1.0f};
+};
+
+class CircleCollider2D : public Collider2D {
+public:
+    float radius = 0.5f;
+};
+
+}  // namespace engine

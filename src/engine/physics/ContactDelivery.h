@@ -1,0 +1,32 @@
+#pragma once
+// Hands one contact notice to every active and enabled handler on an object,
+// each call in its own guard (an exception is reported and ends that call).
+
+#include <exception>
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine::detail {
+
+template <class H, class F>
+void DeliverToHandlers(GameObject* go, const char* what, F&& call) {
+    if (go == nullptr || !go->activeInHierarchy()) return;
+    for (std::size_t i = 0; i < go->componentCount(); ++i) {
+        Component* c = go->componentAt(i);
+        H* h = dynamic_cast<H*>(c);
+        if (h == nullptr) continue;
+        if (auto* b = dynamic_cast<Behaviour*>(c); b != nullptr && !b->isActiveAndEnabled()) continue;
+        try {
+            call(*h);
+        } catch (const std::exception& e) {
+            Debug::LogException(c->TypeName() + "." + what + ": " + e.what());
+        } catch (...) {
+            Debug::LogException(c->TypeName() + "." + what + ": unknown exception");
+        }
+    }
+}
+
+}  // namespace engine::detail
