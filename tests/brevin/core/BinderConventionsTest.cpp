@@ -156,7 +156,7 @@ TEST_F(BinderConventionsTest, FastCallsBehaveAsOrdinaryCalls) {
              "return Fails(function() return M:Fail(1) end, 'T.Meter.Fail: meter broke')",
          })
         Expect(chunk);
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     engine::GameObject* go = engine::GameObject::Create("shelf");
     Stack<convtest::Shelf*>::Push(state.L(), go->AddComponent<convtest::Shelf>());
     lua_setglobal(state.L(), "S");
