@@ -1,6 +1,6 @@
 // Call overhead of the brevin binder against the same calls written directly on
 // the Lua C API: a bound method called from a Lua loop, and a Lua function
-// called from C++. Results are recorded in docs/ARCHITECTURE.md.
+// called from C++. Results are recorded in docs/PERFORMANCE.md.
 
 #include <benchmark/benchmark.h>
 
@@ -27,11 +27,18 @@ return function(obj, n)
 end
 )lua";
 
-// Runs kLoop's function once per benchmark iteration with obj at index objIdx.
-void RunLoop(benchmark::State& st, lua_State* L, int objIdx) {
+// Runs kLoop's function once per benchmark iteration with obj at index objIdx;
+// interpreted: with the compiler off for the loop (as in code that is not hot,
+// or where the platform forbids compiling).
+void RunLoop(benchmark::State& st, lua_State* L, int objIdx, bool interpreted = false) {
     luaL_loadstring(L, kLoop);
     lua_call(L, 0, 1);
     int fn = lua_gettop(L);
+    if (interpreted) {
+        luaL_loadstring(L, "jit.off(..., true)");
+        lua_pushvalue(L, fn);
+        lua_call(L, 1, 0);
+    }
     for (auto _ : st) {
         lua_pushvalue(L, fn);
         lua_pushvalue(L, objIdx);
@@ -54,7 +61,8 @@ int RawAdd(lua_State* L) {
     return 1;
 }
 
-void BM_MethodFromLua_RawApi(benchmark::State& st) {
+// Runs the loop on the hand-written binding of counter.
+void RunRawLoop(benchmark::State& st, bool interpreted) {
     lua_State* L = luaL_newstate();
     luaL_openlibs(L);
     Counter counter;
@@ -66,20 +74,53 @@ void BM_MethodFromLua_RawApi(benchmark::State& st) {
     lua_setfield(L, -2, "Add");
     lua_setfield(L, -2, "__index");
     lua_setmetatable(L, obj);
-    RunLoop(st, L, obj);
+    RunLoop(st, L, obj, interpreted);
     lua_close(L);
+}
+
+void BM_MethodFromLua_RawApi(benchmark::State& st) {
+    RunRawLoop(st, false);
 }
 BENCHMARK(BM_MethodFromLua_RawApi);
 
-void BM_MethodFromLua_Brevin(benchmark::State& st) {
+// Runs the loop on a bound counter of type C, its Add bound with the extra arguments.
+template <class C, class... Tag>
+void RunBoundLoop(benchmark::State& st, bool interpreted, Tag... tag) {
     brevin::State state;
-    brevin::Class<Counter>(state, "Bench", "Counter").Method("Add", &Counter::Add);
+    brevin::Class<C>(state, "Bench", "Counter").Method("Add", &C::Add, tag...);
     lua_State* L = state.L();
-    Counter counter;
-    brevin::Stack<Counter*>::Push(L, &counter);
-    RunLoop(st, L, lua_gettop(L));
+    C counter;
+    brevin::Stack<C*>::Push(L, &counter);
+    RunLoop(st, L, lua_gettop(L), interpreted);
+}
+
+void BM_MethodFromLua_Brevin(benchmark::State& st) {
+    RunBoundLoop<Counter>(st, false);
 }
 BENCHMARK(BM_MethodFromLua_Brevin);
+
+// The same method declared as never calling back into Lua: the FFI fast path.
+struct FastCounter : Counter {};
+
+void BM_MethodFromLua_BrevinNoCallback(benchmark::State& st) {
+    RunBoundLoop<FastCounter>(st, false, brevin::kNoCallback);
+}
+BENCHMARK(BM_MethodFromLua_BrevinNoCallback);
+
+void BM_MethodFromLua_RawApiInterpreted(benchmark::State& st) {
+    RunRawLoop(st, true);
+}
+BENCHMARK(BM_MethodFromLua_RawApiInterpreted);
+
+void BM_MethodFromLua_BrevinInterpreted(benchmark::State& st) {
+    RunBoundLoop<Counter>(st, true);
+}
+BENCHMARK(BM_MethodFromLua_BrevinInterpreted);
+
+void BM_MethodFromLua_BrevinNoCallbackInterpreted(benchmark::State& st) {
+    RunBoundLoop<FastCounter>(st, true, brevin::kNoCallback);
+}
+BENCHMARK(BM_MethodFromLua_BrevinNoCallbackInterpreted);
 
 // The same method on a class that also has properties: __index is then a small
 // Lua closure (methods first, then getters).

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "brevin/core/Binder.h"
 #include "engine/core/Debug.h"
 
 namespace brevin {
@@ -44,6 +45,8 @@ void PushBaseNatives(lua_State* L) {
     lua_createtable(L, 0, 1);
     lua_pushcfunction(L, &NativeLogError);
     lua_setfield(L, -2, "logError");
+    lua_pushcfunction(L, &detail::RaiseFastError);
+    lua_setfield(L, -2, "raiseFastError");
 }
 
 }  // namespace brevin

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 #include "brevin/core/LuaError.h"
 #include "brevin/core/State.h"
@@ -236,6 +237,29 @@ void NewMemberTable(lua_State* L, int baseRef, int& out) {
 
 }  // namespace
 
+namespace {
+thread_local std::string t_fastError;
+}  // namespace
+
+void KeepFastError(const Function* f) {
+    try {
+        throw;
+    } catch (const ArgError& e) {
+        t_fastError = "bad argument #" + std::to_string(e.index()) + " to '" + f->name + "' (" + e.what() + ")";
+    } catch (const LuaError& e) {
+        t_fastError = e.what();
+    } catch (const std::exception& e) {
+        t_fastError = f->name + ": " + e.what();
+    } catch (...) {
+        t_fastError = f->name + ": unknown error";
+    }
+}
+
+int RaiseFastError(lua_State* L) {
+    lua_pushlstring(L, t_fastError.data(), t_fastError.size());
+    return lua_error(L);
+}
+
 int PushArityError(lua_State* L, const Function* f) {
     lua_pushfstring(L, f->ctor ? "invalid arguments to ctor method: %s" : "invalid arguments to method: %s",
                     f->name.c_str());
@@ -265,9 +289,29 @@ int Dispatch(lua_State* L) {
 void PushFunction(lua_State* L, Function* f) {
     if (f->overloads.size() == 1 && f->overloads.front().single != nullptr) {
         // The typed entry: the callable, then the record for its errors.
-        lua_pushlightuserdata(L, f->overloads.front().fn);
+        const Overload& o = f->overloads.front();
+        lua_pushlightuserdata(L, o.fn);
         lua_pushlightuserdata(L, f);
-        lua_pushcclosure(L, f->overloads.front().single, 2);
+        lua_pushcclosure(L, o.single, 2);
+        if (o.fast.thunk != nullptr) {
+            // binder.fast(slow, thunk, fn, rec, args, self, kind) -> the guarded FFI call
+            // (or slow itself where the FFI or the compiler is off).
+            State* s = State::From(L);
+            if (s == nullptr) return;
+            int slow = lua_gettop(L);
+            lua_rawgeti(L, LUA_REGISTRYINDEX, s->binderRef());
+            lua_getfield(L, -1, "fast");
+            lua_remove(L, -2);
+            lua_pushvalue(L, slow);
+            lua_pushlightuserdata(L, o.fast.thunk);
+            lua_pushlightuserdata(L, o.fn);
+            lua_pushlightuserdata(L, f);
+            lua_pushinteger(L, o.fast.args);
+            lua_pushboolean(L, o.fast.self ? 1 : 0);
+            lua_pushinteger(L, o.fast.kind);
+            lua_call(L, 7, 1);
+            lua_remove(L, slow);
+        }
         return;
     }
     lua_pushlightuserdata(L, f);
@@ -337,6 +381,12 @@ ClassMeta* Binder::BeginClass(State& state, const void* key, const std::type_inf
     }
     lua_pushvalue(L, top + 6);
     m->metatableRef = luaL_ref(L, LUA_REGISTRYINDEX);
+    // The fast paths' guard knows the binder's metatables.
+    lua_rawgeti(L, LUA_REGISTRYINDEX, state.binderRef());
+    lua_getfield(L, -1, "own");
+    lua_pushvalue(L, top + 6);
+    lua_call(L, 1, 0);
+    lua_pop(L, 1);
 
     // Class table with its own metatable (statics, instance methods, base statics).
     lua_newtable(L);           // top+7

@@ -36,6 +36,9 @@ public:
                               bool dictionary);
 };
 
+// Raises the message a fast-path thunk kept (the base library's natives).
+int RaiseFastError(lua_State* L);
+
 // The State of a Lua state (it must have one).
 State& StateOf(lua_State* L);
 

@@ -6,6 +6,7 @@
 //       .Ctor<int>()                                 // overloads by arity
 //       .Method("M_update", &FrameUtil::M_update)    // member functions
 //       .Method("M_add", &FrameUtil::M_add)          // same name again: one more overload
+//       .Method("Scale", &FrameUtil::Scale, brevin::kNoCallback)  // numbers only, never calls Lua: FFI fast path
 //       .Property("count", &FrameUtil::count)        // data member: read/write
 //       .Property("name", &FrameUtil::GetName)       // getter only: read-only
 //       .Property("speed", &FrameUtil::GetSpeed, &FrameUtil::SetSpeed)
@@ -32,6 +33,13 @@
 #include "brevin/core/State.h"
 
 namespace brevin {
+
+// Marks a member that never calls back into Lua (no Lua functions, events,
+// scripts or engine callbacks that reach scripts): numeric members so marked
+// are called through LuaJIT's FFI from compiled code, several times faster.
+//   .Method("Add", &Counter::Add, brevin::kNoCallback)
+struct NoCallback {};
+inline constexpr NoCallback kNoCallback{};
 
 namespace detail {
 
@@ -114,6 +122,11 @@ public:
         Add(detail::MemberSlot::Method, name, detail::AsMethod<T>(f), MemberKind::Method);
         return *this;
     }
+    template <class F>
+    Class& Method(const char* name, F f, NoCallback) {
+        Add(detail::MemberSlot::Method, name, detail::AsMethod<T>(f), MemberKind::Method, true);
+        return *this;
+    }
 
     // Data member (read/write), or getter alone (read-only).
     template <class G>
@@ -143,6 +156,11 @@ public:
     template <class F>
     Class& StaticMethod(const char* name, F f) {
         Add(detail::MemberSlot::StaticMethod, name, std::move(f), MemberKind::StaticMethod);
+        return *this;
+    }
+    template <class F>
+    Class& StaticMethod(const char* name, F f, NoCallback) {
+        Add(detail::MemberSlot::StaticMethod, name, std::move(f), MemberKind::StaticMethod, true);
         return *this;
     }
     // A pointer to a static variable (read/write), or a getter (read-only).
@@ -196,8 +214,9 @@ public:
 
 private:
     template <class F>
-    void Add(detail::MemberSlot where, const char* name, F f, MemberKind kind) {
-        detail::Binder::AddMember(state_, meta_, where, name, detail::MakeOverload(std::move(f)), kind);
+    void Add(detail::MemberSlot where, const char* name, F f, MemberKind kind, bool noCallback = false) {
+        detail::Binder::AddMember(state_, meta_, where, name, detail::MakeOverload(std::move(f), noCallback),
+                                  kind);
     }
 
     State& state_;

@@ -7,6 +7,7 @@
 // errors only after every C++ frame of the call has unwound.
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -366,6 +367,134 @@ std::vector<TypeUse> BoundUsesOf(TypeList<A...>) {
     return uses;
 }
 
+// The fast path of a member that never calls back into Lua and takes only
+// numbers (after its object): LuaJIT's FFI calls a typed thunk directly from
+// compiled code, after the checks the binder's Lua guard makes (the object is
+// one of ours, every argument a number, no extra arguments). Anything the
+// guard or the thunk cannot take goes the ordinary way, so errors read the same.
+struct FastPath {
+    void* thunk = nullptr;  // double (*)(void* fn, void* rec, void* self, int* status, double...)
+    int args = 0;           // numbers after the object
+    bool self = false;      // a method: the first Lua argument is the object
+    int kind = 0;           // result: 0 none, 1 number, 2 boolean
+};
+
+// Inside a catch in a thunk: keeps the message of the exception in flight.
+void KeepFastError(const struct Function* f);
+
+template <class N>
+constexpr bool IsFastNumber() {
+    using D = std::remove_cvref_t<N>;
+    if constexpr (!std::is_same_v<N, D> || std::is_same_v<D, bool> || !std::is_arithmetic_v<D>)
+        return false;
+    else
+        return std::is_floating_point_v<D> || sizeof(D) <= 4;
+}
+template <class R>
+constexpr bool IsFastResult() {
+    if constexpr (std::is_void_v<R>)
+        return true;
+    else if constexpr (std::is_same_v<std::remove_cvref_t<R>, bool>)
+        return true;
+    else
+        return IsFastNumber<R>();
+}
+
+// Converts a number as Stack<N>::Get would; false when that would refuse it.
+template <class N>
+bool FastNumber(double d, N& out) {
+    if constexpr (std::is_floating_point_v<N>) {
+        out = static_cast<N>(d);
+        return true;
+    } else {
+        constexpr double kHi = static_cast<double>(std::numeric_limits<N>::max() / 2 + 1) * 2.0;
+        constexpr double kLo = static_cast<double>(std::numeric_limits<N>::min());
+        if (!(d < kHi && (d > kLo - 1.0 || d == kLo))) return false;
+        out = static_cast<N>(d);
+        return true;
+    }
+}
+
+template <class N>
+using AsDouble = double;
+
+template <class F, class Self, class R, class... N>
+struct FastThunk {
+    // status: 0 done, 1 failed (message kept), 2 not taken (nothing was done).
+    static double Call(void* fn, void* rec, void* ud, int* status, AsDouble<N>... a) {
+        try {
+            std::tuple<N...> args;
+            bool ok = [&]<std::size_t... I>(std::index_sequence<I...>) {
+                return (FastNumber<N>(a, std::get<I>(args)) && ...);
+            }(std::index_sequence_for<N...>());
+            if (!ok) {
+                *status = 2;
+                return 0;
+            }
+            F& f = *static_cast<F*>(fn);
+            auto run = [&](auto&&... self) -> double {
+                if constexpr (std::is_void_v<R>) {
+                    std::apply([&](auto&... n) { std::invoke(f, self..., n...); }, args);
+                    return 0;
+                } else {
+                    R r = std::apply([&](auto&... n) { return std::invoke(f, self..., n...); }, args);
+                    if constexpr (std::is_same_v<std::remove_cvref_t<R>, bool>)
+                        return r ? 1.0 : 0.0;
+                    else
+                        return static_cast<double>(r);
+                }
+            };
+            double r = 0;
+            if constexpr (std::is_void_v<Self>) {
+                r = run();
+            } else {
+                auto* b = static_cast<Box*>(ud);
+                void* p = b->magic == kBoxMagic ? b->Resolve() : nullptr;
+                void* cast = p != nullptr ? CastTo(b, p, TypeKey<Self>()) : nullptr;
+                if (cast == nullptr) {
+                    *status = 2;  // a destroyed object or another class: the ordinary call reports it
+                    return 0;
+                }
+                r = run(*static_cast<Self*>(cast));
+            }
+            *status = 0;
+            return r;
+        } catch (...) {
+            KeepFastError(static_cast<const struct Function*>(rec));
+            *status = 1;
+            return 0;
+        }
+    }
+};
+
+template <class F, class R, class A0, class... N>
+FastPath FastPathWithSelf(TypeList<A0, N...>) {
+    using S = std::remove_cvref_t<std::remove_pointer_t<std::remove_cvref_t<A0>>>;
+    FastPath p;
+    if constexpr (IsBoundClass<S>() && !std::is_pointer_v<std::remove_cvref_t<A0>> && sizeof...(N) <= 4 &&
+                  (IsFastNumber<N>() && ...)) {
+        p.thunk = reinterpret_cast<void*>(&FastThunk<F, S, R, N...>::Call);
+        p.args = static_cast<int>(sizeof...(N));
+        p.self = true;
+    }
+    return p;
+}
+
+template <class F, class R, class... N>
+FastPath FastPathOf(TypeList<N...> args) {
+    FastPath p;
+    if constexpr (IsFastResult<R>()) {
+        if constexpr (sizeof...(N) <= 4 && (IsFastNumber<N>() && ...)) {
+            p.thunk = reinterpret_cast<void*>(&FastThunk<F, void, R, N...>::Call);
+            p.args = static_cast<int>(sizeof...(N));
+        } else if constexpr (sizeof...(N) > 0) {
+            p = FastPathWithSelf<F, R>(args);
+        }
+        p.kind = std::is_void_v<R> ? 0 : std::is_same_v<std::remove_cvref_t<R>, bool> ? 2 : 1;
+    }
+    return p;
+}
+
 // One callable of a function record.
 struct Overload {
     int arity = 0;      // Lua arguments taken (the minimum when variadic, before omissions)
@@ -379,6 +508,7 @@ struct Overload {
     void (*destroy)(void*) = nullptr;
     lua_CFunction single = nullptr;  // the entry when this is the only overload
     std::vector<TypeUse> uses;        // bound classes it takes or returns
+    FastPath fast;                    // set for members declared as never calling back into Lua
 };
 
 int InvokeRaw(lua_State* L, void* fn);
@@ -387,7 +517,7 @@ template <class F>
 int DispatchOne(lua_State* L);
 
 template <class F>
-Overload MakeOverload(F f) {
+Overload MakeOverload(F f, bool noCallback = false) {
     Overload o;
     if constexpr (std::is_convertible_v<F, lua_CFunction> && std::is_pointer_v<std::decay_t<F>>) {
         o.raw = true;
@@ -408,6 +538,10 @@ Overload MakeOverload(F f) {
             o.uses = BoundUsesOf<typename S::Ret>(typename S::Args());
         else
             o.uses = BoundUsesOf<void>(typename S::Args());
+        if (noCallback) {
+            if constexpr (!IsTuple<std::remove_cvref_t<typename S::Ret>>::value)
+                o.fast = FastPathOf<F, typename S::Ret>(typename S::Args());
+        }
     }
     return o;
 }

@@ -131,7 +131,7 @@ struct Stack<std::string_view> {
     static constexpr bool kIsValue = true;
     static std::string_view Get(lua_State* L, int idx) {
         int t = lua_type(L, idx);
-        if (t == LUA_TNIL || t == LUA_TNONE) return {};
+        if (t == LUA_TNIL || t == LUA_TNONE) return std::string_view("", 0);  // never a null data()
         if (t != LUA_TSTRING && t != LUA_TNUMBER) throw ArgError::TypeMismatch(L, idx, "string");
         size_t n = 0;
         const char* s = lua_tolstring(L, idx, &n);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,18 @@ struct Bag {
 class Shelf : public engine::Behaviour {
 public:
     std::vector<std::string> names{"a"};
+    int Scale(int v) const { return v * factor; }
+    int factor = 3;
+};
+
+// Numeric members declared as never calling back into Lua (the FFI fast path).
+struct Meter {
+    double total = 0;
+    double Add(double v) { return total += v; }
+    int Clamp(int v, int lo, int hi) const { return v < lo ? lo : v > hi ? hi : v; }
+    bool Positive(float v) const { return v > 0; }
+    void Reset() { total = 0; }
+    double Fail(double) const { throw std::runtime_error("meter broke"); }
 };
 
 }  // namespace convtest
@@ -54,7 +67,18 @@ protected:
         Class<engine::Object>(state, "", "Object");
         Class<engine::Component, engine::Object>(state, "", "Component");
         Class<engine::Behaviour, engine::Component>(state, "", "Behaviour");
-        Class<convtest::Shelf, engine::Behaviour>(state, "T", "Shelf").Property("names", &convtest::Shelf::names);
+        Class<convtest::Shelf, engine::Behaviour>(state, "T", "Shelf")
+            .Property("names", &convtest::Shelf::names)
+            .Method("Scale", &convtest::Shelf::Scale, kNoCallback);
+        using convtest::Meter;
+        Class<Meter>(state, "T", "Meter")
+            .Ctor<>()
+            .Method("Add", &Meter::Add, kNoCallback)
+            .Method("Clamp", &Meter::Clamp, kNoCallback)
+            .Method("Positive", &Meter::Positive, kNoCallback)
+            .Method("Reset", &Meter::Reset, kNoCallback)
+            .Method("Fail", &Meter::Fail, kNoCallback)
+            .StaticMethod("Twice", [](double v) { return 2 * v; }, kNoCallback);
         Class<convtest::Bag>(state, "T", "Bag")
             .Ctor<>()
             .Property("items", &convtest::Bag::items)
@@ -97,6 +121,48 @@ TEST_F(BinderConventionsTest, CallShapes) {
              "local ok, e = pcall(T.Bag.Signed, 1.5e19) return not ok and tostring(e):find('out of range') ~= nil, e",
          })
         Expect(chunk);
+}
+
+// The fast path answers as the ordinary call does, errors included; each case
+// runs in a loop, so compiled code takes it too.
+TEST_F(BinderConventionsTest, FastCallsBehaveAsOrdinaryCalls) {
+    state.DoString(R"(
+        function Loop(f)
+          local ok, a, b
+          for i = 1, 200 do ok, a, b = pcall(f) end
+          return ok, a, b
+        end
+        function Fails(f, text)
+          local ok, e = Loop(f)
+          return not ok and tostring(e):find(text, 1, true) ~= nil, e
+        end
+        M = T.Meter.New()
+    )");
+    for (const char* chunk : {
+             "local m = T.Meter.New() local ok, r = Loop(function() return m:Add(0.5) end) return ok and r == 100",
+             "local ok, r = Loop(function() return M:Clamp(12, 0, 10) end) return ok and r == 10",
+             "local ok, r = Loop(function() return M:Positive(-1) end) return ok and r == false",
+             "local ok, r = Loop(function() return select('#', M:Reset()) end) return ok and r == 0",
+             "local ok, r = Loop(function() return T.Meter.Twice(4) end) return ok and r == 8",
+             // Numeric text and other shapes go the ordinary way and still work.
+             "local ok, r = Loop(function() return M:Clamp('5', 0, 10) end) return ok and r == 5",
+             "return Fails(function() return M:Clamp('x', 0, 10) end, "
+             "[[bad argument #2 to 'T.Meter.Clamp' (number expected, got string)]])",
+             "return Fails(function() return M:Clamp(1, 2) end, 'invalid arguments to method: T.Meter.Clamp')",
+             "return Fails(function() return M:Clamp(1, 2, 3, 4) end, 'invalid arguments to method: T.Meter.Clamp')",
+             "return Fails(function() return M:Clamp(2^40, 0, 1) end, 'number out of range')",
+             "return Fails(function() return T.Meter.Add({}, 1) end, 'T.Meter expected, got table')",
+             "return Fails(function() return T.Meter.Add(T.Meter, 1) end, 'T.Meter expected')",
+             "return Fails(function() return M:Fail(1) end, 'T.Meter.Fail: meter broke')",
+         })
+        Expect(chunk);
+    testsupport::SteppedPlayer player;
+    engine::GameObject* go = engine::GameObject::Create("shelf");
+    Stack<convtest::Shelf*>::Push(state.L(), go->AddComponent<convtest::Shelf>());
+    lua_setglobal(state.L(), "S");
+    Expect("local ok, r = Loop(function() return S:Scale(2) end) return ok and r == 6");
+    engine::Object::DestroyImmediate(go);
+    Expect("return Fails(function() return S:Scale(2) end, 'attempt to use a destroyed T.Shelf')");
 }
 
 TEST_F(BinderConventionsTest, ACollectionMemberIsAPartOfItsOwner) {

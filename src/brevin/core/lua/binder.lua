@@ -1,6 +1,7 @@
 -- The binder's helpers: the __index/__newindex closures of instances and of
 -- class tables. Lookups go through plain tables (base classes chained through
 -- their metatables), so method calls need no native code to be found.
+local natives = ...
 local rawset, error, tostring, type, getmetatable = rawset, error, tostring, type, getmetatable
 local M = {}
 
@@ -91,5 +92,64 @@ function M.dictionaryIterator(dict)
       if found then return k, v end  -- a key removed in the loop is skipped
     end
   end
+end
+-- Fast calls: members declared as never calling back into Lua that take only
+-- numbers are called through the FFI from compiled code. The guard makes the
+-- binder's checks (the object is one of ours, each argument a number, no
+-- extra arguments); whatever it or the native thunk does not take goes to the
+-- ordinary entry (`slow`), so every error reads as it always does.
+local ours = setmetatable({}, {__mode = "k"})
+function M.own(mt) ours[mt] = true end
+
+local okFfi, ffi = pcall(require, "ffi")
+local raise = natives.raiseFastError
+local ctypes, factories = {}, {}
+
+local function factory(self, n)
+  local key = (self and "m" or "s") .. n
+  local f = factories[key]
+  if f ~= nil then return f end
+  local params, checks = {}, {}
+  if self then checks[1] = "type(o) == 'userdata' and ours[getmetatable(o)]" end
+  for i = 1, n do
+    params[i] = "a" .. i
+    checks[#checks + 1] = "type(a" .. i .. ") == 'number'"
+  end
+  local list = table.concat(params, ", ")
+  local lua = self and ("o" .. (n > 0 and ", " .. list or "")) or list
+  local count = n + (self and 1 or 0)
+  -- The guard counts the arguments; what it passes on to slow is exactly what came.
+  local src = "local ours, getmetatable, type, select, raise = ...\n" ..
+    "return function(call, fn, rec, status, slow, kind)\n" ..
+    "  return function(...)\n" ..
+    (lua ~= "" and ("    local " .. lua .. " = ...\n") or "") ..
+    "    if select('#', ...) == " .. count .. (#checks > 0 and (" and " .. table.concat(checks, " and ")) or "") .. " then\n" ..
+    "      local r = call(fn, rec, " .. (self and "o" or "nil") .. ", status" .. (n > 0 and ", " .. list or "") .. ")\n" ..
+    "      local s = status[0]\n" ..
+    "      if s == 0 then\n" ..
+    "        if kind == 1 then return r elseif kind == 2 then return r ~= 0 end\n" ..
+    "        return\n" ..
+    "      end\n" ..
+    "      if s == 1 then return raise() end\n" ..
+    "    end\n" ..
+    "    return slow(...)\n" ..
+    "  end\n" ..
+    "end\n"
+  f = assert(loadstring(src, "=[brevin fast call]"))(ours, getmetatable, type, select, raise)
+  factories[key] = f
+  return f
+end
+
+function M.fast(slow, thunk, fn, rec, n, self, kind)
+  if not okFfi or not (jit and jit.status and jit.status()) then return slow end
+  local decl = "double (*)(void*, void*, void*, int*" .. string.rep(", double", n) .. ")"
+  local ct = ctypes[decl]
+  if ct == nil then
+    ct = ffi.typeof(decl)
+    ctypes[decl] = ct
+  end
+  -- Pointers as cdata (light userdata arguments would keep the call out of compiled code).
+  return factory(self, n)(ffi.cast(ct, thunk), ffi.cast("void*", fn), ffi.cast("void*", rec),
+                          ffi.new("int[1]"), slow, kind)
 end
 return M
