@@ -5,23 +5,29 @@
 
 #include "brevin/engine/EngineGraphicsLua.h"
 #include "brevin/engine/EngineLua.h"
+#include "brevin/engine/EngineUiLua.h"
 #include "engine/core/Debug.h"
+#include "frame/lua/LuaComponentsLua.h"
 #include "frame/startup/HostLua.h"
 #include "frame/net/SocketLua.h"
 #include "frame/util/UtilLua.h"
 #include "framework/core/FrameworkLua.h"
 #include "framework/values/ValuesLua.h"
+#include "ui/UiPartsLua.h"
 
 namespace {
 constexpr LuaBindingArea kAreas[] = {
     {"engine", &brevin::RegisterEngine},
     {"engine graphics", &brevin::RegisterEngineGraphics},
+    {"engine ui", &brevin::RegisterEngineUi},
     {"framework values", &Ostrel::Framework::RegisterValuesLua},
     {"framework", &RegisterFrameworkLua},
     {"manager bases", &RegisterManagerBasesLua},
     {"settings and utilities", &RegisterUtilLua},
     {"socket", &RegisterSocketLua},
     {"app host", &RegisterHostLua},
+    {"ui parts", &RegisterUiPartsLua},
+    {"lua components", &RegisterLuaComponentsLua},
 };
 }  // namespace
 

@@ -4,6 +4,16 @@
 #include "frame/startup/AppRoot.h"
 #include "frame/lua/DictionaryManager.h"
 #include "frame/startup/GameManager.h"
+#include "frame/lua/CollisionHelper.h"
+#include "frame/lua/LuaBehaviour.h"
+#include "frame/lua/QuelvoHelper.h"
+#include "framework/extend/TimeDelay.h"
+#include "framework/ui/EventTriggerListener.h"
+#include "framework/ui/IEventTrigger.h"
+#include "ui/carousel/EnhanceScrollView.h"
+#include "ui/pointer/ButtonLongPress.h"
+#include "ui/pointer/ButtonPressDown.h"
+#include "ui/pointer/ButtonPressUp.h"
 #include "frame/lua/LuaManager.h"
 #include "frame/net/NetworkManager.h"
 #include "frame/panels/PanelManager.h"
@@ -39,4 +49,16 @@ void RegisterHostComponents() {
     r.Register<FacebookManager>("FacebookManager");
     r.Register<GameCenterManager>("GameCenterManager");
     r.Register<SpriteManager>("SpriteManager");
+    // Lua-facing components, the framework's pointer and delay components, the UI toolkit's parts.
+    r.Register<LuaBehaviour>("LuaBehaviour");
+    r.Register<CollisionHelper>("CollisionHelper");
+    r.Register<QuelvoHelper>("QuelvoHelper");
+    r.Register<Ostrel::Framework::IEventTrigger>("IEventTrigger");
+    r.Register<Ostrel::Framework::EventTriggerListener>("EventTriggerListener");
+    r.Register<Ostrel::Framework::TimeDelay>("TimeDelay");
+    r.Register<EnhanceScrollView>("EnhanceScrollView");
+    r.Register<EnhanceItem>("EnhanceItem");
+    r.Register<ButtonLongPress>("ButtonLongPress");
+    r.Register<ButtonPressDown>("ButtonPressDown");
+    r.Register<ButtonPressUp>("ButtonPressUp");
 }
