@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "brevin/core/LuaError.h"
+#include "brevin/core/Lua.h"
 #include "brevin/core/State.h"
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
@@ -114,7 +115,55 @@ void LuaBehaviour::Bind() {
         throw;
     }
     lua_settop(L, top);
+    handlerRef_ = state->core()->handlerRef();
+    MakeTickCallers(L);
     CallTable("Awake");
+}
+
+void LuaBehaviour::MakeTickCallers(lua_State* L) {
+    static const char kKey[] = "dravik.LuaBehaviour.tickCaller";
+    static const char kFactory[] =
+        "local t, name = ...\n"
+        "return function() local f = t[name] if f then f(t) end end";
+    const int top = lua_gettop(L);
+    lua_getfield(L, LUA_REGISTRYINDEX, kKey);
+    if (!lua_isfunction(L, -1)) {
+        lua_pop(L, 1);
+        if (luaL_loadbuffer(L, kFactory, sizeof(kFactory) - 1, "=LuaBehaviour") != 0) {
+            const std::string error = lua_tostring(L, -1);
+            lua_settop(L, top);
+            throw std::runtime_error(error);
+        }
+        lua_pushvalue(L, -1);
+        lua_setfield(L, LUA_REGISTRYINDEX, kKey);
+    }
+    const int factory = lua_gettop(L);
+    auto make = [&](const char* name) {
+        lua_pushvalue(L, factory);
+        luaObject_.Push(L);
+        lua_pushstring(L, name);
+        lua_call(L, 2, 1);
+        SlotRef caller(brevin::LuaRef::FromStack(L, -1));
+        lua_pop(L, 1);
+        return caller;
+    };
+    L_ = L;
+    updateCaller_ = make("Update");
+    lua_pushstring(L, "FixedUpdate");
+    fixedUpdateKey_ = SlotRef(brevin::LuaRef::FromStack(L, -1));
+    lua_pop(L, 1);
+    tableSlot_ = SlotRef(luaObject_);
+    lua_settop(L, top);
+}
+
+// The hot path: the caller is live (checked by the caller), ticks run on the main thread.
+void LuaBehaviour::CallTick(const SlotRef& caller) {
+    lua_State* L = L_;
+    const int base = lua_gettop(L);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, handlerRef_);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, caller.slot());
+    if (lua_pcall(L, 0, 0, base + 1) != 0) throw brevin::detail::PopError(L, base);
+    lua_settop(L, base);
 }
 
 void LuaBehaviour::CallTable(const char* name) {
@@ -165,10 +214,16 @@ void LuaBehaviour::OnApplicationPause(bool paused) {
 }
 
 void LuaBehaviour::ReportKeys() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape))
-        Util::CallMethod("GlobalListener", "OnApplicationExitGame", {1});
-    if (engine::Input::GetKeyDown(engine::KeyCode::Home))
-        Util::CallMethod("GlobalListener", "OnApplicationExitGame", {2});
+    // The keys change only at a frame boundary: read them once per frame.
+    static std::uint64_t serial = ~std::uint64_t(0);
+    static bool escape = false, home = false;
+    if (engine::Input::frameSerial() != serial) {
+        serial = engine::Input::frameSerial();
+        escape = engine::Input::GetKeyDown(engine::KeyCode::Escape);
+        home = engine::Input::GetKeyDown(engine::KeyCode::Home);
+    }
+    if (escape) Util::CallMethod("GlobalListener", "OnApplicationExitGame", {1});
+    if (home) Util::CallMethod("GlobalListener", "OnApplicationExitGame", {2});
 }
 
 void LuaBehaviour::Update() {
@@ -176,7 +231,7 @@ void LuaBehaviour::Update() {
         const brevin::LuaFunction f = updateFunc;  // the call may replace it
         f.Call(engine::Time::deltaTime());
     }
-    CallTable("Update");
+    if (updateCaller_.IsValid()) CallTick(updateCaller_);
     ReportKeys();
 }
 
@@ -185,7 +240,21 @@ void LuaBehaviour::FixedUpdate() {
         const brevin::LuaFunction f = fixedUpdateFunc;
         f.Call(engine::Time::fixedDeltaTime());
     }
-    CallTable("FixedUpdate");
+    if (!fixedUpdateKey_.IsValid()) return;
+    // Looked up every step (the table may gain or lose it); a table without it costs no call.
+    lua_State* L = L_;
+    const int base = lua_gettop(L);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, handlerRef_);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, tableSlot_.slot());
+    lua_rawgeti(L, LUA_REGISTRYINDEX, fixedUpdateKey_.slot());
+    lua_gettable(L, -2);
+    if (!lua_isfunction(L, -1)) {
+        lua_settop(L, base);
+        return;
+    }
+    lua_insert(L, -2);  // handler, function, table
+    if (lua_pcall(L, 1, 0, base + 1) != 0) throw brevin::detail::PopError(L, base);
+    lua_settop(L, base);
 }
 
 void LuaBehaviour::OnDestroyHandler() {

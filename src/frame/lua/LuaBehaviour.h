@@ -135,6 +135,10 @@ private:
     void CallTable(const char* name);
     void CallTable(const char* name, bool flag);
     void CallTable(const char* name, int nargs, bool flag);
+    // Makes the per-frame caller (a Lua closure that looks up and calls the
+    // table's Update, so a frame is one protected call from here) and the
+    // cached key the physics step looks FixedUpdate up with.
+    void MakeTickCallers(lua_State* L);
     void PlayClickSound();
     void Record(FunctionMap& map, const engine::GameObject* go, const std::shared_ptr<Held>& held,
                 const char* operation);
@@ -143,6 +147,18 @@ private:
     static void ReportKeys();
 
     brevin::LuaRef luaObject_;
+    // A reference whose registry slot the tick reads directly.
+    struct SlotRef : brevin::LuaRef {
+        SlotRef() = default;
+        explicit SlotRef(brevin::LuaRef r) : brevin::LuaRef(std::move(r)) {}
+        int slot() const { return cell_ != nullptr ? cell_->ref : LUA_NOREF; }
+    };
+    void CallTick(const SlotRef& caller);
+    SlotRef updateCaller_;
+    SlotRef tableSlot_;
+    SlotRef fixedUpdateKey_;
+    lua_State* L_ = nullptr;
+    int handlerRef_ = LUA_NOREF;
     bool bound_ = false;
 };
 
