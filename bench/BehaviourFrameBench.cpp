@@ -10,7 +10,7 @@
 #include "brevin/core/State.h"
 #include "brevin/engine/EngineLua.h"
 #include "engine/scene/GameObject.h"
-#include "frame/lua/LuaBehaviour.h"
+#include "frame/lua/behaviour/LuaBehaviour.h"
 #include "frame/lua/LuaComponentsLua.h"
 #include "frame/lua/LuaManager.h"
 #include "frame/mvc/AppFacade.h"

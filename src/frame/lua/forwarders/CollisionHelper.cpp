@@ -1,4 +1,4 @@
-#include "frame/lua/CollisionHelper.h"
+#include "frame/lua/forwarders/CollisionHelper.h"
 
 #include "brevin/core/Stack.h"
 #include "engine/physics/Collider2D.h"

@@ -1,4 +1,4 @@
-#include "frame/lua/LuaBehaviour.h"
+#include "frame/lua/behaviour/LuaBehaviour.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -25,7 +25,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
-#include "frame/lua/ObjectDictionaries.h"
+#include "frame/lua/behaviour/ObjectDictionaries.h"
 #include "frame/mvc/View.h"
 
 namespace App {

@@ -1,4 +1,4 @@
-#include "frame/lua/ReflectionHelper.h"
+#include "frame/lua/bridges/ReflectionHelper.h"
 
 #include <exception>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "frame/lua/LuaHelper.h"
+#include "frame/lua/bridges/LuaHelper.h"
 
 #include "brevin/core/State.h"
 #include "frame/mvc/AppFacade.h"

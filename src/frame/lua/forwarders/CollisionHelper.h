@@ -5,7 +5,7 @@
 // the other object (trigger stay and exit are not forwarded).
 
 #include "engine/physics/Contacts.h"
-#include "frame/lua/ContactForwarderSlots.h"
+#include "frame/lua/forwarders/ContactForwarderSlots.h"
 #include "frame/mvc/View.h"
 
 namespace DravikGame {

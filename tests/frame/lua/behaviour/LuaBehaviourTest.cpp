@@ -9,7 +9,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/ScrollRect.h"
-#include "frame/lua/LuaBehaviour.h"
+#include "frame/lua/behaviour/LuaBehaviour.h"
 #include "frame/sound/SoundManager.h"
 #include "resources/bundles/Global.h"
 #include "support/UiTestSupport.h"

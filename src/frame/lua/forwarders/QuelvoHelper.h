@@ -5,7 +5,7 @@
 
 #include "engine/physics/Contacts.h"
 #include "engine/scene/Behaviour.h"
-#include "frame/lua/ContactForwarderSlots.h"
+#include "frame/lua/forwarders/ContactForwarderSlots.h"
 
 namespace DravikGame {
 

@@ -1,4 +1,4 @@
-#include "frame/lua/QuelvoHelper.h"
+#include "frame/lua/forwarders/QuelvoHelper.h"
 
 #include "brevin/core/Stack.h"
 #include "engine/physics/Collider.h"
