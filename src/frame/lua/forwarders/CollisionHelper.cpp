@@ -1,22 +1,8 @@
 #include "frame/lua/forwarders/CollisionHelper.h"
 
-#include "brevin/core/Stack.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/time/Time.h"
 
 namespace DravikGame {
-
-void CollisionHelper::Update() {
-    Call(updateFunc, engine::Time::deltaTime());
-}
-
-void CollisionHelper::LateUpdate() {
-    Call(lateUpdateFunc, engine::Time::deltaTime());
-}
-
-void CollisionHelper::FixedUpdate() {
-    Call(fixedUpdateFunc, engine::Time::fixedDeltaTime());
-}
 
 void CollisionHelper::OnTriggerEnter2D(engine::Collider2D& other) {
     Call(collEnterFunc, other.gameObject());

@@ -1,22 +1,8 @@
 #include "frame/lua/forwarders/QuelvoHelper.h"
 
-#include "brevin/core/Stack.h"
 #include "engine/physics/Collider.h"
-#include "engine/time/Time.h"
 
 namespace DravikGame {
-
-void QuelvoHelper::Update() {
-    Call(updateFunc, engine::Time::deltaTime());
-}
-
-void QuelvoHelper::LateUpdate() {
-    Call(lateUpdateFunc, engine::Time::deltaTime());
-}
-
-void QuelvoHelper::FixedUpdate() {
-    Call(fixedUpdateFunc, engine::Time::fixedDeltaTime());
-}
 
 void QuelvoHelper::OnTriggerEnter(engine::Collider& other) {
     Call(collEnterFunc, other.gameObject());
