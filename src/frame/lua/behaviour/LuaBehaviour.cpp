@@ -258,11 +258,21 @@ void LuaBehaviour::FixedUpdate() {
 }
 
 void LuaBehaviour::OnDestroyHandler() {
-    CallTable("OnDestroy");
-    ClearClick();
-    ClearSlider();
-    ClearToggle();
-    ClearLongPress();
+    // The maps are cleared even when the table's OnDestroy fails, so no
+    // control calls into a destroyed panel's functions afterwards.
+    struct ClearAfter {
+        LuaBehaviour* b;
+        ~ClearAfter() {
+            b->ClearClick();
+            b->ClearSlider();
+            b->ClearToggle();
+            b->ClearLongPress();
+        }
+    };
+    {
+        ClearAfter clear{this};
+        CallTable("OnDestroy");
+    }
     Util::Log("~" + name() + " was destroy!");
 }
 

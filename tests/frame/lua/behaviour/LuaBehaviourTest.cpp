@@ -143,6 +143,27 @@ TEST_F(LuaBehaviourTest, EachFrameRunsTheTickFunctionThenUpdateThenReportsKeysIn
                          "FixedUpdate,btick0.019999999552965,Update,tick");
 }
 
+TEST_F(LuaBehaviourTest, AFailingOnDestroyStillReleasesTheWiredFunctions) {
+    scripts.Write("ui/Bad.lua", R"lua(
+        Bad = {}
+        Bad.__index = Bad
+        function Bad.New() return setmetatable({}, Bad) end
+        function Bad:OnDestroy() error('boom') end
+    )lua");
+    testsupport::UiScreen ui;
+    LuaBehaviour* b = Bound("ui/Bad");
+    SetGlobal("B", b);
+    SetGlobal("A", ui.Rect("a", 100, 100, 80, 40));
+    Run("B:AddClick(A, function() Note('click') end, false)");
+    engine::LogCapture capture;
+    engine::Debug::SetEcho(false);
+    engine::Object::DestroyImmediate(b->gameObject());
+    engine::Debug::SetEcho(true);
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Exception, "boom"));
+    ui.events->InjectClick({100, 100});
+    EXPECT_EQ(TakeLog(), "");
+}
+
 class LuaBehaviourUiTest : public LuaBehaviourTest {
 protected:
     void SetUp() override {
