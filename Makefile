@@ -6,9 +6,12 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# `make run`: the main road (content tool, nginx on loopback, the plain player); RUN_ARGS go to the player.
+RUN_ARGS ?= --frames 90
+# `make run-scripts`: the script mode for script authors (scripts read from content/lua, no update).
 PLAYER_ARGS ?= --frames 60 --packaged content/packaged --resources content/builtin --lua-dir content/lua --main GameStart
 
-.PHONY: all deps configure build run test sanitize bench fuzz clean
+.PHONY: all deps configure build run run-scripts test sanitize bench fuzz clean
 
 all: build
 
@@ -22,6 +25,9 @@ build: configure
 	@cmake --build $(BUILD_DIR) --parallel $(JOBS)
 
 run: build
+	./tools/run-main-road.sh $(BUILD_DIR) $(RUN_ARGS)
+
+run-scripts: build
 	./$(BUILD_DIR)/src/player/dravik $(PLAYER_ARGS)
 
 test: build
@@ -36,12 +42,14 @@ FUZZ_TIME ?= 60
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVIK_FUZZ=ON \
 	  -DDRAVIK_TESTS=OFF -DDRAVIK_BENCH=OFF >/dev/null
-	@cmake --build build-fuzz --target socket_frame_fuzz pb_decode_fuzz --parallel $(JOBS)
-	@mkdir -p build-fuzz/corpus/socket_frame build-fuzz/corpus/pb_decode
+	@cmake --build build-fuzz --target socket_frame_fuzz pb_decode_fuzz web_receive_fuzz --parallel $(JOBS)
+	@mkdir -p build-fuzz/corpus/socket_frame build-fuzz/corpus/pb_decode build-fuzz/corpus/web_receive
 	./build-fuzz/fuzz/socket_frame_fuzz -max_total_time=$(FUZZ_TIME) -print_final_stats=1 \
 	  build-fuzz/corpus/socket_frame fuzz/seeds/socket_frame
 	./build-fuzz/fuzz/pb_decode_fuzz -max_total_time=$(FUZZ_TIME) -print_final_stats=1 \
 	  build-fuzz/corpus/pb_decode fuzz/seeds/pb_decode
+	./build-fuzz/fuzz/web_receive_fuzz -max_total_time=$(FUZZ_TIME) -print_final_stats=1 \
+	  build-fuzz/corpus/web_receive fuzz/seeds/web_receive
 
 clean:
 	rm -rf $(BUILD_DIR) build-asan build-fuzz

@@ -14,6 +14,7 @@
 #include "frame/lua/LuaComponentsLua.h"
 #include "frame/lua/LuaManager.h"
 #include "frame/mvc/AppFacade.h"
+#include "frame/startup/HostConfig.h"
 #include "frame/startup/HostLua.h"
 #include "support/SteppedPlayer.h"
 #include "support/TempFolder.h"
@@ -38,16 +39,18 @@ function Mover:Update() self.n = self.n + 1 end
 struct World {
     testsupport::AppFolders folders;
     testsupport::TempFolder scripts;
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
 
     World() {
-        LuaManager::SetBindings([](brevin::State& s) {
+        scripts.Write("bench/Mover.lua", kMover);
+        DravikGame::HostConfig host;
+        host.bindings = [](brevin::State& s) {
             brevin::RegisterEngine(s);
             RegisterManagerBasesLua(s);
             RegisterLuaComponentsLua(s);
-        });
-        scripts.Write("bench/Mover.lua", kMover);
-        LuaManager::SetScriptFolder(scripts.path());
+        };
+        host.scriptFolder = scripts.path();
+        DravikGame::HostConfig::Install(std::move(host));
         engine::GameObject::Create("root");
         DravikGame::SingleT<DravikGame::AppFacade>::Instance().AddManager<LuaManager>("LuaManager");
         DravikGame::SingleT<DravikGame::AppFacade>::Instance().GetManager<LuaManager>("LuaManager")->InitStart();
@@ -59,10 +62,7 @@ struct World {
         }
         player.Step(0.02);  // the Starts
     }
-    ~World() {
-        LuaManager::SetBindings(nullptr);
-        LuaManager::SetScriptFolder("");
-    }
+    ~World() { DravikGame::HostConfig::Reset(); }
 };
 
 // A whole frame at 60 frames per second (a fixed step in five of six frames).
@@ -86,7 +86,7 @@ struct Idle : engine::Behaviour {
     void Update() override { benchmark::ClobberMemory(); }
 };
 void BM_FrameOf1000IdleBehaviours(benchmark::State& st) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     for (int i = 0; i < kObjects; ++i) engine::GameObject::Create("idle")->AddComponent<Idle>();
     player.Step(0.02);
     for (auto _ : st) player.Step(1.0 / 60.0);

@@ -22,7 +22,7 @@ struct Ticker : engine::Behaviour {
 };
 
 void BM_FrameWithUpdates(benchmark::State& state) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     for (int i = 0; i < state.range(0); ++i) engine::GameObject::Create("t")->AddComponent<Ticker>();
     player.Step(0.01);
     for (auto _ : state) player.Step(0.01);
@@ -31,7 +31,7 @@ void BM_FrameWithUpdates(benchmark::State& state) {
 BENCHMARK(BM_FrameWithUpdates)->Arg(100)->Arg(1000)->Arg(10000);
 
 void BM_FrameWithRoutines(benchmark::State& state) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* host = engine::GameObject::Create("host")->AddComponent<Ticker>();
     for (int i = 0; i < state.range(0); ++i) host->StartCoroutine(host->Forever());
     player.Step(0.01);

@@ -16,6 +16,7 @@
 #include "frame/settings/AppConst.h"
 #include "frame/net/ByteBuffer.h"
 #include "frame/net/NetworkManager.h"
+#include "support/QuietLog.h"
 #include "support/TcpTestServer.h"
 
 namespace {
@@ -23,7 +24,7 @@ namespace {
 using DravikGame::NetworkManager;
 
 void BM_BlockingSocketEcho(benchmark::State& state) {
-    dravik_test::TcpTestServer server;
+    testsupport::TcpTestServer server;
     server.StartEcho();
     int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in sa{};
@@ -57,13 +58,13 @@ void BM_BlockingSocketEcho(benchmark::State& state) {
 }
 
 void ClientRoundTrips(benchmark::State& state, int sign) {
-    engine::Debug::SetEcho(false);
+    testsupport::QuietLog quiet;
     AppConst::ResetToDefaults();
     AppConst::AESEncryptBol = sign;
     AppConst::AESEncryptKey = "0123456789012345";
     AppConst::AESEncryptIV = "0123456789012345";
     NetworkManager::ClearEvents();
-    dravik_test::TcpTestServer server;
+    testsupport::TcpTestServer server;
     server.StartEcho();
     std::size_t events = 0;
     {
@@ -84,7 +85,6 @@ void ClientRoundTrips(benchmark::State& state, int sign) {
     state.SetItemsProcessed(state.iterations());
     NetworkManager::ClearEvents();
     AppConst::ResetToDefaults();
-    engine::Debug::SetEcho(true);
 }
 
 void BM_ClientAndManagerEcho(benchmark::State& state) {

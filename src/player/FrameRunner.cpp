@@ -1,16 +1,55 @@
 #include "player/FrameRunner.h"
 
+#include <csignal>
 #include <chrono>
 #include <thread>
 
 #include "engine/app/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/loop/PlayerLoop.h"
 
-void FrameRunner::Run(engine::PlayerLoop& loop) const {
+namespace {
+
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+extern "C" void OnStopSignal(int signal) {
+    g_stopSignal = signal;
+}
+
+}  // namespace
+
+void FrameRunner::StopOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = &OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) sigaction(signal, &action, nullptr);
+}
+
+int FrameRunner::StopSignal() {
+    return g_stopSignal;
+}
+
+FrameRunner::End FrameRunner::Run(engine::PlayerLoop& loop) const {
     using Clock = std::chrono::steady_clock;
+    const bool watchBoot = static_cast<bool>(boot);
+    End end = End::Frames;
     auto next = Clock::now();
     for (int frame = 0; frames <= 0 || frame < frames; ++frame) {
-        if (loop.quitRequested()) break;
+        if (loop.quitRequested()) {
+            end = End::Quit;
+            break;
+        }
+        if (StopSignal() != 0) {
+            engine::Debug::Log("dravik: stopping on signal " + std::to_string(StopSignal()));
+            end = End::Signal;
+            break;
+        }
+        if (watchBoot && !boot) {
+            engine::Debug::LogError("dravik: the boot object \"root\" was destroyed; stopping");
+            end = End::BootGone;
+            break;
+        }
         loop.RunFrame();
         if (!paced) continue;
         int rate = engine::Application::targetFrameRate();
@@ -24,4 +63,5 @@ void FrameRunner::Run(engine::PlayerLoop& loop) const {
         }
     }
     loop.Shutdown();
+    return end;
 }

@@ -3,14 +3,23 @@
 #include <exception>
 #include <string>
 
+#include "brevin/engine/EngineAudioLua.h"
+#include "brevin/core/Registry.h"
+#include "brevin/core/State.h"
 #include "brevin/engine/EngineGraphicsLua.h"
 #include "brevin/engine/EngineLua.h"
 #include "brevin/engine/EngineUiLua.h"
-#include "engine/core/Debug.h"
+#include "engine/core/Guard.h"
 #include "frame/lua/LuaComponentsLua.h"
 #include "frame/startup/HostLua.h"
 #include "frame/net/SocketLua.h"
 #include "frame/util/UtilLua.h"
+#include "framework/audio/AudioLua.h"
+#include "framework/components/ComponentsLua.h"
+#include "resources/bundles/BundlesLua.h"
+#include "resources/hotupdate/HotUpdateLua.h"
+#include "resources/loaders/LoadersLua.h"
+#include "resources/scenes/ScenesLua.h"
 #include "framework/core/FrameworkLua.h"
 #include "framework/values/ValuesLua.h"
 #include "ui/UiPartsLua.h"
@@ -19,13 +28,20 @@ namespace {
 constexpr LuaBindingArea kAreas[] = {
     {"engine", &brevin::RegisterEngine},
     {"engine graphics", &brevin::RegisterEngineGraphics},
+    {"engine audio", &brevin::RegisterEngineAudio},
     {"engine ui", &brevin::RegisterEngineUi},
     {"framework values", &Ostrel::Framework::RegisterValuesLua},
     {"framework", &RegisterFrameworkLua},
+    {"framework components", &Ostrel::Framework::RegisterComponentsLua},
+    {"framework audio", &Ostrel::Framework::RegisterAudioLua},
     {"manager bases", &RegisterManagerBasesLua},
     {"settings and utilities", &RegisterUtilLua},
     {"socket", &RegisterSocketLua},
+    {"loaders", &RegisterLoadersLua},
     {"app host", &RegisterHostLua},
+    {"bundles", &RegisterBundlesLua},
+    {"hot update", &RegisterHotUpdateLua},
+    {"scenes", &RegisterScenesLua},
     {"ui parts", &RegisterUiPartsLua},
     {"lua components", &RegisterLuaComponentsLua},
 };
@@ -38,10 +54,12 @@ std::span<const LuaBindingArea> LuaBindingAreas() {
 void RegisterLuaBindings(brevin::State& state) {
     // One failing area is reported and the others are still bound.
     for (const LuaBindingArea& area : kAreas) {
-        try {
-            area.Register(state);
-        } catch (const std::exception& e) {
-            engine::Debug::LogError(std::string("Lua bindings of ") + area.name + " failed: " + e.what());
-        }
+        engine::RunGuarded([&] { area.Register(state); },
+                           [&] { return std::string("Lua bindings of ") + area.name + " failed"; },
+                           engine::LogLevel::Error);
     }
+    // Every class a bound member takes or hands out is bound too; a gap is a
+    // binding fault, named here before a script runs into it.
+    for (const std::string& gap : state.registry().UnboundTypes())
+        engine::Debug::LogError("Lua bindings: " + gap + " is not bound");
 }

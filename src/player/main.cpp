@@ -6,16 +6,19 @@
 // binding of the app. In the script mode (--lua-dir DIR --main MODULE) scripts
 // are read from DIR in the file mode, MODULE is the entry module, and an
 // uncaught Lua error of the entry module ends the run with its traceback.
+// SIGTERM, SIGHUP and SIGINT stop it cleanly after the current frame.
 
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <utility>
 
 #include "brevin/modules/LuaFileUtils.h"
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/AsyncPump.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
@@ -23,10 +26,9 @@
 #include "engine/time/SteadyClock.h"
 #include "engine/web/WebClient.h"
 #include "frame/settings/AppConst.h"
-#include "frame/startup/GameManager.h"
 #include "frame/startup/GameStart.h"
 #include "frame/startup/HostComponents.h"
-#include "frame/lua/LuaManager.h"
+#include "frame/startup/HostConfig.h"
 #include "player/FrameRunner.h"
 #include "player/LuaBindings.h"
 #include "player/PlayerFolders.h"
@@ -92,23 +94,31 @@ int main(int argc, char** argv) {
 
     int status = 0;
     RegisterHostComponents();
-    LuaManager::SetBindings(&RegisterLuaBindings);
+    DravikGame::HostConfig host;
+    host.bindings = &RegisterLuaBindings;
     if (scriptMode) {
-        LuaManager::SetScriptFolder(luaDir);
-        DravikGame::GameManager::SetLuaEntry({mainModule, true, [&status](const std::exception& e) {
-                                                  std::cerr << "dravik: uncaught Lua error\n"
-                                                            << e.what() << "\n";
-                                                  status = 1;
-                                                  engine::Application::Quit();
-                                              }});
+        host.scriptFolder = luaDir;
+        host.entry = {mainModule, true, [&status](const std::exception& e) {
+                          std::cerr << "dravik: uncaught Lua error\n" << e.what() << "\n";
+                          status = 1;
+                          engine::Application::Quit();
+                      }};
     }
+    DravikGame::HostConfig::Install(std::move(host));
 
     engine::SteadyClock clock;
     engine::Scene scene;
     engine::PlayerLoop loop(scene, clock);
     engine::WebClient::Instance().AttachTo(loop);
-    engine::GameObject::Create("root")->AddComponent<DravikGame::GameStart>();
-    runner.Run(loop);
+    engine::AsyncPump::Instance().AttachTo(loop);
+    engine::GameObject* root = engine::GameObject::Create("root");
+    root->AddComponent<DravikGame::GameStart>();
+    runner.boot = engine::Ref<engine::GameObject>(root);
+    FrameRunner::StopOnSignals();
+    // A stop signal ends the run as a quit does: the preferences are saved and the status is 0.
+    // Without the boot object nothing of the app is left to run: that ends it with a failure.
+    const FrameRunner::End end = runner.Run(loop);
     engine::PlayerPrefs::Save();
+    if (end == FrameRunner::End::BootGone) status = 1;
     return status;
 }

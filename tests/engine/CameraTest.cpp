@@ -11,7 +11,7 @@
 namespace {
 
 TEST(Camera, ScreenAndWorldPointsRoundTripAndRenderClearsTheTarget) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     engine::Screen::SetResolution(400, 200);
     auto* camera = engine::GameObject::Create("cam")->AddComponent<engine::Camera>();
     camera->orthographicSize = 10;

@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "support/QuietLog.h"
 
 namespace {
 
 TEST(Debug, CaptureRecordsLevelsAndTextFromManyThreads) {
-    engine::Debug::SetEcho(false);
+    testsupport::QuietLog quiet;
     engine::LogCapture capture;
     engine::Debug::Log("hello");
     engine::Debug::LogWarning("careful");
@@ -20,7 +21,6 @@ TEST(Debug, CaptureRecordsLevelsAndTextFromManyThreads) {
             for (int i = 0; i < 100; ++i) engine::Debug::Log("worker");
         });
     for (auto& th : threads) th.join();
-    engine::Debug::SetEcho(true);
 
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "careful"));
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "broken"));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -62,6 +64,42 @@ TEST(File, FailuresAreReportedNotThrown) {
     EXPECT_TRUE(File::WriteAllText(tmp / "other.txt", "x"));
     File::SetWriteFault(nullptr);
     EXPECT_EQ(File::ReadAllText(tmp / "keep.txt"), "old");
+}
+
+TEST(File, APathWithAZeroByteNamesNoFile) {
+    testsupport::TempFolder tmp;
+    tmp.Write("secret", "do not read");
+    const std::string cut = tmp / "secret";
+    const std::string withZero = cut + std::string("\0.png", 5);
+    std::string error;
+    EXPECT_FALSE(File::ReadAllText(withZero, &error));
+    EXPECT_NE(error.find("zero byte"), std::string::npos) << error;
+    EXPECT_FALSE(File::ReadAllBytes(withZero));
+    EXPECT_FALSE(File::Exists(withZero));
+    EXPECT_FALSE(File::Copy(withZero, tmp / "copy"));
+    EXPECT_FALSE(File::Delete(withZero));
+    EXPECT_FALSE(Directory::Exists(tmp.path() + std::string("\0x", 2)));
+    EXPECT_FALSE(Directory::CreateDirectory(tmp / "new" + std::string("\0x", 2)));
+    EXPECT_FALSE(Directory::Delete(tmp.path() + std::string("\0x", 2), true));
+    // A write is refused whole: no file under the cut name, no temporary.
+    EXPECT_FALSE(File::WriteAllText(tmp / "out" + std::string("\0.tmp", 5), "x", &error));
+    EXPECT_FALSE(File::WriteAllText(cut + std::string("\0x", 2), "overwritten"));
+    EXPECT_EQ(File::ReadAllText(cut), "do not read");
+    EXPECT_FALSE(std::filesystem::exists(tmp / "new"));
+    EXPECT_EQ(Names(tmp.path()), std::vector<std::string>{"secret"});
+}
+
+TEST(File, OnlyRegularFilesAreRead) {
+    testsupport::TempFolder tmp;
+    const std::string fifo = tmp / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::string error;
+    // Returns at once (a plain read would wait for a writer for ever).
+    EXPECT_FALSE(File::ReadAllText(fifo, &error));
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+    EXPECT_FALSE(File::ReadAllBytes("/dev/zero", &error));
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+    EXPECT_FALSE(File::Exists(fifo));
 }
 
 TEST(Directory, CreatesChainsAndDeletes) {

@@ -67,7 +67,7 @@ struct Busy : engine::Behaviour {
 
 TEST(FrameAllocation, SteadyFramesAllocateNothing) {
     if (!DRAVIK_COUNT_ALLOCATIONS) GTEST_SKIP() << "not counted under the sanitizers";
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     for (int i = 0; i < 200; ++i) {
         auto* b = engine::GameObject::Create("busy")->AddComponent<Busy>();
         b->StartCoroutine(b->EveryWait());

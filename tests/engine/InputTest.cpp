@@ -94,7 +94,7 @@ public:
 };
 
 TEST_F(InputTest, ThePlayerLoopStartsEachInputFrame) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     std::vector<int> downFrames;
     auto* watcher = engine::GameObject::Create("root")->AddComponent<EscapeWatcher>();
     watcher->frames = &downFrames;

@@ -27,7 +27,7 @@ public:
 using Calls = std::vector<std::string>;
 
 TEST(Invoke, DelayedRepeatingAndCancelled) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* c = GameObject::Create("c")->AddComponent<Caller>();
     c->Invoke("Ping", 0.05f);                  // game time 0.05: frame 5 at 0.01 per frame
     c->InvokeRepeating("Tick", 0.02f, 0.03f);  // 0.02, 0.05, 0.08, ...
@@ -51,7 +51,7 @@ TEST(Invoke, DelayedRepeatingAndCancelled) {
 }
 
 TEST(Invoke, FollowsGameTimeAndSurvivesDisablingButNotDestroy) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* c = GameObject::Create("c")->AddComponent<Caller>();
     Time::set_timeScale(0.5f);
     c->InvokeRepeating("Tick", 0.02f, 0.02f);
@@ -79,7 +79,7 @@ TEST(Invoke, FollowsGameTimeAndSurvivesDisablingButNotDestroy) {
 }
 
 TEST(Invoke, UnknownMethodsAndFailuresAreReported) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* c = GameObject::Create("c")->AddComponent<Caller>();
     engine::LogCapture log;
     c->Invoke("Missing", 0.0f);
@@ -108,7 +108,7 @@ TEST(Invoke, AnInvokedMethodMayEmptyTheScene) {
             });
         }
     };
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     int calls = 0;
     for (int i = 0; i < 4; ++i) {
         auto* c = GameObject::Create("c")->AddComponent<Clearer>();

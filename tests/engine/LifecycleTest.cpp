@@ -50,7 +50,7 @@ protected:
     std::vector<std::string> Take() { return std::exchange(events, {}); }
 
     std::vector<std::string> events;
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
 };
 
 using Events = std::vector<std::string>;

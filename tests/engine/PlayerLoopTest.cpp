@@ -45,7 +45,7 @@ TEST(PlayerLoop, FixedStepsPerFrameFollowTheAccumulator) {
         {"double speed", 0.02, 2.0f, {2, 2, 2}},
     };
     for (const Case& c : cases) {
-        engine::testing::SteppedPlayer player;
+        testsupport::SteppedPlayer player;
         Time::set_timeScale(c.timeScale);
         auto* counter = GameObject::Create("c")->AddComponent<FixedCounter>();
         std::vector<int> steps;
@@ -62,7 +62,7 @@ TEST(PlayerLoop, FixedStepsPerFrameFollowTheAccumulator) {
 }
 
 TEST(PlayerLoop, TimeFollowsTheClock) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     EXPECT_EQ(Time::frameCount(), 0);
     Time::set_timeScale(0.5f);
     player.Step(0.1);
@@ -93,7 +93,7 @@ TEST(PlayerLoop, PhasesAndHooksRunInOrder) {
         void LateUpdate() override { order->push_back("LateUpdate"); }
         void OnDestroy() override { order->push_back("OnDestroy"); }
     };
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto& loop = player.loop();
     for (FramePhase p : {FramePhase::FrameStart, FramePhase::FixedStep, FramePhase::Poll, FramePhase::Late,
                          FramePhase::EndOfFrame, FramePhase::FrameEnd})
@@ -108,7 +108,7 @@ TEST(PlayerLoop, PhasesAndHooksRunInOrder) {
 }
 
 TEST(PlayerLoop, HooksCanBeRemovedAndAddedWhileRunningAndFailAlone) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto& loop = player.loop();
     std::vector<std::string> calls;
     engine::FrameHookId self = 0;
@@ -127,12 +127,12 @@ TEST(PlayerLoop, HooksCanBeRemovedAndAddedWhileRunningAndFailAlone) {
 
 TEST(PlayerLoop, EachTestGetsAFreshWorld) {
     {
-        engine::testing::SteppedPlayer first;
+        testsupport::SteppedPlayer first;
         GameObject::Create("left-over");
         first.StepFrames(3);
         Time::set_timeScale(3.0f);
     }
-    engine::testing::SteppedPlayer second;
+    testsupport::SteppedPlayer second;
     EXPECT_EQ(GameObject::Find("left-over"), nullptr);
     EXPECT_EQ(Time::frameCount(), 0);
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
@@ -147,13 +147,13 @@ TEST(PlayerLoop, ANestedPlayerGivesTheOuterOneItsTimeBack) {
             ++resumed;
         }
     };
-    engine::testing::SteppedPlayer outer;
+    testsupport::SteppedPlayer outer;
     Time::set_timeScale(2.0f);
     outer.StepFrames(3, 0.01);
     auto* w = GameObject::Create("w")->AddComponent<Waiter>();
     w->StartCoroutine(w->Body());  // yielded in frame 3
     {
-        engine::testing::SteppedPlayer inner;
+        testsupport::SteppedPlayer inner;
         EXPECT_EQ(Time::frameCount(), 0);
         inner.StepFrames(5, 0.1);
     }

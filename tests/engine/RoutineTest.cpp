@@ -70,7 +70,7 @@ public:
 class Routines : public ::testing::Test {
 protected:
     Host* MakeHost(const char* name = "host") { return GameObject::Create(name)->AddComponent<Host>(); }
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
 };
 
 TEST_F(Routines, FirstStepRunsInsideStartThenNextFrameAfterUpdate) {
@@ -108,7 +108,7 @@ TEST_F(Routines, EachWaitResumesWhenItsConditionHolds) {
         {"finished operation", [finishedOp] { return engine::YieldInstruction(finishedOp); }, 0.01, 1.0f, 2},
     };
     for (const Case& c : cases) {
-        engine::testing::SteppedPlayer local;
+        testsupport::SteppedPlayer local;
         Time::set_timeScale(c.timeScale);
         struct Starter : Host {
             const Case* c = nullptr;
@@ -263,7 +263,7 @@ TEST_F(Routines, StoppingOrTearingDownAHostResumesNoneOfTheRoutinesThatEndWithIt
         }
     };
     for (const Case& c : cases) {
-        engine::testing::SteppedPlayer local;
+        testsupport::SteppedPlayer local;
         Events resumed;
         Host* parent = GameObject::Create("parent")->AddComponent<Host>();
         Host* child = GameObject::Create("child")->AddComponent<Host>();

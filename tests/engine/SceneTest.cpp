@@ -46,7 +46,7 @@ struct Noter : engine::Behaviour {
 };
 
 TEST(Scene, FindByNameAndPathSeesActiveObjectsOnly) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* root = GameObject::Create("root");
     auto* canvas = Child("Canvas", root);
     auto* layer = Child("Layer2", canvas);
@@ -67,7 +67,7 @@ TEST(Scene, FindByNameAndPathSeesActiveObjectsOnly) {
 }
 
 TEST(Scene, SiblingOrderAndHierarchyRules) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* p = GameObject::Create("p");
     auto* a = Child("a", p);
     auto* b = Child("b", p);
@@ -100,7 +100,7 @@ TEST(Scene, SiblingOrderAndHierarchyRules) {
 }
 
 TEST(Scene, WorldPlacementThroughParents) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* p = GameObject::Create("p");
     Transform* pt = p->transform();
     pt->set_localPosition({10, 0, 0});
@@ -134,7 +134,7 @@ TEST(Scene, WorldPlacementRoundTripsThroughRotatedAndScaledParents) {
     // Seeded random placements two levels deep (uniform scales, so the world
     // scale is exact): points map there and back, and a move under a new
     // parent keeps the world position, orientation and scale.
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     std::mt19937 rng(20261230);
     std::uniform_real_distribution<float> offset(-5, 5), angle(0, 360), scale(0.5f, 2);
     auto place = [&](Transform* t) {
@@ -172,7 +172,7 @@ TEST(Scene, WorldPlacementRoundTripsThroughRotatedAndScaledParents) {
 }
 
 TEST(Scene, RectTransformPlacement) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* canvas = GameObject::Create("Canvas");
     auto* crt = canvas->AddComponent<engine::RectTransform>();
     ASSERT_EQ(canvas->transform(), crt);
@@ -210,7 +210,7 @@ TEST(Scene, RectTransformPlacement) {
 }
 
 TEST(Scene, DeferredAndImmediateDestroyWithStaleHandles) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     std::vector<std::string> events;
     auto* parent = GameObject::Create("parent");
     auto* child = Child("child", parent);
@@ -281,7 +281,7 @@ TEST(Scene, DestroyDuringUpdateIsSafe) {
             GameObject::Create("spawned")->AddComponent<Killer>()->updates = updates;
         }
     };
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     int updates = 0;
     auto* a = GameObject::Create("a");
     auto* b = GameObject::Create("b");
@@ -314,7 +314,7 @@ TEST(Scene, TeardownCallbacksThatDestroyOrMoveOtherObjectsAreSafe) {
             out->push_back(name() + ".OnDestroy done");
         }
     };
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     std::vector<std::string> events;
     auto* top = GameObject::Create("top");
     auto* mid = Child("mid", top);
@@ -342,7 +342,7 @@ TEST(Scene, EmptyingTheSceneFromAnUpdateEndsTheWalkCleanly) {
             gameObject()->scene()->DestroyAll();
         }
     };
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     int updates = 0;
     for (int i = 0; i < 3; ++i) GameObject::Create("c")->AddComponent<Clearer>()->updates = &updates;
     player.Step(0.01);
@@ -366,7 +366,7 @@ TEST(Scene, AddComponentGivesNullForAComponentThatDestroysItselfAtOnce) {
     struct GoesWithObject : Gone {
         GoesWithObject() { object = true; }
     };
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* go = GameObject::Create("host");
     EXPECT_EQ(go->AddComponent<Gone>(), nullptr);
     EXPECT_EQ(go->GetComponent<Gone>(), nullptr);
@@ -387,7 +387,7 @@ TEST(Scene, ATeardownNeverLeavesAParentListingADeletedChild) {
                 for (Transform* tr : t->GetComponentsInChildren<Transform>(true)) seen->push_back(tr->name());
         }
     };
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     std::vector<std::string> seen;
     auto* top = GameObject::Create("top");
     auto* a = Child("a", top);

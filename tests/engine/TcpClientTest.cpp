@@ -8,13 +8,14 @@
 #include "engine/net/SocketException.h"
 #include "engine/net/TcpClient.h"
 #include "support/BlockingQueue.h"
+#include "support/QuietLog.h"
 #include "support/TcpTestServer.h"
 
 namespace {
 
-using dravik_test::BlockingQueue;
-using dravik_test::RefusingPort;
-using dravik_test::TcpTestServer;
+using testsupport::BlockingQueue;
+using testsupport::RefusingPort;
+using testsupport::TcpTestServer;
 using engine::AddressFamily;
 using engine::Dns;
 using engine::IPAddress;
@@ -209,7 +210,7 @@ namespace {
 // thread (an exception leaving it ends the process): the throw is logged and
 // the connection goes on serving further operations.
 TEST(TcpClient, ThrowingOrMissingCompletionsAreContainedOnTheWorker) {
-    engine::Debug::SetEcho(false);
+    testsupport::QuietLog quiet;
     engine::LogCapture log;
     TcpTestServer server;
     {
@@ -241,7 +242,6 @@ TEST(TcpClient, ThrowingOrMissingCompletionsAreContainedOnTheWorker) {
         server.Send({5});
         client.Close();
     }
-    engine::Debug::SetEcho(true);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Exception, "write handler failed"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Exception, "read handler failed"));
 }

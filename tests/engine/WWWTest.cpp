@@ -37,7 +37,7 @@ TEST(WWW, FetchStartsAtOnceAndReportsBytesTextProgressAndErrors) {
     EXPECT_EQ(missing->error(), "404 Not Found");
     EXPECT_TRUE(missing->isHttpError());
 
-    dravik_test::RefusingPort refusing;
+    testsupport::RefusingPort refusing;
     auto refused = WWW::Create("http://127.0.0.1:" + std::to_string(refusing.port()) + "/");
     ASSERT_TRUE(testsupport::PumpWebUntilDone(*refused));
     EXPECT_EQ(refused->error(), "Cannot connect to destination host");

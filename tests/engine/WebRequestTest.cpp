@@ -116,7 +116,7 @@ TEST_F(WebRequestTest, HttpErrorsAreToldApartFromTransportErrors) {
     server.Route("/broken", HttpReply::Text("oops", 500));
     server.Route("/teapot", HttpReply::Text("", 418));
     server.Route("/dropped", HttpReply::Dropped(std::string(1000, 'd'), 100));
-    dravik_test::RefusingPort refused;  // held for the test, so no other server can take it
+    testsupport::RefusingPort refused;  // held for the test, so no other server can take it
     const int refusedPort = refused.port();
     struct Case {
         std::string url;
@@ -144,6 +144,40 @@ TEST_F(WebRequestTest, HttpErrorsAreToldApartFromTransportErrors) {
     }
     // The body of an HTTP error stays readable.
     EXPECT_EQ(Fetch(WebRequest::Get(server.Url("/missing")))->downloadHandler()->text(), "nothing here");
+}
+
+TEST_F(WebRequestTest, BodiesPastTheCapEndTheTransferAndAreNotKept) {
+    HttpReply unknown = HttpReply::Text(std::string(300000, 'u'));
+    unknown.unknownLength = true;
+    unknown.chunkSize = 16384;
+    server.Route("/announced", HttpReply::Text(std::string(300000, 'a')));
+    server.Route("/unknown", unknown);
+    server.Route("/small", HttpReply::Text(std::string(1000, 's')));
+    testsupport::TempFolder folder;
+    folder.Write("big.bin", std::string(300000, 'f'));
+    const std::string big = folder / "big.bin";
+    auto& settings = engine::WebClient::Instance().settings();
+    const auto saved = settings.maxBodyBytes;
+    settings.maxBodyBytes = 65536;
+    for (const std::string& url : {server.Url("/announced"), server.Url("/unknown"), "file://" + big}) {
+        SCOPED_TRACE(url);
+        auto request = Fetch(WebRequest::Get(url));
+        EXPECT_TRUE(request->isNetworkError());
+        EXPECT_EQ(request->error(), "Received body is larger than the limit of 65536 bytes");
+        EXPECT_LE(request->downloadHandler()->data().size(), 65536u);
+    }
+    auto small = Fetch(WebRequest::Get(server.Url("/small")));
+    settings.maxBodyBytes = saved;
+    EXPECT_EQ(small->result(), Result::Success);
+    EXPECT_EQ(small->downloadHandler()->data().size(), 1000u);
+}
+
+TEST_F(WebRequestTest, AnAddressWithAZeroByteIsRefused) {
+    server.Route("/", HttpReply::Text("root"));
+    auto request = Fetch(WebRequest::Get(server.Url("/") + std::string("\0.evil.example/x", 16)));
+    EXPECT_TRUE(request->isNetworkError());
+    EXPECT_EQ(request->error(), "Malformed URL");
+    EXPECT_EQ(server.CountOf("/"), 0u);
 }
 
 TEST_F(WebRequestTest, TimeOutsEndWithRequestTimeout) {

@@ -31,7 +31,7 @@ struct Fetcher : engine::Behaviour {
 TEST(WebRoutine, ARoutineWaitingForARequestResumesInTheFrameWhosePollFinishedIt) {
     testsupport::TempFolder folder;
     folder.Write("list.txt", "a|b|3");
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* fetcher = engine::GameObject::Create("root")->AddComponent<Fetcher>();
     fetcher->url = "file://" + (folder / "list.txt");
     fetcher->StartCoroutine(fetcher->Fetch());
@@ -43,7 +43,7 @@ TEST(WebRoutine, ARoutineWaitingForARequestResumesInTheFrameWhosePollFinishedIt)
 TEST(WebRoutine, FramesPumpHttpRequestsUntilTheyFinish) {
     testsupport::LoopbackHttpServer server;
     server.Route("/version.xml", testsupport::HttpReply::Text("<v/>"));
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* fetcher = engine::GameObject::Create("root")->AddComponent<Fetcher>();
     fetcher->url = server.Url("/version.xml");
     fetcher->StartCoroutine(fetcher->Fetch());

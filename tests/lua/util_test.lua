@@ -40,10 +40,12 @@ function UtilTest.lists()
   list:AddString("a")
   list:AddInt(4)
   list:AddVector3(1, 2, 3)
-  check(#list.ListString == 1 and list.ListString[1] == "a", "string list")
+  check(list.ListString.Count == 1 and list.ListString[0] == "a", "string list")
+  local v = list.ListVector3[0]
+  check(v.x == 1 and v.y == 2 and v.z == 3, "vector list")
   list:Dispose()
   list:AddInt(5)
-  check(list.ListInt[1] == 5 and list.ListString == nil, "after Dispose")
+  check(list.ListInt[0] == 5 and list.ListString == nil, "after Dispose")
 end
 
 function UtilTest.dictionary(d)
@@ -56,7 +58,7 @@ function UtilTest.dictionary(d)
   for _ in pairs(values) do count = count + 1 end
   check(count == 2 and values.level == "2" and values.coins == "30", "dictionary values")
   d:OnInitDictionary()
-  check(next(d:OnGetValue()) == nil, "dictionary emptied")
+  check(d:OnGetValue().Count == 0, "dictionary emptied")
   d:OnAddDictionary("kept", "yes")
 end
 
@@ -90,9 +92,9 @@ function UtilTest.vectors()
   list:AddVector2(3, 4)
   list:AddVector3(Vector2.New(5, 6))
   list:AddVector3(7, 8, 9)
-  check(#list.ListVector2 == 2 and list.ListVector2[2] == Vector2.New(3, 4), "vector2 list")
-  check(list.ListVector3[1] == Vector3.New(5, 6, 0), "a Vector2 joins the Vector3 list with z 0")
-  check(list.ListVector3[2].z == 9, "vector3 list")
+  check(#list.ListVector2 == 2 and list.ListVector2[1] == Vector2.New(3, 4), "vector2 list")
+  check(list.ListVector3[0] == Vector3.New(5, 6, 0), "a Vector2 joins the Vector3 list with z 0")
+  check(list.ListVector3[1].z == 9, "vector3 list")
 end
 
 function UtilTest.scene(shotPath)

@@ -8,7 +8,7 @@
 #include <mutex>
 #include <optional>
 
-namespace dravik_test {
+namespace testsupport {
 
 template <class T>
 class BlockingQueue {
@@ -40,4 +40,4 @@ private:
     std::deque<T> items_;
 };
 
-}  // namespace dravik_test
+}  // namespace testsupport

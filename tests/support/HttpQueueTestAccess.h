@@ -58,7 +58,7 @@ public:
 };
 
 // Steps frames until done() holds; false when the guard ran out first.
-inline bool StepUntil(engine::testing::SteppedPlayer& player, const std::function<bool()>& done,
+inline bool StepUntil(testsupport::SteppedPlayer& player, const std::function<bool()>& done,
                       std::chrono::milliseconds guard = std::chrono::milliseconds(10000)) {
     const auto deadline = std::chrono::steady_clock::now() + guard;
     while (!done()) {

@@ -19,6 +19,7 @@
 #include "frame/lua/LuaManager.h"
 #include "frame/mvc/AppFacade.h"
 #include "frame/startup/HostComponents.h"
+#include "frame/startup/HostConfig.h"
 #include "frame/startup/HostLua.h"
 #include "frame/util/UtilLua.h"
 #include "framework/core/FrameworkLua.h"
@@ -32,18 +33,20 @@ protected:
     void SetUp() override {
         testsupport::ResetStartUp();
         RegisterHostComponents();
-        LuaManager::SetBindings([](brevin::State& s) {
-            brevin::RegisterEngine(s);
-            brevin::RegisterEngineGraphics(s);
-            brevin::RegisterEngineUi(s);
-            RegisterFrameworkLua(s);
-            RegisterManagerBasesLua(s);
-            RegisterUtilLua(s);
-            RegisterHostLua(s);
-            RegisterUiPartsLua(s);
-            RegisterLuaComponentsLua(s);
+        testsupport::ConfigureHost([this](DravikGame::HostConfig& host) {
+            host.scriptFolder = scripts.path();
+            host.bindings = [](brevin::State& s) {
+                brevin::RegisterEngine(s);
+                brevin::RegisterEngineGraphics(s);
+                brevin::RegisterEngineUi(s);
+                RegisterFrameworkLua(s);
+                RegisterManagerBasesLua(s);
+                RegisterUtilLua(s);
+                RegisterHostLua(s);
+                RegisterUiPartsLua(s);
+                RegisterLuaComponentsLua(s);
+            };
         });
-        LuaManager::SetScriptFolder(scripts.path());
         root = engine::GameObject::Create("root");
         Facade().AddManager<LuaManager>("LuaManager");
         testsupport::RegisteredLuaManager().InitStart();
@@ -70,6 +73,6 @@ protected:
 
     testsupport::AppFolders folders;
     testsupport::TempFolder scripts;
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     engine::GameObject* root = nullptr;
 };

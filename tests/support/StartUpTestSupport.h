@@ -4,26 +4,33 @@
 // registered Lua manager with a way to read Lua values as text. Header-only:
 // it needs the system's library, which only the system's tests link.
 
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "brevin/core/State.h"
 #include "frame/mvc/AppFacade.h"
-#include "frame/startup/GameManager.h"
 #include "frame/lua/LuaManager.h"
+#include "frame/startup/HostConfig.h"
 #include "support/FrameworkTestAccess.h"
 
 namespace testsupport {
 
-// Frame driver, log sink, routine hosts, the Lua manager's bindings and
-// script folder, and the game manager's entry module back to their defaults.
+// Frame driver, log sink, routine hosts and the host configuration back to
+// their defaults.
 inline void ResetStartUp() {
     Ostrel::Framework::FrameTestAccess::Reset();
     Ostrel::Framework::LogTestAccess::Reset();
     Ostrel::Framework::CoroutineTestAccess::Reset();
-    LuaManager::SetBindings(nullptr);
-    LuaManager::SetScriptFolder("");
-    DravikGame::GameManager::SetLuaEntry({});
+    DravikGame::HostConfig::Reset();
+}
+
+// Changes some fields of the installed host configuration and installs it.
+inline void ConfigureHost(const std::function<void(DravikGame::HostConfig&)>& edit) {
+    DravikGame::HostConfig config = DravikGame::HostConfig::Current();
+    edit(config);
+    DravikGame::HostConfig::Install(std::move(config));
 }
 
 // The Lua manager registered with the facade; throws when there is none.

@@ -1,11 +1,14 @@
 #include "support/SteppedPlayer.h"
 
+#include "engine/core/AsyncPump.h"
 #include "engine/web/WebClient.h"
 
-namespace engine::testing {
+namespace testsupport {
 
 SteppedPlayer::SteppedPlayer() : clock_(100.0), loop_(scene_, clock_) {
-    WebClient::Instance().AttachTo(loop_);
+    engine::WebClient::Instance().AttachTo(loop_);
+    engine::AsyncPump::Instance().Clear();
+    engine::AsyncPump::Instance().AttachTo(loop_);
 }
 
 SteppedPlayer::~SteppedPlayer() {
@@ -21,4 +24,4 @@ void SteppedPlayer::StepFrames(int frames, double dt) {
     for (int i = 0; i < frames; ++i) Step(dt);
 }
 
-}  // namespace engine::testing
+}  // namespace testsupport

@@ -3,7 +3,7 @@
 // its own, so nothing carries over between tests. Frames run only when the test
 // steps them, with the frame time it chooses; nothing sleeps.
 //
-//     engine::testing::SteppedPlayer player;
+//     testsupport::SteppedPlayer player;
 //     auto* go = engine::GameObject::Create("root");
 //     go->AddComponent<MyBehaviour>();
 //     player.StepFrames(3, 0.02);
@@ -12,7 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/ManualClock.h"
 
-namespace engine::testing {
+namespace testsupport {
 
 class SteppedPlayer {
 public:
@@ -23,18 +23,18 @@ public:
     SteppedPlayer(const SteppedPlayer&) = delete;
     SteppedPlayer& operator=(const SteppedPlayer&) = delete;
 
-    Scene& scene() { return scene_; }
-    PlayerLoop& loop() { return loop_; }
-    ManualClock& clock() { return clock_; }
+    engine::Scene& scene() { return scene_; }
+    engine::PlayerLoop& loop() { return loop_; }
+    engine::ManualClock& clock() { return clock_; }
 
     // Advances the clock by dt seconds and runs one frame.
     void Step(double dt = 0.02);
     void StepFrames(int frames, double dt = 0.02);
 
 private:
-    ManualClock clock_;
-    Scene scene_;
-    PlayerLoop loop_;
+    engine::ManualClock clock_;
+    engine::Scene scene_;
+    engine::PlayerLoop loop_;
 };
 
-}  // namespace engine::testing
+}  // namespace testsupport

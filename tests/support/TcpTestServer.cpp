@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace dravik_test {
+namespace testsupport {
 
 namespace {
 
@@ -161,4 +161,4 @@ RefusingPort::~RefusingPort() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-}  // namespace dravik_test
+}  // namespace testsupport

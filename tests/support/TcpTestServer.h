@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-namespace dravik_test {
+namespace testsupport {
 
 class TcpTestServer {
 public:
@@ -69,4 +69,4 @@ private:
     uint16_t port_ = 0;
 };
 
-}  // namespace dravik_test
+}  // namespace testsupport

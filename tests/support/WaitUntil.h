@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-namespace dravik_test {
+namespace testsupport {
 
 template <class Condition>
 bool WaitUntil(Condition&& condition, std::chrono::milliseconds guard = std::chrono::milliseconds(5000)) {
@@ -17,4 +17,4 @@ bool WaitUntil(Condition&& condition, std::chrono::milliseconds guard = std::chr
     return true;
 }
 
-}  // namespace dravik_test
+}  // namespace testsupport

@@ -1,6 +1,9 @@
 #include "brevin/core/Binder.h"
 
+#include <cxxabi.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "brevin/core/LuaError.h"
@@ -38,10 +41,29 @@ const ClassMeta* FindMetaByType(lua_State* L, const std::type_info& type) {
     return s != nullptr ? s->registry().FindByType(type) : nullptr;
 }
 
-const ClassMeta* RequireMeta(lua_State* L, const void* key, const char* typeName) {
+const ClassMeta* RequireMeta(lua_State* L, const void* key, const std::type_info& type) {
     const ClassMeta* m = FindMeta(L, key);
-    if (m == nullptr) throw std::runtime_error(std::string("type is not bound to Lua: ") + typeName);
+    if (m == nullptr) throw std::runtime_error("type is not bound to Lua: " + ScriptTypeName(type));
     return m;
+}
+
+std::string ScriptTypeName(const std::type_info& type) {
+    int status = 0;
+    char* raw = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && raw != nullptr ? raw : type.name();
+    std::free(raw);
+    // The engine's own namespace is the scripts' global one; others are dotted.
+    if (name.rfind("engine::", 0) == 0) name.erase(0, 8);
+    std::string out;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (name.compare(i, 2, "::") == 0) {
+            out += '.';
+            ++i;
+        } else {
+            out += name[i];
+        }
+    }
+    return out;
 }
 
 void PushBox(lua_State* L, const ClassMeta* meta, void* ptr, const void* identity, const HolderOps* ops,
@@ -75,37 +97,86 @@ void PushBox(lua_State* L, const ClassMeta* meta, void* ptr, const void* identit
     lua_remove(L, -2);
 }
 
+State& StateOf(lua_State* L) {
+    State* s = State::From(L);
+    if (s == nullptr) throw std::logic_error("not a brevin Lua state");
+    return *s;
+}
+
+namespace {
+// A part of another bound object: the storage holds the owner's box, which the
+// part's environment table keeps alive.
+struct PartHolder {
+    static void* Resolve(Box* b) {
+        Box* owner = *static_cast<Box**>(b->Storage());
+        return owner->magic == kBoxMagic && owner->Resolve() != nullptr ? b->ptr : nullptr;
+    }
+    static void Construct(void* storage, void* arg) { *static_cast<Box**>(storage) = static_cast<Box*>(arg); }
+    static inline const HolderOps kOps{&Resolve, nullptr};
+};
+}  // namespace
+
+void PushPart(lua_State* L, const ClassMeta* meta, void* ptr, const void* identity, int ownerIdx) {
+    Box* owner = ownerIdx > 0 && ownerIdx <= lua_gettop(L) ? ToBox(L, ownerIdx) : nullptr;
+    if (owner == nullptr || owner->ops == &kBorrowedOps) {
+        PushBox(L, meta, ptr, identity, &kBorrowedOps, 0, nullptr, nullptr);
+        return;
+    }
+    // A first member shares its owner's address; its own key keeps the two
+    // apart in the object cache and for ==.
+    if (owner->identity == identity) identity = static_cast<const char*>(identity) + 1;
+    PushBox(L, meta, ptr, identity, &PartHolder::kOps, sizeof(Box*), &PartHolder::Construct, owner);
+    Box* b = ToBox(L, -1);
+    if (b != nullptr && b->ops == &PartHolder::kOps && *static_cast<Box**>(b->Storage()) == owner) {
+        lua_createtable(L, 1, 0);
+        lua_pushvalue(L, ownerIdx);
+        lua_rawseti(L, -2, 1);
+        lua_setfenv(L, -2);
+    }
+}
+
 int InvokeRaw(lua_State* L, void* fn) {
     return reinterpret_cast<lua_CFunction>(fn)(L);
 }
 
 namespace {
 
+bool Accepts(const Overload& o, int n) {
+    if (o.raw) return true;
+    if (o.variadic) return n >= o.arity - o.omittable;
+    return (n <= o.arity && n >= o.arity - o.omittable) || (o.outs > 0 && n == o.arity + o.outs);
+}
+
+// Picks the overload for n arguments: one taking exactly n (by argument types
+// when several do), else one that takes n with optional arguments left out or
+// out-parameter placeholders passed, else a variadic one.
 const Overload* Select(lua_State* L, const Function* f, int n) {
     if (f->overloads.size() == 1) {
         const Overload& o = f->overloads.front();
-        if (o.raw || (o.variadic ? n >= o.arity : n == o.arity)) return &o;
-        return nullptr;
+        return Accepts(o, n) ? &o : nullptr;
     }
     const Overload* exact = nullptr;
     int exactCount = 0;
+    const Overload* fitting = nullptr;
     const Overload* variadic = nullptr;
     for (const Overload& o : f->overloads) {
         if (o.raw) return &o;
-        if (o.arity == n && !o.variadic) {
+        if (o.variadic) {
+            if (variadic == nullptr && Accepts(o, n)) variadic = &o;
+        } else if (o.arity == n) {
             if (exact == nullptr) exact = &o;
             ++exactCount;
-        } else if (o.variadic && n >= o.arity && variadic == nullptr) {
-            variadic = &o;
+        } else if (fitting == nullptr && Accepts(o, n)) {
+            fitting = &o;
         }
     }
     if (exactCount == 1) return exact;
     if (exactCount > 1) {
         for (const Overload& o : f->overloads)
-            if (o.arity == n && !o.variadic && o.matches(L)) return &o;
+            if (!o.variadic && o.arity == n && o.matches(L)) return &o;
         return nullptr;
     }
-    return variadic;
+    return fitting != nullptr ? fitting : variadic;
 }
 
 // Runs the call; on failure pushes the message and returns -1. Every C++
@@ -132,15 +203,7 @@ int BoxGc(lua_State* L) {
 int BoxEq(lua_State* L) {
     Box* a = ToBox(L, 1);
     Box* b = ToBox(L, 2);
-    bool same = a != nullptr && b != nullptr && a->identity == b->identity;
-    // An engine object's address can be handed to a later object once it is
-    // destroyed: the handles tell the two apart.
-    if (same && (a->ops == &HandleHolder::kOps || b->ops == &HandleHolder::kOps)) {
-        using Handle = engine::Ref<engine::Object>;
-        same = a->ops == b->ops &&
-               *static_cast<const Handle*>(a->Storage()) == *static_cast<const Handle*>(b->Storage());
-    }
-    lua_pushboolean(L, same ? 1 : 0);
+    lua_pushboolean(L, a != nullptr && b != nullptr && Box::Same(a, b) ? 1 : 0);
     return 1;
 }
 
@@ -200,11 +263,15 @@ int Dispatch(lua_State* L) {
 }
 
 void PushFunction(lua_State* L, Function* f) {
+    if (f->overloads.size() == 1 && f->overloads.front().single != nullptr) {
+        // The typed entry: the callable, then the record for its errors.
+        lua_pushlightuserdata(L, f->overloads.front().fn);
+        lua_pushlightuserdata(L, f);
+        lua_pushcclosure(L, f->overloads.front().single, 2);
+        return;
+    }
     lua_pushlightuserdata(L, f);
-    lua_CFunction entry = f->overloads.size() == 1 && f->overloads.front().single != nullptr
-                              ? f->overloads.front().single
-                              : &Dispatch;
-    lua_pushcclosure(L, entry, 1);
+    lua_pushcclosure(L, &Dispatch, 1);
 }
 
 ClassMeta* Binder::BeginClass(State& state, const void* key, const std::type_info& type,
@@ -258,13 +325,11 @@ ClassMeta* Binder::BeginClass(State& state, const void* key, const std::type_inf
     lua_setfield(L, top + 6, "__name");
     if (base != nullptr) {
         // Metamethods bound on the base (operators, text) hold for the derived class.
-        for (const auto& entry : base->functions) {
-            const std::string& slotName = entry.first;
-            if (slotName.rfind("meta:", 0) != 0) continue;
+        for (const auto& entry : base->metamethods) {
             // The same closure, so comparisons between base and derived objects work.
-            lua_pushstring(L, slotName.c_str() + 5);
+            lua_pushstring(L, entry.first.c_str());
             lua_rawgeti(L, LUA_REGISTRYINDEX, base->metatableRef);
-            lua_pushstring(L, slotName.c_str() + 5);
+            lua_pushstring(L, entry.first.c_str());
             lua_rawget(L, -2);
             lua_remove(L, -2);
             lua_rawset(L, top + 6);
@@ -351,39 +416,39 @@ void UsePropertyIndex(State& state, ClassMeta* meta) {
 }
 }  // namespace
 
-void Binder::AddMember(State& state, ClassMeta* meta, Slot2 where, const char* name, Overload overload,
+void Binder::AddMember(State& state, ClassMeta* meta, MemberSlot where, const char* name, Overload overload,
                        MemberKind kind) {
     OverloadOwner owner{&overload};
     lua_State* L = state.L();
-    if (where == Slot2::Getter && !meta->hasGetters) UsePropertyIndex(state, meta);
+    if (where == MemberSlot::Getter && !meta->hasGetters) UsePropertyIndex(state, meta);
     int tableRef = LUA_NOREF;
     switch (where) {
-        case Slot2::Method:
+        case MemberSlot::Method:
             tableRef = meta->methodsRef;
             break;
-        case Slot2::Getter:
+        case MemberSlot::Getter:
             tableRef = meta->gettersRef;
             break;
-        case Slot2::Setter:
+        case MemberSlot::Setter:
             tableRef = meta->settersRef;
             break;
-        case Slot2::StaticMethod:
+        case MemberSlot::StaticMethod:
             tableRef = meta->classRef;
             break;
-        case Slot2::StaticGetter:
+        case MemberSlot::StaticGetter:
             tableRef = meta->staticGettersRef;
             break;
-        case Slot2::StaticSetter:
+        case MemberSlot::StaticSetter:
             tableRef = meta->staticSettersRef;
             break;
     }
     int top = lua_gettop(L);
     lua_rawgeti(L, LUA_REGISTRYINDEX, tableRef);
     // An existing own member of the same name: one more overload.
-    std::string key = std::to_string(static_cast<int>(where)) + ":" + name;
+    MemberKey key{where, name};
     auto it = meta->functions.find(key);
     if (it != meta->functions.end()) {
-        auto* existing = static_cast<Function*>(it->second);
+        Function* existing = it->second;
         existing->overloads.push_back(overload);
         owner.Release();
         for (auto& info : meta->members)
@@ -402,7 +467,7 @@ void Binder::AddMember(State& state, ClassMeta* meta, Slot2 where, const char* n
     lua_pushstring(L, name);
     PushFunction(L, f);
     lua_rawset(L, top + 1);
-    if (where != Slot2::Setter && where != Slot2::StaticSetter) {
+    if (where != MemberSlot::Setter && where != MemberSlot::StaticSetter) {
         meta->members.push_back(MemberInfo{name, kind, 1});
     } else {
         // A setter makes its property read/write.
@@ -417,7 +482,7 @@ void Binder::AddMember(State& state, ClassMeta* meta, Slot2 where, const char* n
 
 void Binder::SetNonPublicCtor(State& state, ClassMeta* meta, Overload overload) {
     OverloadOwner owner{&overload};
-    auto* f = static_cast<Function*>(meta->nonPublicCtor);
+    Function* f = meta->nonPublicCtor;
     if (f == nullptr) {
         f = state.registry().NewFunction(meta->fullName + ".New");
         f->ctor = true;
@@ -434,15 +499,14 @@ void Binder::SetMetamethod(State& state, ClassMeta* meta, const char* event, Ove
     if (e == "__index" || e == "__newindex" || e == "__gc" || e == "__mode" || e == "__name")
         throw std::logic_error("the binder's own metamethod cannot be replaced: " + meta->fullName + "." +
                                event);
-    std::string key = "meta:" + std::string(event);
     lua_State* L = state.L();
     Function* f = nullptr;
-    auto it = meta->functions.find(key);
-    if (it != meta->functions.end()) {
-        f = static_cast<Function*>(it->second);
+    auto it = meta->metamethods.find(e);
+    if (it != meta->metamethods.end()) {
+        f = it->second;
     } else {
         f = state.registry().NewFunction(meta->fullName + "." + event);
-        meta->functions.emplace(std::move(key), f);
+        meta->metamethods.emplace(std::string(e), f);
     }
     f->overloads.push_back(overload);
     owner.Release();
@@ -451,7 +515,7 @@ void Binder::SetMetamethod(State& state, ClassMeta* meta, const char* event, Ove
     // Derived classes share it unless they have their own.
     for (const ClassMeta* c : state.registry().Classes()) {
         if (!c->DerivesFrom(meta)) continue;
-        if (c != meta && c->functions.count("meta:" + std::string(event)) != 0) continue;
+        if (c != meta && c->metamethods.count(e) != 0) continue;
         lua_rawgeti(L, LUA_REGISTRYINDEX, c->metatableRef);
         lua_pushstring(L, event);
         lua_pushvalue(L, closure);
@@ -459,6 +523,39 @@ void Binder::SetMetamethod(State& state, ClassMeta* meta, const char* event, Ove
         lua_pop(L, 1);
     }
     lua_settop(L, closure - 1);
+}
+
+void Binder::SetCollection(State& state, ClassMeta* meta, Overload item, Overload setItem, Overload len,
+                           bool dictionary) {
+    OverloadOwner ownItem{&item}, ownSet{&setItem}, ownLen{&len};
+    lua_State* L = state.L();
+    int top = lua_gettop(L);
+    auto make = [&](const char* what, Overload& o, OverloadOwner& owner) {
+        Function* f = state.registry().NewFunction(meta->fullName + "." + what);
+        f->overloads.push_back(o);
+        owner.Release();
+        PushFunction(L, f);
+    };
+    lua_rawgeti(L, LUA_REGISTRYINDEX, meta->metatableRef);  // top+1
+    lua_rawgeti(L, LUA_REGISTRYINDEX, state.binderRef());   // top+2
+    lua_getfield(L, top + 2, "instance");
+    lua_pushstring(L, meta->fullName.c_str());
+    lua_rawgeti(L, LUA_REGISTRYINDEX, meta->methodsRef);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, meta->gettersRef);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, meta->settersRef);
+    make("Item", item, ownItem);
+    make("Item", setItem, ownSet);
+    lua_call(L, 6, 2);
+    lua_setfield(L, top + 1, "__newindex");
+    lua_setfield(L, top + 1, "__index");
+    meta->hasGetters = true;
+    make("Count", len, ownLen);
+    lua_setfield(L, top + 1, "__len");
+    lua_getfield(L, top + 2, dictionary ? "dictionaryIterator" : "listIterator");
+    lua_pushvalue(L, -1);
+    lua_setfield(L, top + 1, "__pairs");
+    lua_setfield(L, top + 1, "__ipairs");
+    lua_settop(L, top);
 }
 
 void Binder::SetConstant(State& state, ClassMeta* meta, const char* name, double value) {

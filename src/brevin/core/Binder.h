@@ -14,8 +14,6 @@ class State;
 
 namespace detail {
 
-enum class Slot2 { Method, Getter, Setter, StaticMethod, StaticGetter, StaticSetter };
-
 class Binder {
 public:
     // Makes the class record, its tables and metatable, and places the class
@@ -24,7 +22,7 @@ public:
                                  std::string_view nameSpace, std::string_view name, const ClassMeta* base,
                                  void* (*upcast)(void*));
     // Adds an overload to a member of the class (creating the member).
-    static void AddMember(State& state, ClassMeta* meta, Slot2 where, const char* name, Overload overload,
+    static void AddMember(State& state, ClassMeta* meta, MemberSlot where, const char* name, Overload overload,
                           MemberKind kind);
     // Records a constructor that only the reflection view calls.
     static void SetNonPublicCtor(State& state, ClassMeta* meta, Overload overload);
@@ -33,7 +31,16 @@ public:
     // Sets a plain value in the class table.
     static void SetConstant(State& state, ClassMeta* meta, const char* name, double value);
     static void SetConstant(State& state, ClassMeta* meta, const char* name, std::string_view value);
+    // Makes a class a native collection in Lua: item(obj, key) / setItem(obj,
+    // key, value) answer keys that name no member, len answers #, and pairs /
+    // ipairs walk it (as a list or as a dictionary). Binds after its members.
+    static void SetCollection(State& state, ClassMeta* meta, Overload item, Overload setItem, Overload len,
+                              bool dictionary);
 };
+
+// The State of a Lua state (it must have one).
+State& StateOf(lua_State* L);
+
 
 }  // namespace detail
 }  // namespace brevin

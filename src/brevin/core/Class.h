@@ -105,7 +105,7 @@ public:
                           "a constructor gives Lua ownership: return std::shared_ptr<T> (raw pointers are "
                           "only for objects held by handles)");
         }
-        Add(detail::Slot2::StaticMethod, "New", std::move(factory), MemberKind::Constructor);
+        Add(detail::MemberSlot::StaticMethod, "New", std::move(factory), MemberKind::Constructor);
         return *this;
     }
 
@@ -123,7 +123,7 @@ public:
 
     template <class F>
     Class& Method(const char* name, F f) {
-        Add(detail::Slot2::Method, name, detail::AsMethod<T>(f), MemberKind::Method);
+        Add(detail::MemberSlot::Method, name, detail::AsMethod<T>(f), MemberKind::Method);
         return *this;
     }
 
@@ -133,28 +133,28 @@ public:
         if constexpr (std::is_member_object_pointer_v<G>) {
             using M = typename detail::MemberType<G>::type;
             Add(
-                detail::Slot2::Getter, name, [getter](T& self) -> const M& { return self.*getter; },
+                detail::MemberSlot::Getter, name, [getter](T& self) -> const M& { return self.*getter; },
                 MemberKind::ReadOnlyProperty);
             if constexpr (!std::is_const_v<M>) {
                 Add(
-                    detail::Slot2::Setter, name, [getter](T& self, const M& v) { self.*getter = v; },
+                    detail::MemberSlot::Setter, name, [getter](T& self, const M& v) { self.*getter = v; },
                     MemberKind::Property);
             }
         } else {
-            Add(detail::Slot2::Getter, name, detail::AsMethod<T>(getter), MemberKind::ReadOnlyProperty);
+            Add(detail::MemberSlot::Getter, name, detail::AsMethod<T>(getter), MemberKind::ReadOnlyProperty);
         }
         return *this;
     }
     template <class G, class S>
     Class& Property(const char* name, G getter, S setter) {
-        Add(detail::Slot2::Getter, name, detail::AsMethod<T>(getter), MemberKind::ReadOnlyProperty);
-        Add(detail::Slot2::Setter, name, detail::AsMethod<T>(setter), MemberKind::Property);
+        Add(detail::MemberSlot::Getter, name, detail::AsMethod<T>(getter), MemberKind::ReadOnlyProperty);
+        Add(detail::MemberSlot::Setter, name, detail::AsMethod<T>(setter), MemberKind::Property);
         return *this;
     }
 
     template <class F>
     Class& StaticMethod(const char* name, F f) {
-        Add(detail::Slot2::StaticMethod, name, std::move(f), MemberKind::StaticMethod);
+        Add(detail::MemberSlot::StaticMethod, name, std::move(f), MemberKind::StaticMethod);
         return *this;
     }
     // A pointer to a static variable (read/write), or a getter (read-only).
@@ -163,22 +163,22 @@ public:
         if constexpr (std::is_pointer_v<G> && !std::is_function_v<std::remove_pointer_t<G>>) {
             using V = std::remove_pointer_t<G>;
             Add(
-                detail::Slot2::StaticGetter, name, [getter]() -> const V& { return *getter; },
+                detail::MemberSlot::StaticGetter, name, [getter]() -> const V& { return *getter; },
                 MemberKind::ReadOnlyStaticProperty);
             if constexpr (!std::is_const_v<V>) {
                 Add(
-                    detail::Slot2::StaticSetter, name, [getter](const V& v) { *getter = v; },
+                    detail::MemberSlot::StaticSetter, name, [getter](const V& v) { *getter = v; },
                     MemberKind::StaticProperty);
             }
         } else {
-            Add(detail::Slot2::StaticGetter, name, std::move(getter), MemberKind::ReadOnlyStaticProperty);
+            Add(detail::MemberSlot::StaticGetter, name, std::move(getter), MemberKind::ReadOnlyStaticProperty);
         }
         return *this;
     }
     template <class G, class S>
     Class& StaticProperty(const char* name, G getter, S setter) {
-        Add(detail::Slot2::StaticGetter, name, std::move(getter), MemberKind::ReadOnlyStaticProperty);
-        Add(detail::Slot2::StaticSetter, name, std::move(setter), MemberKind::StaticProperty);
+        Add(detail::MemberSlot::StaticGetter, name, std::move(getter), MemberKind::ReadOnlyStaticProperty);
+        Add(detail::MemberSlot::StaticSetter, name, std::move(setter), MemberKind::StaticProperty);
         return *this;
     }
 
@@ -208,7 +208,7 @@ public:
 
 private:
     template <class F>
-    void Add(detail::Slot2 where, const char* name, F f, MemberKind kind) {
+    void Add(detail::MemberSlot where, const char* name, F f, MemberKind kind) {
         detail::Binder::AddMember(state_, meta_, where, name, detail::MakeOverload(std::move(f)), kind);
     }
 
@@ -239,3 +239,5 @@ private:
 };
 
 }  // namespace brevin
+
+#include "brevin/core/Collections.h"  // IWYU pragma: export

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <string>
@@ -73,8 +75,8 @@ constexpr ParamKind KindOf() {
     using D = std::remove_cvref_t<A>;
     if constexpr (std::is_same_v<D, lua_State*>) {
         return ParamKind::State;
-    } else if constexpr (std::is_same_v<D, VarArgs>) {
-        return ParamKind::Rest;
+    } else if constexpr (requires { D::kRestParameter; }) {
+        return ParamKind::Rest;  // VarArgs, ParamArray: the remaining arguments
     } else if constexpr (std::is_lvalue_reference_v<A> && !std::is_const_v<std::remove_reference_t<A>> &&
                          Stack<D>::kIsValue) {
         return ParamKind::Out;  // a non-const reference to a value: an extra result
@@ -133,20 +135,37 @@ struct Slot<A, ParamKind::State> {
 
 template <class A>
 struct Slot<A, ParamKind::Rest> {
-    VarArgs v;
+    using D = std::remove_cvref_t<A>;
+    D v;
     Slot(lua_State* L, int idx) : v(L, idx, lua_gettop(L) >= idx ? lua_gettop(L) - idx + 1 : 0) {}
-    VarArgs& get() { return v; }
+    D& get() { return v; }
     int PushOut(lua_State*) { return 0; }
     static bool Is(lua_State*, int) { return true; }
 };
 
+template <class A>
+struct IsOptionalParam : std::false_type {};
+template <class T>
+struct IsOptionalParam<std::optional<T>> : std::true_type {};
+
 template <class... A>
 struct Params {
     static constexpr ParamKind kKinds[] = {KindOf<A>()..., ParamKind::State};
+    static constexpr bool kOptional[] = {IsOptionalParam<std::remove_cvref_t<A>>::value..., false};
     static constexpr int kCount = sizeof...(A);
     static constexpr int Fixed() {
         int n = 0;
         for (int i = 0; i < kCount; ++i) n += kKinds[i] == ParamKind::Normal ? 1 : 0;
+        return n;
+    }
+    // Lua arguments that may be left out: the trailing std::optional parameters.
+    static constexpr int Omittable() {
+        int n = 0;
+        for (int i = kCount - 1; i >= 0; --i) {
+            if (kKinds[i] != ParamKind::Normal) continue;
+            if (!kOptional[i]) break;
+            ++n;
+        }
         return n;
     }
     static constexpr int Outs() {
@@ -159,11 +178,18 @@ struct Params {
             if (kKinds[i] == ParamKind::Rest) return true;
         return false;
     }
-    // Stack index of parameter i when the arguments start at 1.
-    static constexpr int IndexOf(int i) {
+    // Stack index of parameter i when the arguments start at 1; with
+    // placeholders, each out-parameter has an argument (ignored) too.
+    static constexpr int IndexOf(int i, bool placeholders = false) {
         int idx = 1;
-        for (int j = 0; j < i; ++j) idx += kKinds[j] == ParamKind::Normal ? 1 : 0;
+        for (int j = 0; j < i; ++j)
+            idx += kKinds[j] == ParamKind::Normal || (placeholders && kKinds[j] == ParamKind::Out) ? 1 : 0;
         return idx;
+    }
+    // Whether n Lua arguments fit, and with out-parameter placeholders.
+    static constexpr bool Accepts(int n) {
+        if (Variadic()) return n >= Fixed() - Omittable();
+        return (n <= Fixed() && n >= Fixed() - Omittable()) || (Outs() > 0 && n == Fixed() + Outs());
     }
 };
 
@@ -171,6 +197,33 @@ template <class T>
 struct IsTuple : std::false_type {};
 template <class... T>
 struct IsTuple<std::tuple<T...>> : std::true_type {};
+
+// A class converted as a bound object (not a value, a text or a function).
+template <class D>
+constexpr bool IsBoundClass() {
+    if constexpr (requires { typename Stack<D>::BoundType; })
+        return std::is_same_v<typename Stack<D>::BoundType, D>;
+    else
+        return false;
+}
+
+// A reference a bound call hands out: the object itself. Engine objects and
+// shared objects go as they always do; any other object (a record inside
+// another, a native collection) is a part of the call's first argument when
+// that is a bound object: it keeps that object alive and lives as long as it.
+template <class D>
+void PushReference(lua_State* L, D& r) {
+    using U = std::remove_const_t<D>;
+    U* p = const_cast<U*>(&r);
+    if constexpr (HolderTraits<U>::kHandle) {
+        Stack<U*>::Push(L, p);
+    } else if constexpr (requires(U * q) { q->weak_from_this(); }) {
+        Stack<U*>::Push(L, p);
+    } else {
+        auto [meta, ptr] = DynamicMeta<U>(L, p);
+        PushPart(L, meta, ptr, IdentityOf<U>(p), 1);
+    }
+}
 
 // Pushes a result; a tuple is several results. Returns how many.
 template <class R>
@@ -180,8 +233,14 @@ int PushResult(lua_State* L, R&& r) {
         return std::apply(
             [L](auto&&... e) { return (0 + ... + PushResult(L, std::forward<decltype(e)>(e))); },
             std::forward<R>(r));
-    } else if constexpr (std::is_lvalue_reference_v<R> && std::is_class_v<D> && !Stack<D>::kIsValue) {
-        Stack<D*>::Push(L, &r);  // a reference to a bound object: the object itself
+    } else if constexpr (std::is_lvalue_reference_v<R> && (IsBoundClass<D>() || IsCollection<D>::value)) {
+        PushReference(L, r);  // a reference to a bound object or a collection: the object itself
+        return 1;
+    } else if constexpr (std::is_pointer_v<D> && IsCollection<std::remove_cv_t<std::remove_pointer_t<D>>>::value) {
+        if (r == nullptr)
+            lua_pushnil(L);
+        else
+            PushReference(L, *r);
         return 1;
     } else {
         Stack<D>::Push(L, std::forward<R>(r));
@@ -189,10 +248,11 @@ int PushResult(lua_State* L, R&& r) {
     }
 }
 
-template <class F, class R, class... A, std::size_t... I>
-int CallWithSlots(lua_State* L, F& f, TypeList<A...>, std::index_sequence<I...>) {
+template <bool kPlaceholders, class F, class R, class... A, std::size_t... I>
+__attribute__((always_inline)) inline int CallWithSlots(lua_State* L, F& f, TypeList<A...>,
+                                                        std::index_sequence<I...>) {
     using P = Params<A...>;
-    std::tuple<Slot<A>...> slots{Slot<A>(L, P::IndexOf(static_cast<int>(I)))...};
+    std::tuple<Slot<A>...> slots{Slot<A>(L, P::IndexOf(static_cast<int>(I), kPlaceholders))...};
     int n = 0;
     if constexpr (std::is_void_v<R>) {
         std::invoke(f, std::get<I>(slots).get()...);
@@ -208,13 +268,28 @@ int CallWithSlots(lua_State* L, F& f, TypeList<A...>, std::index_sequence<I...>)
 }
 
 template <class F, class... A>
-int InvokeWith(lua_State* L, void* fn, TypeList<A...> args) {
-    return CallWithSlots<F, typename Signature<F>::Ret>(L, *static_cast<F*>(fn), args,
-                                                        std::index_sequence_for<A...>());
+__attribute__((always_inline)) inline int InvokeWith(lua_State* L, void* fn, TypeList<A...> args) {
+    using P = Params<A...>;
+    using R = typename Signature<F>::Ret;
+    auto seq = std::index_sequence_for<A...>();
+    if constexpr (P::Omittable() > 0 || P::Outs() > 0) {
+        int n = lua_gettop(L);
+        if constexpr (P::Outs() > 0 && !P::Variadic()) {
+            if (n == P::Fixed() + P::Outs()) return CallWithSlots<true, F, R>(L, *static_cast<F*>(fn), args, seq);
+        }
+        if constexpr (P::Omittable() > 0) {
+            // Left-out optional arguments read as nil.
+            if (n < P::Fixed()) {
+                if (!lua_checkstack(L, P::Fixed() - n)) throw std::runtime_error("Lua stack overflow");
+                lua_settop(L, P::Fixed());
+            }
+        }
+    }
+    return CallWithSlots<false, F, R>(L, *static_cast<F*>(fn), args, seq);
 }
 
 template <class F>
-int Invoke(lua_State* L, void* fn) {
+__attribute__((always_inline)) inline int Invoke(lua_State* L, void* fn) {
     return InvokeWith<F>(L, fn, typename Signature<F>::Args());
 }
 
@@ -263,13 +338,69 @@ constexpr int FixedOf(TypeList<A...>) {
     return Params<A...>::Fixed();
 }
 template <class... A>
+constexpr int OmittableOf(TypeList<A...>) {
+    return Params<A...>::Omittable();
+}
+template <class... A>
+constexpr int OutsOf(TypeList<A...>) {
+    return Params<A...>::Outs();
+}
+template <class... A>
+constexpr bool AcceptsOf(TypeList<A...>, int n) {
+    return Params<A...>::Accepts(n);
+}
+template <class... A>
 constexpr bool VariadicOf(TypeList<A...>) {
     return Params<A...>::Variadic();
 }
 
+// A bound class that a callable takes or returns.
+struct TypeUse {
+    const void* key;
+    const std::type_info* type;
+};
+
+template <class A>
+constexpr int BoundUseCount() {
+    using D = std::remove_cvref_t<A>;
+    if constexpr (std::is_void_v<D>) {
+        return 0;
+    } else if constexpr (requires { typename Stack<D>::BoundType; }) {
+        return IsCollection<typename Stack<D>::BoundType>::value ? 0 : 1;  // collections bind themselves
+    } else {
+        return 0;
+    }
+}
+
+template <class A>
+void AddBoundUse(TypeUse*& out) {
+    using D = std::remove_cvref_t<A>;
+    if constexpr (BoundUseCount<A>() > 0) {
+        using B = typename Stack<D>::BoundType;
+        *out++ = TypeUse{TypeKey<B>(), &typeid(B)};
+    }
+}
+
+// The bound classes in a callable's parameters (those read from Lua) and result.
+template <class R, class... A>
+std::vector<TypeUse> BoundUsesOf(TypeList<A...>) {
+    constexpr int n = BoundUseCount<R>() + (0 + ... + (KindOf<A>() == ParamKind::Normal ? BoundUseCount<A>() : 0));
+    std::vector<TypeUse> uses(static_cast<std::size_t>(n));
+    TypeUse* out = uses.data();
+    AddBoundUse<R>(out);
+    (
+        [&] {
+            if constexpr (KindOf<A>() == ParamKind::Normal) AddBoundUse<A>(out);
+        }(),
+        ...);
+    return uses;
+}
+
 // One callable of a function record.
 struct Overload {
-    int arity = 0;  // Lua arguments taken (the minimum when variadic)
+    int arity = 0;      // Lua arguments taken (the minimum when variadic, before omissions)
+    int omittable = 0;  // trailing optional arguments that may be left out
+    int outs = 0;       // out-parameters (their placeholders may be passed)
     bool variadic = false;
     bool raw = false;  // a lua_CFunction: takes anything, returns its own count
     std::uint64_t objectParams = 0;  // bit i: Lua argument i takes an object
@@ -278,6 +409,7 @@ struct Overload {
     void* fn = nullptr;
     void (*destroy)(void*) = nullptr;
     lua_CFunction single = nullptr;  // the entry when this is the only overload
+    std::vector<TypeUse> uses;        // bound classes it takes or returns
 };
 
 int InvokeRaw(lua_State* L, void* fn);
@@ -295,6 +427,8 @@ Overload MakeOverload(F f) {
     } else {
         using S = Signature<F>;
         o.arity = FixedOf(typename S::Args());
+        o.omittable = OmittableOf(typename S::Args());
+        o.outs = OutsOf(typename S::Args());
         o.variadic = VariadicOf(typename S::Args());
         o.objectParams = ObjectParamsOf(typename S::Args());
         o.invoke = &Invoke<F>;
@@ -302,6 +436,10 @@ Overload MakeOverload(F f) {
         o.fn = new F(std::move(f));
         o.destroy = [](void* p) { delete static_cast<F*>(p); };
         o.single = &DispatchOne<F>;
+        if constexpr (!IsTuple<std::remove_cvref_t<typename S::Ret>>::value)
+            o.uses = BoundUsesOf<typename S::Ret>(typename S::Args());
+        else
+            o.uses = BoundUsesOf<void>(typename S::Args());
     }
     return o;
 }
@@ -331,23 +469,28 @@ int PushCallError(lua_State* L, const Function* f);
 int PushArityError(lua_State* L, const Function* f);
 
 // The entry of a function with one overload: no selection, a direct call.
+// Upvalue 1 is the callable itself, upvalue 2 its Function (for errors); the
+// accepted argument counts are known here at compile time.
 template <class F>
-__attribute__((noinline)) int DispatchOneProtected(lua_State* L, const Function* f) {
+__attribute__((noinline)) int DispatchOneProtected(lua_State* L, F* fn) {
     try {
-        const Overload& o = f->overloads.front();
-        int n = lua_gettop(L);
-        if (o.variadic ? n < o.arity : n != o.arity) return PushArityError(L, f);
-        return Invoke<F>(L, o.fn);
+        return Invoke<F>(L, fn);
     } catch (...) {
-        return PushCallError(L, f);
+        return PushCallError(L, static_cast<const Function*>(lua_touserdata(L, lua_upvalueindex(2))));
     }
 }
 
 template <class F>
 int DispatchOne(lua_State* L) {
-    auto* f = static_cast<const Function*>(lua_touserdata(L, lua_upvalueindex(1)));
-    int n = DispatchOneProtected<F>(L, f);
-    if (n < 0) return lua_error(L);
+    auto* fn = static_cast<F*>(lua_touserdata(L, lua_upvalueindex(1)));
+    int n = lua_gettop(L);
+    if (!AcceptsOf(typename Signature<F>::Args(), n)) [[unlikely]] {
+        PushArityError(L, static_cast<const Function*>(lua_touserdata(L, lua_upvalueindex(2))));
+        return lua_error(L);
+    }
+    n = DispatchOneProtected<F>(L, fn);
+    if (n < 0) [[unlikely]]
+        return lua_error(L);
     return n;
 }
 

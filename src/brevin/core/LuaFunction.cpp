@@ -96,6 +96,42 @@ Value Value::FromStack(lua_State* L, int idx) {
     }
 }
 
+namespace {
+// A table with no metatable whose keys are exactly 1..n.
+bool IsPlainSequence(lua_State* L, int idx) {
+    if (!lua_istable(L, idx) || lua_getmetatable(L, idx) != 0) {
+        if (lua_istable(L, idx)) lua_pop(L, 1);
+        return false;
+    }
+    std::size_t n = lua_objlen(L, idx);
+    std::size_t keys = 0;
+    lua_pushnil(L);
+    while (lua_next(L, idx) != 0) {
+        lua_pop(L, 1);
+        if (++keys > n) {
+            lua_pop(L, 1);
+            return false;
+        }
+    }
+    return keys == n;
+}
+}  // namespace
+
+ParamArray::ParamArray(lua_State* L, int first, int count) {
+    if (count == 1 && IsPlainSequence(L, first)) {
+        std::size_t n = lua_objlen(L, first);
+        values.reserve(n);
+        for (std::size_t i = 1; i <= n; ++i) {
+            lua_rawgeti(L, first, static_cast<int>(i));
+            values.push_back(Value::FromStack(L, -1));
+            lua_pop(L, 1);
+        }
+        return;
+    }
+    values.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) values.push_back(Value::FromStack(L, first + i));
+}
+
 LuaFunction LuaFunction::FromStack(lua_State* L, int idx) {
     LuaFunction f;
     if (!lua_isfunction(L, idx)) return f;
@@ -106,6 +142,7 @@ LuaFunction LuaFunction::FromStack(lua_State* L, int idx) {
 std::vector<Value> LuaFunction::Invoke(const std::vector<Value>& args) const {
     lua_State* L = MainState();
     if (L == nullptr || !IsValid()) detail::ThrowNotCallable(cell_ ? cell_->core.get() : nullptr);
+    const CallDepth depth;
     int base = lua_gettop(L);
     detail::StackGuard guard{L, base};
     if (!lua_checkstack(L, static_cast<int>(args.size()) + 4)) throw LuaError("Lua stack overflow");

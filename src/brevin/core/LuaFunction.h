@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "brevin/core/CallDepth.h"
 #include "brevin/core/LuaError.h"
 #include "brevin/core/LuaRef.h"
 #include "brevin/core/Stack.h"
@@ -113,6 +114,7 @@ public:
     R Call(const A&... args) const {
         lua_State* L = MainState();
         if (L == nullptr || !IsValid()) detail::ThrowNotCallable(cell_ ? cell_->core.get() : nullptr);
+        const CallDepth depth;
         int base = lua_gettop(L);
         detail::StackGuard guard{L, base};
         if (!lua_checkstack(L, static_cast<int>(sizeof...(A)) + 4)) throw LuaError("Lua stack overflow");
@@ -177,6 +179,16 @@ struct Stack<Value> {
     static Value Get(lua_State* L, int idx) { return Value::FromStack(L, idx); }
     static bool Is(lua_State*, int) { return true; }
     static void Push(lua_State* L, const Value& v) { v.Push(L); }
+};
+
+// A C# `params object[]` parameter: the remaining arguments (none or more) as
+// values. A lone plain table holding a sequence (no metatable) is the array
+// itself, as C# takes a lone object[] for such a parameter.
+struct ParamArray {
+    static constexpr bool kRestParameter = true;
+    std::vector<Value> values;
+    ParamArray() = default;
+    ParamArray(lua_State* L, int first, int count);
 };
 
 template <class T>

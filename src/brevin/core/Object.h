@@ -5,6 +5,7 @@
 // into a typed pointer. Everything here is on the hot path of bound calls: no
 // allocation, no string or map lookups, one pointer comparison per base level.
 
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -14,6 +15,7 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -39,6 +41,20 @@ enum class MemberKind {
     ReadOnlyStaticProperty,
     Constant
 };
+
+namespace detail {
+struct Function;
+
+// Where a bound member lives: the instance's methods, property getters and
+// setters, the class table's statics, static property getters and setters.
+enum class MemberSlot { Method, Getter, Setter, StaticMethod, StaticGetter, StaticSetter };
+
+struct MemberKey {
+    MemberSlot slot;
+    std::string name;
+    auto operator<=>(const MemberKey&) const = default;
+};
+}  // namespace detail
 
 struct MemberInfo {
     std::string name;
@@ -68,11 +84,13 @@ struct ClassMeta {
     // Without instance getters (own or inherited) the metatable's __index is the
     // methods table itself, so the VM finds methods without calling anything.
     bool hasGetters = false;
-    // Own bound functions by slot and name (while binding: overloads join them).
-    std::map<std::string, void*, std::less<>> functions;
+    // Own bound functions by slot and name (while binding: overloads join them),
+    // and own metamethods by event ("__add").
+    std::map<detail::MemberKey, detail::Function*> functions;
+    std::map<std::string, detail::Function*, std::less<>> metamethods;
     // A constructor scripts cannot call (not in the class table); the
     // reflection view's CreateInstance uses it. Null when there is none.
-    void* nonPublicCtor = nullptr;
+    detail::Function* nonPublicCtor = nullptr;
     std::vector<MemberInfo> members;
 
     bool DerivesFrom(const ClassMeta* other) const {
@@ -86,9 +104,12 @@ struct Box;
 
 // How a box keeps its object. resolve == null: box->ptr stays valid as long as
 // the box lives; otherwise resolve returns the live object or null once gone.
+// same == null: two boxes of the same object address are the same object;
+// otherwise the holder tells (an address can be reused by a later object).
 struct HolderOps {
     void* (*resolve)(Box*);
     void (*destroy)(Box*);
+    bool (*same)(const Box*, const Box*) = nullptr;
 };
 
 inline constexpr std::uint32_t kBoxMagic = 0xB4E71Au;
@@ -103,7 +124,16 @@ struct Box {
     static constexpr std::size_t kStorageOffset = (sizeof(void*) * 5 + 15) & ~std::size_t(15);
     void* Storage() { return reinterpret_cast<char*>(this) + kStorageOffset; }
 
+    const void* Storage() const { return reinterpret_cast<const char*>(this) + kStorageOffset; }
+
     void* Resolve() { return ops->resolve != nullptr ? ops->resolve(this) : ptr; }
+
+    // Lua's == on two boxes: the same object, as far as both holders can tell.
+    static bool Same(const Box* a, const Box* b) {
+        if (a->identity != b->identity) return false;
+        if (a->ops->same == nullptr && b->ops->same == nullptr) return true;
+        return a->ops == b->ops && a->ops->same(a, b);
+    }
 };
 
 // A bad argument to a bound call; the dispatcher adds the function's name.
@@ -167,7 +197,10 @@ bool IsObject(lua_State* L, int idx) {
 // The class record of a type in this state (null when not bound).
 const ClassMeta* FindMeta(lua_State* L, const void* key);
 const ClassMeta* FindMetaByType(lua_State* L, const std::type_info& type);
-const ClassMeta* RequireMeta(lua_State* L, const void* key, const char* typeName);
+const ClassMeta* RequireMeta(lua_State* L, const void* key, const std::type_info& type);
+// A C++ type's name as scripts would write it: "Sprite" for engine::Sprite,
+// "Ostrel.Game.LuaList" for Ostrel::Game::LuaList.
+std::string ScriptTypeName(const std::type_info& type);
 
 // Pushes the one userdata of the object `identity`, creating it when needed:
 // construct(storage, arg) builds the holder in a new box.
@@ -209,10 +242,29 @@ const void* IdentityOf(T* p) {
     }
 }
 
+// Pushes the object at ptr as a part of the bound object at ownerIdx: it keeps
+// that object alive and lives only as long as it does. Without a bound (owned
+// or handled) object at ownerIdx it is pushed borrowed.
+void PushPart(lua_State* L, const ClassMeta* meta, void* ptr, const void* identity, int ownerIdx);
+
+// Native lists and dictionaries: bound on first use as "List<string>",
+// "Dictionary<string,int>" (brevin/core/Collections.h).
+template <class C>
+struct IsCollection : std::false_type {};
+template <class T, class A>
+struct IsCollection<std::vector<T, A>> : std::bool_constant<!std::is_same_v<T, std::uint8_t>> {};
+template <class K, class V, class C, class A>
+struct IsCollection<std::map<K, V, C, A>> : std::true_type {};
+template <class K, class V, class H, class E, class A>
+struct IsCollection<std::unordered_map<K, V, H, E, A>> : std::true_type {};
+template <class C>
+void EnsureCollectionBound(lua_State* L);
+
 // The most derived bound type of *p, with the pointer adjusted to it.
 template <class T>
 std::pair<const ClassMeta*, void*> DynamicMeta(lua_State* L, T* p) {
-    const ClassMeta* meta = RequireMeta(L, TypeKey<T>(), typeid(T).name());
+    if constexpr (IsCollection<T>::value) EnsureCollectionBound<T>(L);
+    const ClassMeta* meta = RequireMeta(L, TypeKey<T>(), typeid(T));
     if constexpr (std::is_polymorphic_v<T>) {
         const std::type_info& dyn = typeid(*p);
         if (dyn != typeid(T)) {

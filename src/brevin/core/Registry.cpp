@@ -29,13 +29,29 @@ Value Registry::CreateInstance(std::string_view fullName, const std::vector<Valu
     if (lua_isnil(L_, -1) && meta->nonPublicCtor != nullptr) {
         // Not reachable from scripts: only through here.
         lua_pop(L_, 1);
-        detail::PushFunction(L_, static_cast<detail::Function*>(meta->nonPublicCtor));
+        detail::PushFunction(L_, meta->nonPublicCtor);
     }
     LuaFunction ctor = LuaFunction::FromStack(L_, -1);
     lua_pop(L_, 2);
     if (!ctor.IsValid()) throw LuaError("class " + meta->fullName + " has no constructor");
     auto results = ctor.Invoke(args);
     return results.empty() ? Value() : results.front();
+}
+
+std::vector<std::string> Registry::UnboundTypes() const {
+    std::vector<std::string> out;
+    for (const auto& f : functions_) {
+        for (const auto& o : f->overloads) {
+            for (const auto& use : o.uses) {
+                if (detail::FindMeta(L_, use.key) != nullptr) continue;
+                std::string line = f->name + ": " + detail::ScriptTypeName(*use.type);
+                bool seen = false;
+                for (const auto& l : out) seen = seen || l == line;
+                if (!seen) out.push_back(std::move(line));
+            }
+        }
+    }
+    return out;
 }
 
 ClassMeta* Registry::Add(std::unique_ptr<ClassMeta> meta) {

@@ -30,6 +30,10 @@ public:
     // has no constructor or the call fails.
     Value CreateInstance(std::string_view fullName, const std::vector<Value>& args) const;
 
+    // Every bound member that takes or returns a class that is not bound, as
+    // "Ostrel.Game.CommonUtil.CreateFromTexture: Sprite" (empty when all are bound).
+    std::vector<std::string> UnboundTypes() const;
+
     // Used by the binder.
     ClassMeta* Add(std::unique_ptr<ClassMeta> meta);
     detail::Function* NewFunction(std::string name);

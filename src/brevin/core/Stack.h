@@ -5,7 +5,8 @@
 // arity). kIsValue marks types converted by value (they can be out-parameters);
 // any other class type is a bound class, kept in a userdata.
 //
-// Numbers: integers and floats are Lua numbers; enums are numbers. Text:
+// Numbers: integers and floats are Lua numbers (64-bit integers beyond ±2^53
+// are decimal text, see Integers.h); enums are numbers. Text:
 // std::string, std::string_view (no copy), const char*. Byte arrays
 // (std::vector<std::uint8_t>, Bytes) are Lua strings. Other vectors are arrays.
 // std::optional is nil or the value.
@@ -21,6 +22,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "brevin/core/Integers.h"
 #include "brevin/core/Lua.h"
 #include "brevin/core/Object.h"
 
@@ -30,6 +32,7 @@ namespace brevin {
 template <class T, class Enable = void>
 struct Stack {
     static constexpr bool kIsValue = false;
+    using BoundType = T;  // the class that must be bound for this conversion
     static T& Get(lua_State* L, int idx) { return *detail::ToObject<T>(L, idx, false); }
     static bool Is(lua_State* L, int idx) { return detail::IsObject<T>(L, idx); }
     static void Push(lua_State* L, const T& value) { detail::PushShared<T>(L, std::make_shared<T>(value)); }
@@ -41,6 +44,7 @@ struct Stack {
 template <class T>
 struct Stack<T*, std::enable_if_t<std::is_class_v<T>>> {
     static constexpr bool kIsValue = false;
+    using BoundType = std::remove_const_t<T>;
     static T* Get(lua_State* L, int idx) { return detail::ToObject<std::remove_const_t<T>>(L, idx, true); }
     static bool Is(lua_State* L, int idx) {
         return lua_isnil(L, idx) || detail::IsObject<std::remove_const_t<T>>(L, idx);
@@ -51,6 +55,7 @@ struct Stack<T*, std::enable_if_t<std::is_class_v<T>>> {
 template <class T>
 struct Stack<std::shared_ptr<T>> {
     static constexpr bool kIsValue = false;
+    using BoundType = std::remove_const_t<T>;
     static std::shared_ptr<T> Get(lua_State* L, int idx);
     static bool Is(lua_State* L, int idx) { return Stack<T*>::Is(L, idx); }
     static void Push(lua_State* L, const std::shared_ptr<T>& p) { detail::PushShared<T>(L, p); }
@@ -68,20 +73,35 @@ template <class T>
 struct Stack<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static constexpr bool kIsValue = true;
     static T Get(lua_State* L, int idx) {
-        // A numeric text converts as in Lua arithmetic ("0" too); 0 is also what
-        // lua_tonumber gives for anything else, hence the second test.
-        double d = lua_tonumber(L, idx);
-        if (d == 0 && !lua_isnumber(L, idx)) throw ArgError::TypeMismatch(L, idx, "number");
-        // Out of range or NaN would be undefined to convert. The bounds are
-        // powers of two, exact as doubles also for 64-bit types (where max + 1
-        // and min - 1 would round).
-        constexpr double kHi = static_cast<double>(std::numeric_limits<T>::max() / 2 + 1) * 2.0;
-        constexpr double kLo = static_cast<double>(std::numeric_limits<T>::min());
-        if (!(d < kHi && (d > kLo - 1.0 || d == kLo))) throw ArgError(idx, "number out of range");
-        return static_cast<T>(d);
+        if constexpr (sizeof(T) == 8) {
+            // 64-bit: numbers, decimal text and int64 cdata, exactly (Integers.h).
+            T v{};
+            detail::IntegerRead r = ReadInteger<T>(L, idx, v);
+            if (r == detail::IntegerRead::WrongType) throw ArgError::TypeMismatch(L, idx, "number");
+            if (r != detail::IntegerRead::Ok) throw ArgError(idx, detail::IntegerReadText(r));
+            return v;
+        } else {
+            // A numeric text converts as in Lua arithmetic ("0" too); 0 is also what
+            // lua_tonumber gives for anything else, hence the second test.
+            double d = lua_tonumber(L, idx);
+            if (d == 0 && !lua_isnumber(L, idx)) throw ArgError::TypeMismatch(L, idx, "number");
+            // Out of range or NaN would be undefined to convert. The bounds are
+            // powers of two, exact as doubles.
+            constexpr double kHi = static_cast<double>(std::numeric_limits<T>::max() / 2 + 1) * 2.0;
+            constexpr double kLo = static_cast<double>(std::numeric_limits<T>::min());
+            if (!(d < kHi && (d > kLo - 1.0 || d == kLo))) throw ArgError(idx, "number out of range");
+            return static_cast<T>(d);
+        }
     }
-    static bool Is(lua_State* L, int idx) { return lua_type(L, idx) == LUA_TNUMBER; }
-    static void Push(lua_State* L, T v) { lua_pushnumber(L, static_cast<lua_Number>(v)); }
+    static bool Is(lua_State* L, int idx) {
+        if constexpr (sizeof(T) == 8) {
+            int t = lua_type(L, idx);
+            return t == LUA_TNUMBER || t == LUA_TSTRING || t == 10;  // 10: cdata
+        } else {
+            return lua_type(L, idx) == LUA_TNUMBER;
+        }
+    }
+    static void Push(lua_State* L, T v) { PushInteger<T>(L, v); }
 };
 
 template <class T>
@@ -105,28 +125,26 @@ struct Stack<T, std::enable_if_t<std::is_enum_v<T>>> {
     static void Push(lua_State* L, T v) { lua_pushnumber(L, static_cast<lua_Number>(static_cast<U>(v))); }
 };
 
+// Texts: nil is the absent text, read as the empty one.
 template <>
 struct Stack<std::string_view> {
     static constexpr bool kIsValue = true;
     static std::string_view Get(lua_State* L, int idx) {
         int t = lua_type(L, idx);
+        if (t == LUA_TNIL || t == LUA_TNONE) return {};
         if (t != LUA_TSTRING && t != LUA_TNUMBER) throw ArgError::TypeMismatch(L, idx, "string");
         size_t n = 0;
         const char* s = lua_tolstring(L, idx, &n);
         return {s, n};
     }
-    static bool Is(lua_State* L, int idx) { return lua_type(L, idx) == LUA_TSTRING; }
+    static bool Is(lua_State* L, int idx) { return lua_type(L, idx) == LUA_TSTRING || lua_isnil(L, idx); }
     static void Push(lua_State* L, std::string_view v) { lua_pushlstring(L, v.data(), v.size()); }
 };
 
 template <>
 struct Stack<std::string> {
     static constexpr bool kIsValue = true;
-    // nil reads as the empty text (scripts pass nil for "no text").
-    static std::string Get(lua_State* L, int idx) {
-        if (lua_isnil(L, idx)) return std::string();
-        return std::string(Stack<std::string_view>::Get(L, idx));
-    }
+    static std::string Get(lua_State* L, int idx) { return std::string(Stack<std::string_view>::Get(L, idx)); }
     static bool Is(lua_State* L, int idx) { return lua_type(L, idx) == LUA_TSTRING || lua_isnil(L, idx); }
     static void Push(lua_State* L, const std::string& v) { lua_pushlstring(L, v.data(), v.size()); }
 };
@@ -180,6 +198,7 @@ struct Stack<std::vector<T>, std::enable_if_t<!std::is_same_v<T, std::uint8_t>>>
     static std::vector<T> Get(lua_State* L, int idx) {
         std::vector<T> out;
         if (lua_isnil(L, idx)) return out;
+        if (detail::ToBox(L, idx) != nullptr) return *detail::ToObject<std::vector<T>>(L, idx, false);
         if (!lua_istable(L, idx)) throw ArgError::TypeMismatch(L, idx, "table");
         int abs = idx > 0 ? idx : lua_gettop(L) + idx + 1;
         size_t n = lua_objlen(L, abs);
@@ -196,7 +215,9 @@ struct Stack<std::vector<T>, std::enable_if_t<!std::is_same_v<T, std::uint8_t>>>
         }
         return out;
     }
-    static bool Is(lua_State* L, int idx) { return lua_istable(L, idx) || lua_isnil(L, idx); }
+    static bool Is(lua_State* L, int idx) {
+        return lua_istable(L, idx) || lua_isnil(L, idx) || detail::IsObject<std::vector<T>>(L, idx);
+    }
     static void Push(lua_State* L, const std::vector<T>& v) {
         lua_createtable(L, static_cast<int>(v.size()), 0);
         int i = 1;
@@ -226,6 +247,7 @@ struct Stack<std::optional<T>> {
 // The remaining arguments of a call, read as the function needs them.
 class VarArgs {
 public:
+    static constexpr bool kRestParameter = true;
     VarArgs(lua_State* L, int first, int count) : L_(L), first_(first), count_(count) {}
     int size() const { return count_; }
     int index(int i) const { return first_ + i; }

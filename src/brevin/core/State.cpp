@@ -1,7 +1,9 @@
 #include "brevin/core/State.h"
 
+#include <optional>
 #include <stdexcept>
 
+#include "brevin/core/CallDepth.h"
 #include "brevin/core/BaseLibrary.h"
 #include "brevin/modules/Pb.h"
 #include "brevin/core/ValueTypes.h"
@@ -241,6 +243,13 @@ LuaFileUtils* State::fileUtils() const {
 
 void State::RunProtected(int nargs, int nresults) {
     int base = lua_gettop(L_) - nargs;  // the function's slot
+    std::optional<CallDepth> depth;
+    try {
+        depth.emplace();
+    } catch (...) {
+        lua_settop(L_, base - 1);  // the function and its arguments are not called
+        throw;
+    }
     lua_rawgeti(L_, LUA_REGISTRYINDEX, core_->handlerRef());
     lua_insert(L_, base);
     if (lua_pcall(L_, nargs, nresults, base) != 0) {
@@ -288,6 +297,7 @@ Value State::Require(std::string_view module) {
 }
 
 Value State::GetValue(std::string_view dottedName) const {
+    const CallDepth depth;  // the look-up may run metamethods
     int top = lua_gettop(L_);
     lua_pushcfunction(L_, &LookupDotted);
     lua_pushlstring(L_, dottedName.data(), dottedName.size());
@@ -298,6 +308,7 @@ Value State::GetValue(std::string_view dottedName) const {
 }
 
 LuaFunction State::GetFunction(std::string_view dottedName) const {
+    const CallDepth depth;  // the look-up may run metamethods
     int top = lua_gettop(L_);
     lua_pushcfunction(L_, &LookupDotted);
     lua_pushlstring(L_, dottedName.data(), dottedName.size());

@@ -4,6 +4,7 @@
 #include "brevin/engine/EngineValues.h"
 #include "engine/core/CancellationTokenSource.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/math/Rect.h"
 #include "engine/scene/RectTransform.h"
@@ -65,6 +66,18 @@ void RegisterEngineGraphics(State& s) {
         .Property("isReadable", &Texture2D::isReadable)
         .Method("Apply", &Texture2D::Apply)
         .Method("EncodeToPNG", [](const Texture2D& t) { return t.EncodeToPNG(); });
+
+    // A rectangle of a texture; made by Sprite.Create or handed out by members.
+    using engine::Sprite;
+    Class<Sprite>(s, "", "Sprite")
+        .StaticMethod("Create",
+                      [](engine::Texture2DPtr texture, const Rect& rect, engine::Vector2 pivot) {
+                          return Sprite::Create(std::move(texture), rect, pivot);
+                      })
+        .Property("name", &Sprite::name, [](Sprite& sp, std::string n) { sp.set_name(std::move(n)); })
+        .Property("texture", [](const Sprite& sp) { return sp.texture(); })
+        .Property("rect", &Sprite::rect)
+        .Property("pivot", &Sprite::pivot);
 
     using engine::DownloadHandler;
     Class<DownloadHandler>(s, "", "DownloadHandler")

@@ -22,7 +22,13 @@ struct HandleHolder {
     static void Construct(void* storage, void* arg) {
         new (storage) engine::Ref<engine::Object>(static_cast<engine::Object*>(arg));
     }
-    static inline const HolderOps kOps{&Resolve, &Destroy};
+    // Two boxes are the same object when their handles are: an address freed by a
+    // destroyed object can be taken by a later one.
+    static bool Same(const Box* a, const Box* b) {
+        using Handle = engine::Ref<engine::Object>;
+        return *static_cast<const Handle*>(a->Storage()) == *static_cast<const Handle*>(b->Storage());
+    }
+    static inline const HolderOps kOps{&Resolve, &Destroy, &Same};
 };
 }  // namespace detail
 
@@ -44,6 +50,7 @@ struct HolderTraits<T, std::enable_if_t<std::is_base_of_v<engine::Object, T>>> {
 template <class T>
 struct Stack<engine::Ref<T>> {
     static constexpr bool kIsValue = false;
+    using BoundType = std::remove_const_t<T>;
     static engine::Ref<T> Get(lua_State* L, int idx) { return engine::Ref<T>(Stack<T*>::Get(L, idx)); }
     static bool Is(lua_State* L, int idx) { return Stack<T*>::Is(L, idx); }
     static void Push(lua_State* L, const engine::Ref<T>& r) { Stack<T*>::Push(L, r.Get()); }

@@ -1,5 +1,7 @@
 #include "brevin/modules/Pb.h"
 
+#include "brevin/core/Integers.h"
+
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/descriptor.pb.h>
 #include <google/protobuf/dynamic_message.h>
@@ -31,7 +33,6 @@ struct PbContext {
 };
 
 constexpr int kMaxDepth = 100;
-constexpr double kExact = 9007199254740992.0;  // 2^53
 
 class PbError : public std::runtime_error {
 public:
@@ -69,37 +70,26 @@ std::string FieldName(const gp::FieldDescriptor* f) {
 
 template <class I>
 I ToInteger(lua_State* L, int idx, const gp::FieldDescriptor* f) {
-    if (lua_type(L, idx) == LUA_TSTRING) {
-        size_t n = 0;
-        const char* s = lua_tolstring(L, idx, &n);
-        I v{};
-        auto r = std::from_chars(s, s + n, v);
-        if (r.ec != std::errc() || r.ptr != s + n) throw PbError("bad integer text for " + FieldName(f));
-        return v;
+    if (lua_type(L, idx) == LUA_TNUMBER) {
+        double d = lua_tonumber(L, idx);
+        if (std::floor(d) != d) throw PbError("integer expected for " + FieldName(f));
     }
-    if (lua_type(L, idx) != LUA_TNUMBER) throw PbError("number expected for " + FieldName(f));
-    double d = lua_tonumber(L, idx);
-    if (std::floor(d) != d) throw PbError("integer expected for " + FieldName(f));
-    // The range is [min, 2^bits): max() as a double rounds up to 2^bits for
-    // 64-bit types, which is already out of range.
-    constexpr double kHi = static_cast<double>(std::numeric_limits<I>::max() / 2 + 1) * 2.0;
-    if (!(d >= static_cast<double>(std::numeric_limits<I>::min()) && d < kHi))
-        throw PbError("integer out of range for " + FieldName(f));
-    return static_cast<I>(d);
+    I v{};
+    switch (brevin::ReadInteger<I>(L, idx, v)) {
+        case brevin::detail::IntegerRead::Ok:
+            return v;
+        case brevin::detail::IntegerRead::WrongType:
+            throw PbError("number expected for " + FieldName(f));
+        case brevin::detail::IntegerRead::OutOfRange:
+            throw PbError("integer out of range for " + FieldName(f));
+        default:
+            throw PbError("bad integer text for " + FieldName(f));
+    }
 }
 
 template <class I>
 void PushInteger(lua_State* L, I v) {
-    // Judged on the integer itself: near 2^53 the double would round into range.
-    constexpr I kLimit = static_cast<I>(kExact);
-    bool exact = v <= kLimit;
-    if constexpr (std::is_signed_v<I>) exact = exact && v >= -kLimit;
-    if (exact) {
-        lua_pushnumber(L, static_cast<double>(v));
-    } else {
-        std::string s = std::to_string(v);
-        lua_pushlstring(L, s.data(), s.size());
-    }
+    brevin::PushInteger<I>(L, v);
 }
 
 int EnumValue(lua_State* L, int idx, const gp::FieldDescriptor* f) {

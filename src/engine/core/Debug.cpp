@@ -69,6 +69,12 @@ void Debug::SetEcho(bool echo) {
     s.echo = echo;
 }
 
+bool Debug::Echo() {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.echo;
+}
+
 LogCapture::LogCapture() {
     LogState& s = State();
     std::lock_guard lock(s.mutex);

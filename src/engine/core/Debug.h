@@ -29,6 +29,7 @@ public:
 
     // Standard error output can be silenced (the capture still records).
     static void SetEcho(bool echo);
+    static bool Echo();
 
     static const char* LevelMark(LogLevel level);
 };

@@ -8,6 +8,9 @@
 namespace engine {
 
 std::string ShortTypeName(const std::type_info& type);
+// The full name with dots between its parts, as scripts and logs show a
+// class ("Ostrel::Framework::Unit" -> "Ostrel.Framework.Unit").
+std::string DottedTypeName(const std::type_info& type);
 
 template <class T>
 std::string ShortTypeName() {

@@ -3,16 +3,18 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/io/File.h"
+
 namespace engine {
 
 bool Directory::Exists(const std::string& path) {
     std::error_code ec;
-    return !path.empty() && std::filesystem::is_directory(path, ec);
+    return File::PathProblem(path).empty() && std::filesystem::is_directory(path, ec);
 }
 
 bool Directory::CreateDirectory(const std::string& path, std::string* error) {
-    if (path.empty()) {
-        if (error) *error = "cannot create folder: empty path";
+    if (std::string why = File::PathProblem(path); !why.empty()) {
+        if (error) *error = "cannot create folder " + why;
         return false;
     }
     std::error_code ec;
@@ -25,6 +27,10 @@ bool Directory::CreateDirectory(const std::string& path, std::string* error) {
 }
 
 bool Directory::Delete(const std::string& path, bool recursive, std::string* error) {
+    if (std::string why = File::PathProblem(path); !why.empty()) {
+        if (error) *error = "cannot delete folder " + why;
+        return false;
+    }
     std::error_code ec;
     auto status = std::filesystem::symlink_status(path, ec);
     if (!std::filesystem::exists(status)) return true;

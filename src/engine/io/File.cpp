@@ -1,14 +1,16 @@
 #include "engine/io/File.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <system_error>
 
@@ -31,36 +33,84 @@ std::string ErrnoText(const char* what, const std::string& path) {
 
 template <class Container>
 std::optional<Container> ReadWhole(const std::string& path, std::string* error) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        Fail(error, "cannot read " + path + ": is a folder");
+    if (std::string why = File::PathProblem(path); !why.empty()) {
+        Fail(error, "cannot read " + why);
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // Opened without waiting (a pipe would block the open itself), then checked to be a
+    // regular file before anything is read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         Fail(error, ErrnoText("cannot open", path));
         return std::nullopt;
     }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        Fail(error, ErrnoText("cannot read", path));
+        ::close(fd);
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        Fail(error, "cannot read " + path + (S_ISDIR(st.st_mode) ? ": is a folder" : ": not a regular file"));
+        ::close(fd);
+        return std::nullopt;
+    }
     Container data;
-    in.seekg(0, std::ios::end);
-    auto size = in.tellg();
-    if (size > 0) {
-        in.seekg(0, std::ios::beg);
-        data.resize(static_cast<std::size_t>(size));
-        in.read(reinterpret_cast<char*>(data.data()), size);
-        if (in.gcount() != size) {
-            Fail(error, "cannot read " + path + ": short read");
+    data.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t got = 0;
+    for (;;) {
+        if (got == data.size()) data.resize(data.size() + 4096);  // the file grew meanwhile
+        const ssize_t n = ::read(fd, reinterpret_cast<char*>(data.data()) + got, data.size() - got);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Fail(error, ErrnoText("cannot read", path));
+            ::close(fd);
             return std::nullopt;
         }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
     }
+    ::close(fd);
+    data.resize(got);
     return data;
 }
 
 }  // namespace
 
+std::string File::PathProblem(std::string_view path) {
+    if (path.empty()) return "empty path";
+    if (path.find('\0') != std::string_view::npos)
+        return std::string(path.substr(0, path.find('\0'))) + "...: the path holds a zero byte";
+    return {};
+}
+
 bool File::Exists(const std::string& path) {
     std::error_code ec;
-    return !path.empty() && std::filesystem::is_regular_file(path, ec);
+    return PathProblem(path).empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+int File::RemoveStaleTemporaries(const std::string& path) {
+    if (!PathProblem(path).empty()) return 0;
+    const std::filesystem::path target(path);
+    const std::string prefix = target.filename().string() + ".tmp";
+    std::error_code ec;
+    std::filesystem::directory_iterator it(target.has_parent_path() ? target.parent_path() : ".", ec);
+    int removed = 0;
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        // "<name>.tmp<pid>_<n>": only a writer that is gone leaves its temporary for good.
+        const std::string rest = name.substr(prefix.size());
+        const std::size_t bar = rest.find('_');
+        if (bar == 0 || bar == std::string::npos || bar + 1 == rest.size()) continue;
+        if (rest.find_first_not_of("0123456789_") != std::string::npos) continue;
+        const long pid = std::strtol(rest.substr(0, bar).c_str(), nullptr, 10);
+        if (pid <= 0 || pid == static_cast<long>(::getpid())) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        std::error_code removeError;
+        if (std::filesystem::remove(it->path(), removeError)) ++removed;
+    }
+    return removed;
 }
 
 std::optional<std::vector<std::uint8_t>> File::ReadAllBytes(const std::string& path, std::string* error) {
@@ -89,6 +139,7 @@ bool File::Copy(const std::string& src, const std::string& dst, bool overwrite, 
 }
 
 bool File::Delete(const std::string& path, std::string* error) {
+    if (std::string why = PathProblem(path); !why.empty()) return Fail(error, "cannot delete " + why);
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec))
         return Fail(error, "cannot delete " + path + ": is a folder");
@@ -103,7 +154,7 @@ void File::SetWriteFault(WriteFault fault) {
 }
 
 bool File::WriteAtomic(const std::string& path, const void* data, std::size_t size, std::string* error) {
-    if (path.empty()) return Fail(error, "cannot write: empty path");
+    if (std::string why = PathProblem(path); !why.empty()) return Fail(error, "cannot write " + why);
     {
         std::lock_guard lock(g_faultMutex);
         if (g_fault && g_fault(path))

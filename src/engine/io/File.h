@@ -2,7 +2,9 @@
 // Whole-file access. Every write goes to a temporary name in the target's
 // folder and is renamed into place, so a reader sees the old content or the
 // new one, never a part. Failures come back as false / nullopt with the reason
-// in `error` (when given); nothing throws.
+// in `error` (when given); nothing throws. Only regular files are read (a
+// pipe or a device is refused, it would block or never end), and a path with a
+// zero byte names no file: every operation refuses it.
 
 #include <cstdint>
 #include <functional>
@@ -36,6 +38,13 @@ public:
                      std::string* error = nullptr);
     // Deletes the file; a file that is not there counts as deleted.
     static bool Delete(const std::string& path, std::string* error = nullptr);
+
+    // Removes the temporaries that interrupted writes of path left behind (those of writers
+    // that no longer run); returns how many went.
+    static int RemoveStaleTemporaries(const std::string& path);
+
+    // The reason a path is refused before any system call (empty, or a zero byte in it), or "".
+    static std::string PathProblem(std::string_view path);
 
     // Test hook: while set, a write whose target makes the hook return true
     // fails with "write refused by test hook" and leaves the old file as it was.

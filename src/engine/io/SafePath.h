@@ -38,6 +38,10 @@ public:
     // Checks `relative` and joins it below `base`. The result uses "/" between
     // the base (trailing separators removed) and the cleaned relative part.
     static SafePathResult Join(std::string_view base, std::string_view relative);
+
+    // True when path is folder itself or lies below it, compared by whole folder names as
+    // written ("/a/bc" is not below "/a/b"); no file system look-up.
+    static bool IsBelow(std::string_view path, std::string_view folder);
 };
 
 }  // namespace engine

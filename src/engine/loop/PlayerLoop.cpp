@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/app/Application.h"
-#include "engine/core/Debug.h"
+#include "engine/core/Guard.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Physics2D.h"
@@ -85,13 +85,7 @@ void PlayerLoop::RunHooks(FramePhase phase) {
     for (std::size_t i = 0; i < count; ++i) {
         Hook& h = list[i];
         if (h.removed || !h.fn) continue;
-        try {
-            h.fn();
-        } catch (const std::exception& e) {
-            Debug::LogException(std::string("Frame hook (") + FramePhaseName(phase) + "): " + e.what());
-        } catch (...) {
-            Debug::LogException(std::string("Frame hook (") + FramePhaseName(phase) + "): unknown exception");
-        }
+        RunGuarded(h.fn, [phase] { return std::string("Frame hook (") + FramePhaseName(phase) + ")"; });
     }
 }
 

@@ -13,6 +13,10 @@ namespace engine {
 std::vector<IPAddress> Dns::GetHostAddresses(const std::string& host) {
     std::vector<IPAddress> result;
     if (host.empty()) return result;
+    // The resolver would read the name only up to a zero byte, and so reach another host.
+    if (host.find('\0') != std::string::npos)
+        throw SocketException(std::make_error_code(std::errc::invalid_argument),
+                              "the host name holds a zero byte");
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;

@@ -12,7 +12,7 @@
 #include <deque>
 #include <mutex>
 
-#include "engine/core/Debug.h"
+#include "engine/core/Guard.h"
 #include "engine/net/SocketException.h"
 
 namespace engine {
@@ -67,6 +67,8 @@ struct TcpClient::State {
     ReadCallback readDone;
 
     std::deque<Write> writes;
+    std::size_t sendQueueLimit = 0;
+    std::size_t queuedBytes = 0;  // unsent bytes of writes
 
     ~State() {
         if (fd >= 0) ::close(fd);
@@ -172,6 +174,21 @@ void TcpClient::SetNoDelay(bool on) {
     if (state_->fd >= 0) state_->ApplyOptions();
 }
 
+std::size_t TcpClient::sendQueueLimit() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->sendQueueLimit;
+}
+
+void TcpClient::SetSendQueueLimit(std::size_t bytes) {
+    std::lock_guard lock(state_->mutex);
+    state_->sendQueueLimit = bytes;
+}
+
+std::size_t TcpClient::queuedSendBytes() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->queuedBytes;
+}
+
 bool TcpClient::Connected() const {
     std::lock_guard lock(state_->mutex);
     return state_->connected && !state_->closing;
@@ -220,6 +237,11 @@ void TcpClient::BeginWrite(std::vector<uint8_t> bytes, WriteCallback done) {
         if (!state_->connected || state_->closing)
             throw SocketException(std::make_error_code(std::errc::not_connected),
                                   "the client is not connected");
+        const std::size_t limit = state_->sendQueueLimit;
+        if (limit > 0 && !state_->writes.empty() && state_->queuedBytes + bytes.size() > limit)
+            throw SocketException(std::make_error_code(std::errc::no_buffer_space),
+                                  "the send queue is full (" + std::to_string(state_->queuedBytes) +
+                                      " bytes wait for the peer)");
         State::Write write{std::move(bytes), 0, std::move(done)};
         if (state_->writes.empty()) {
             // Nothing queued: the bytes go out at once as far as the socket takes them; the
@@ -228,6 +250,7 @@ void TcpClient::BeginWrite(std::vector<uint8_t> bytes, WriteCallback done) {
                 ::send(state_->fd, write.bytes.data(), write.bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
             if (n > 0) write.offset = static_cast<std::size_t>(n);
         }
+        state_->queuedBytes += write.bytes.size() - write.offset;
         state_->writes.push_back(std::move(write));
     }
     Wake();
@@ -255,13 +278,7 @@ void TcpClient::Wake() {
 // A completion that throws is logged and ends only itself: an exception must
 // not leave the worker thread (that would end the process).
 void TcpClient::RunCompletion(const std::function<void()>& completion) {
-    try {
-        completion();
-    } catch (const std::exception& e) {
-        Debug::LogException(std::string("TcpClient completion: ") + e.what());
-    } catch (...) {
-        Debug::LogException("TcpClient completion: unknown exception");
-    }
+    RunGuarded(completion, "TcpClient completion");
 }
 
 void TcpClient::Run(std::shared_ptr<State> s) {
@@ -354,9 +371,11 @@ void TcpClient::Run(std::shared_ptr<State> s) {
                             if (done) done(ec);
                         });
                     s->writes.clear();
+                    s->queuedBytes = 0;
                     break;
                 }
                 w.offset += static_cast<std::size_t>(n);
+                s->queuedBytes -= static_cast<std::size_t>(n);
                 if (w.offset < w.bytes.size()) break;
                 completions.push_back([done = std::move(w.done)] {
                     if (done) done({});

@@ -44,6 +44,12 @@ public:
     bool noDelay() const;
     void SetNoDelay(bool on);
 
+    // The most bytes that may wait to be sent (0: no bound). A write that would pass it is refused.
+    std::size_t sendQueueLimit() const;
+    void SetSendQueueLimit(std::size_t bytes);
+    // Bytes started but not yet handed to the system.
+    std::size_t queuedSendBytes() const;
+
     // True between a successful connect and Close() or a failed read or write.
     bool Connected() const;
 
@@ -55,7 +61,8 @@ public:
     // the client is not connected or a read is already outstanding.
     void BeginRead(uint8_t* buffer, std::size_t size, ReadCallback done);
     // Queues bytes to be written whole after all earlier writes. Throws SocketException when the
-    // client is not connected.
+    // client is not connected, or when the bytes do not fit in the send queue's bound while
+    // earlier writes still wait (the peer does not read); nothing of them is then queued.
     void BeginWrite(std::vector<uint8_t> bytes, WriteCallback done);
 
     // Shuts the connection down and ends the worker. Safe to call more than once.

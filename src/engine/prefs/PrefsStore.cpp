@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <string_view>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -14,7 +17,78 @@ namespace engine {
 
 namespace {
 
-constexpr int kFormatVersion = 1;
+// Version 2 stores every text through Escape; version 1 files hold their texts as they are.
+constexpr int kFormatVersion = 2;
+
+// Length of the well-formed UTF-8 sequence at s[i], or 0 when none starts there.
+std::size_t Utf8Length(std::string_view s, std::size_t i) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char c = b(i);
+    if (c < 0x80) return 1;
+    std::size_t n = 0;
+    unsigned char lo = 0x80, hi = 0xBF;  // the allowed range of the second byte
+    if (c >= 0xC2 && c <= 0xDF) {
+        n = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        if (c == 0xE0) lo = 0xA0;  // no over-long forms
+        if (c == 0xED) hi = 0x9F;  // no surrogates
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        if (c == 0xF0) lo = 0x90;
+        if (c == 0xF4) hi = 0x8F;  // nothing past U+10FFFF
+    } else {
+        return 0;
+    }
+    if (i + n > s.size() || b(i + 1) < lo || b(i + 1) > hi) return 0;
+    for (std::size_t k = 2; k < n; ++k)
+        if (b(i + k) < 0x80 || b(i + k) > 0xBF) return 0;
+    return n;
+}
+
+// Any bytes as valid UTF-8 for JSON: a zero byte is the escape, followed by two hexadecimal
+// digits of the byte it stands for; zero bytes and bytes outside well-formed UTF-8 are escaped.
+std::string Escape(std::string_view s) {
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t n = s[i] == '\0' ? 0 : Utf8Length(s, i);
+        if (n > 0) {
+            out.append(s.substr(i, n));
+            i += n;
+            continue;
+        }
+        const auto c = static_cast<unsigned char>(s[i++]);
+        out += '\0';
+        out += digits[c >> 4];
+        out += digits[c & 15];
+    }
+    return out;
+}
+
+int Hex(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+std::string Unescape(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != '\0') {
+            out += s[i];
+            continue;
+        }
+        const int hi = i + 2 < s.size() ? Hex(s[i + 1]) : -1;
+        const int lo = hi >= 0 ? Hex(s[i + 2]) : -1;
+        if (lo < 0) throw std::runtime_error("bad escape in a text");
+        out += static_cast<char>(hi * 16 + lo);
+        i += 2;
+    }
+    return out;
+}
 
 // Floats that JSON cannot hold as numbers are written as their names.
 nlohmann::json FloatToJson(float f) {
@@ -49,22 +123,50 @@ PrefsStore::PrefsStore(std::string filePath) : path_(std::move(filePath)) {
     Load();
 }
 
+void PrefsStore::KeepAside(const std::string& what, const std::string& why) {
+    // Each damaged file gets a name of its own, so that an earlier one is never replaced.
+    const auto taken = [](const std::string& name) {
+        std::error_code ec;
+        return std::filesystem::symlink_status(name, ec).type() != std::filesystem::file_type::not_found;
+    };
+    std::string aside = path_ + ".damaged";
+    for (int n = 2; taken(aside); ++n) aside = path_ + ".damaged." + std::to_string(n);
+    if (std::rename(path_.c_str(), aside.c_str()) == 0) {
+        Debug::LogError("PlayerPrefs: " + what + " " + path_ + " (" + why + "); starting empty; kept as " + aside);
+        return;
+    }
+    // It cannot be moved: it stays, and no save replaces it.
+    blocked_ = true;
+    Debug::LogError("PlayerPrefs: " + what + " " + path_ + " (" + why +
+                    "); starting empty; the file cannot be kept aside, so it is left as it is and values "
+                    "stay in memory only");
+}
+
 void PrefsStore::Load() {
     values_.clear();
     dirty_ = false;
-    if (path_.empty() || !File::Exists(path_)) return;
+    blocked_ = false;
+    if (path_.empty()) return;
+    File::RemoveStaleTemporaries(path_);
+    std::error_code ec;
+    if (std::filesystem::symlink_status(path_, ec).type() == std::filesystem::file_type::not_found) return;
     std::string error;
     auto text = File::ReadAllText(path_, &error);
     if (!text) {
-        Debug::LogError("PlayerPrefs: cannot read " + path_ + " (" + error + "); starting empty");
+        // An unreadable file may hold every value: it is kept like a damaged one.
+        KeepAside("cannot read", error);
         return;
     }
     try {
         auto doc = nlohmann::json::parse(*text);
         const auto& entries = doc.at("entries");
         if (!entries.is_object()) throw std::runtime_error("entries is not an object");
+        const auto version = doc.find("version");
+        const bool escaped = version != doc.end() && version->is_number_integer() && version->get<int>() >= 2;
+        const auto text_of = [escaped](const std::string& t) { return escaped ? Unescape(t) : t; };
         decltype(values_) loaded;
-        for (const auto& [key, entry] : entries.items()) {
+        for (const auto& [rawKey, entry] : entries.items()) {
+            const std::string key = text_of(rawKey);
             const auto& type = entry.at("t").get_ref<const std::string&>();
             const auto& v = entry.at("v");
             if (type == "i") {
@@ -82,7 +184,7 @@ void PrefsStore::Load() {
                 if (!FloatFromJson(v, f)) throw std::runtime_error("bad float for key " + key);
                 loaded[key] = f;
             } else if (type == "s") {
-                loaded[key] = v.get<std::string>();
+                loaded[key] = text_of(v.get<std::string>());
             } else {
                 throw std::runtime_error("unknown type for key " + key);
             }
@@ -90,10 +192,8 @@ void PrefsStore::Load() {
         values_ = std::move(loaded);
     } catch (const std::exception& e) {
         // Keep the damaged file aside so the next save does not destroy it.
-        std::string aside = path_ + ".damaged";
-        std::string note = std::rename(path_.c_str(), aside.c_str()) == 0 ? "; kept as " + aside : "";
-        Debug::LogError("PlayerPrefs: damaged file " + path_ + " (" + e.what() + "); starting empty" + note);
         values_.clear();
+        KeepAside("damaged file", e.what());
     }
 }
 
@@ -161,6 +261,11 @@ bool PrefsStore::Save() {
         Debug::LogError("PlayerPrefs: cannot save: no persistent data folder is set");
         return false;
     }
+    if (blocked_) {
+        Debug::LogError("PlayerPrefs: cannot save: " + path_ +
+                        " could not be read or kept aside and is not overwritten; values stay in memory");
+        return false;
+    }
     // Sorted keys keep the file stable from save to save.
     std::map<std::string_view, const Value*> sorted;
     for (const auto& [key, value] : values_) sorted.emplace(key, &value);
@@ -172,13 +277,12 @@ bool PrefsStore::Save() {
         else if (auto* f = std::get_if<float>(value))
             entry = {{"t", "f"}, {"v", FloatToJson(*f)}};
         else
-            entry = {{"t", "s"}, {"v", std::get<std::string>(*value)}};
-        entries[std::string(key)] = std::move(entry);
+            entry = {{"t", "s"}, {"v", Escape(std::get<std::string>(*value))}};
+        entries[Escape(key)] = std::move(entry);
     }
     nlohmann::json doc = {{"version", kFormatVersion}, {"entries", std::move(entries)}};
-    // Text that is not UTF-8 cannot be stored in JSON as is; such bytes are
-    // written as U+FFFD.
-    std::string text = doc.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
+    // Every text is valid UTF-8 once escaped.
+    std::string text = doc.dump(1, '\t', false, nlohmann::json::error_handler_t::strict);
     std::string error;
     if (!File::WriteAllText(path_, text, &error)) {
         Debug::LogError("PlayerPrefs: cannot save (" + error + "); values stay in memory");

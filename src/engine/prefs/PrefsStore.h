@@ -1,8 +1,12 @@
 #pragma once
 // A typed key-value store kept in one JSON file. Changes live in memory until
 // `Save`, which replaces the file atomically. A damaged or unreadable file is
-// logged and read as empty; a failed save is logged, reported, and keeps the
-// data in memory (the next save tries again).
+// logged, read as empty and kept aside under a name of its own (when it cannot
+// be moved, no save replaces it); a failed save is logged, reported, and keeps
+// the data in memory (the next save tries again). Keys and values are any
+// bytes: texts that are not UTF-8 are stored through an escape and come back
+// unchanged. Temporaries of interrupted saves are removed when the file is
+// opened.
 
 #include <string>
 #include <string_view>
@@ -41,12 +45,15 @@ private:
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     void Load();
+    // Moves the file aside (or blocks saving when it cannot be moved) and says so.
+    void KeepAside(const std::string& what, const std::string& why);
     const Value* Find(std::string_view key) const;
     void Put(std::string_view key, Value value);
 
     std::string path_;
     std::unordered_map<std::string, Value, Hash, std::equal_to<>> values_;
     bool dirty_ = false;
+    bool blocked_ = false;  // the file could not be read nor moved: never overwrite it
 };
 
 }  // namespace engine

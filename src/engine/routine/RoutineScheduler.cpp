@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Debug.h"
+#include "engine/core/Guard.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/time/Time.h"
 
@@ -15,14 +15,8 @@ std::string Describe(const RoutineState& s) {
     return who + " coroutine";
 }
 
-void ReportError(const RoutineState& s, std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        Debug::LogException(Describe(s) + ": " + e.what());
-    } catch (...) {
-        Debug::LogException(Describe(s) + ": unknown exception");
-    }
+void ReportError(const RoutineState& s, const std::exception_ptr& error) {
+    LogCaught(Describe(s), error);
 }
 
 }  // namespace
@@ -243,17 +237,11 @@ void RoutineScheduler::RunInvokes() {
             e->cancelled = true;
             invokesCancelled_ = true;
         }
-        auto who = [e] {
-            Behaviour* alive = e->ownerRef.Get();
-            return (alive != nullptr ? alive->TypeName() : std::string("Behaviour")) + "." + e->name;
-        };
-        try {
-            e->owner->CallMethod(e->name);
-        } catch (const std::exception& ex) {
-            Debug::LogException(who() + ": " + ex.what());
-        } catch (...) {
-            Debug::LogException(who() + ": unknown exception");
-        }
+        RunGuarded([e] { e->owner->CallMethod(e->name); },
+                   [e] {
+                       Behaviour* alive = e->ownerRef.Get();
+                       return (alive != nullptr ? alive->TypeName() : std::string("Behaviour")) + "." + e->name;
+                   });
     }
     runningInvokes_ = false;
     CompactInvokes();

@@ -1,5 +1,6 @@
 #include "engine/scene/ComponentRegistry.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/graphics/Camera.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
@@ -70,6 +71,8 @@ ComponentRegistry::ComponentRegistry() {
     Register<Collider>("Collider");
     Register<BoxCollider>("BoxCollider");
     Register<SphereCollider>("SphereCollider");
+    // Audio
+    Register<AudioSource>("AudioSource");
 }
 
 bool ComponentRegistry::Contains(std::string_view name) const {

@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Guard.h"
 #include "engine/core/TypeName.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
@@ -52,14 +53,9 @@ Scene* Scene::Active() {
 
 template <class F>
 void Scene::Guarded(Behaviour* b, const char* callback, F&& call) {
-    const std::type_info& type = typeid(*b);  // still known if the callback destroys b
-    try {
-        call();
-    } catch (const std::exception& e) {
-        Debug::LogException(ShortTypeName(type) + "." + callback + ": " + e.what());
-    } catch (...) {
-        Debug::LogException(ShortTypeName(type) + "." + callback + ": unknown exception");
-    }
+    const Behaviour& self = *b;
+    const std::type_info& type = typeid(self);  // still known if the callback destroys b
+    RunGuarded(std::forward<F>(call), [&type, callback] { return ShortTypeName(type) + "." + callback; });
 }
 
 GameObject* Scene::CreateGameObject(std::string name) {

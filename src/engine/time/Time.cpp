@@ -48,6 +48,10 @@ double Time::timeAsDouble() {
 float Time::unscaledTime() {
     return static_cast<float>(state_.unscaledTime);
 }
+
+double Time::unscaledTimeAsDouble() {
+    return state_.unscaledTime;
+}
 float Time::fixedTime() {
     return static_cast<float>(state_.fixedTime);
 }

@@ -30,6 +30,7 @@ public:
     static float time();
     static double timeAsDouble();
     static float unscaledTime();
+    static double unscaledTimeAsDouble();
     static float fixedTime();
     static float realtimeSinceStartup();
     static double realtimeSinceStartupAsDouble();

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "engine/core/Debug.h"
+#include "engine/core/Guard.h"
 
 namespace engine {
 
@@ -57,9 +57,15 @@ void WebClient::Add(WebTransferPtr transfer) {
     t.activeIndex_ = active_.size();
     active_.push_back(std::move(transfer));
     if (t.isFile()) return;  // read at the next pump
+    if (t.url_.find('\0') != std::string::npos) {
+        // libcurl would read the address only up to the zero byte: it names no server.
+        t.rejected_ = true;
+        return;
+    }
     CURL* easy = TakeEasy();
     t.Configure(easy, static_cast<long>(settings_.connectTimeout.count()),
-                static_cast<long>(settings_.timeout.count()), settings_.noProxy.c_str());
+                static_cast<long>(settings_.timeout.count()), settings_.noProxy.c_str(),
+                settings_.maxBodyBytes);
     curl_multi_add_handle(static_cast<CURLM*>(multi_), easy);
     ++curlRunning_;
 }
@@ -86,8 +92,11 @@ void WebClient::Pump() {
     // file:// transfers are read whole on the pump after they were started.
     for (std::size_t i = 0; i < active_.size();) {
         WebTransfer& t = *active_[i];
-        if (t.easy_ == nullptr && t.state_ == WebTransfer::State::Running && t.isFile()) {
-            t.ReadFile();
+        if (t.easy_ == nullptr && t.state_ == WebTransfer::State::Running && t.rejected_) {
+            t.Reject("Malformed URL");
+            finished_.push_back(Remove(t));
+        } else if (t.easy_ == nullptr && t.state_ == WebTransfer::State::Running && t.isFile()) {
+            t.ReadFile(settings_.maxBodyBytes);
             finished_.push_back(Remove(t));  // moves the last entry into slot i
         } else {
             ++i;
@@ -116,13 +125,7 @@ void WebClient::Pump() {
     done.swap(finished_);
     for (auto& t : done) {
         // A failing callback is reported and does not keep the other transfers from finishing.
-        try {
-            t->Finish();
-        } catch (const std::exception& e) {
-            Debug::LogException(std::string("Web request completion failed: ") + e.what());
-        } catch (...) {
-            Debug::LogException("Web request completion failed: unknown exception");
-        }
+        RunGuarded([&t] { t->Finish(); }, "Web request completion failed");
     }
     done.clear();
     if (finished_.empty()) finished_.swap(done);  // keep the capacity for the next pump
@@ -135,7 +138,7 @@ FrameHookId WebClient::AttachTo(PlayerLoop& loop) {
 void WebClient::Wait(std::chrono::milliseconds timeout) {
     if (curlRunning_ == 0) return;
     for (const auto& t : active_)
-        if (t->easy_ == nullptr) return;  // a file read is ready for the next pump
+        if (t->easy_ == nullptr) return;  // a file read (or a refusal) is ready for the next pump
     curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, static_cast<int>(timeout.count()), nullptr);
 }
 

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,10 @@ struct WebSettings {
     std::chrono::milliseconds connectTimeout{15000};
     // Whole-transfer time-out for requests that set none of their own; 0 waits for ever.
     std::chrono::milliseconds timeout{300000};
+    // The largest body a transfer may receive (every fetch, file:// included); a larger one ends
+    // the transfer as a transport error and its bytes are not kept. 0 sets no cap.
+    static constexpr std::uint64_t kDefaultMaxBodyBytes = 512ull << 20;
+    std::uint64_t maxBodyBytes = kDefaultMaxBodyBytes;
     // Hosts reached without any proxy the environment may name.
     std::string noProxy = "localhost,127.0.0.1,::1";
 };

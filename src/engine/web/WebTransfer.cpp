@@ -150,13 +150,17 @@ void WebTransfer::SetForm(const WWWForm& form) {
     }
 }
 
-void WebTransfer::Configure(CURL* easy, long connectTimeoutMs, long totalTimeoutMs, const char* noProxy) {
+void WebTransfer::Configure(CURL* easy, long connectTimeoutMs, long totalTimeoutMs, const char* noProxy,
+                            std::uint64_t maxBodyBytes) {
     easy_ = easy;
+    receiver_ = WebReceiver(maxBodyBytes, method_ != "HEAD");
     curl_easy_setopt(easy, CURLOPT_URL, WireUrl(url_).c_str());  // curl keeps its own copy
     curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebTransfer::OnWrite);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WebTransfer::OnHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, redirectLimit > 0 ? 1L : 0L);
@@ -193,9 +197,15 @@ void WebTransfer::Configure(CURL* easy, long connectTimeoutMs, long totalTimeout
     }
 }
 
+std::size_t WebTransfer::OnHeader(char* data, std::size_t size, std::size_t count, void* self) {
+    static_cast<WebTransfer*>(self)->receiver_.Header(std::string_view(data, size * count));
+    return size * count;
+}
+
 std::size_t WebTransfer::OnWrite(char* data, std::size_t size, std::size_t count, void* self) {
     auto* t = static_cast<WebTransfer*>(self);
     const std::size_t bytes = size * count;
+    if (!t->receiver_.Body(bytes)) return 0;  // past the cap: curl ends the transfer
     try {
         if (!t->sizeQueried_) {
             t->sizeQueried_ = true;
@@ -219,13 +229,28 @@ std::size_t WebTransfer::OnWrite(char* data, std::size_t size, std::size_t count
     return bytes;
 }
 
-void WebTransfer::ReadFile() {
+void WebTransfer::Reject(std::string error) {
+    if (handler_) handler_->Complete(false);
+    Conclude(Result::ConnectionError, std::move(error));
+}
+
+std::string WebTransfer::TooLargeText(std::uint64_t maxBodyBytes) {
+    return "Received body is larger than the limit of " + std::to_string(maxBodyBytes) + " bytes";
+}
+
+void WebTransfer::ReadFile(std::uint64_t maxBodyBytes) {
     const std::string path = LocalPathOf(url_);
     std::error_code ec;
     // An escaped zero byte ("%00") would cut the path short at the system call and so name
     // another file than the address does: such an address names no file.
     if (path.find('\0') != std::string::npos || !std::filesystem::is_regular_file(path, ec)) {
         Conclude(Result::ConnectionError, "Cannot connect to destination host");
+        return;
+    }
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec && maxBodyBytes > 0 && size > maxBodyBytes) {
+        handler_->Complete(false);
+        Conclude(Result::ConnectionError, TooLargeText(maxBodyBytes));
         return;
     }
     std::ifstream in(path, std::ios::binary);
@@ -248,6 +273,11 @@ void WebTransfer::CompleteCurl(int code) {
     long status = 0;
     curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
     responseCode_ = status;
+    if (receiver_.tooLarge()) {
+        handler_->Complete(false);
+        Conclude(Result::ConnectionError, TooLargeText(receiver_.maxBodyBytes()));
+        return;
+    }
     if (curlCode != CURLE_OK) {
         handler_->Complete(false);
         const char* text = TransportErrorText(curlCode);
@@ -259,6 +289,10 @@ void WebTransfer::CompleteCurl(int code) {
     if (status >= 400) {
         handler_->Complete(false);
         Conclude(Result::ProtocolError, HttpErrorText(status));
+    } else if (receiver_.Finish() == WebReceiver::Outcome::Short) {
+        // Fewer bytes than announced: the body is cut, whatever the connection said.
+        handler_->Complete(false);
+        Conclude(Result::ConnectionError, "Failed to receive data");
     } else if (handler_->Complete(true)) {
         Conclude(Result::Success, {});
     } else {

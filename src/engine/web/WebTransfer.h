@@ -13,6 +13,7 @@
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/web/DownloadHandler.h"
+#include "engine/web/WebReceiver.h"
 #include "engine/web/WWWForm.h"
 
 using CURL = void;
@@ -74,12 +75,18 @@ private:
     enum class State { Idle, Running, Done };
 
     bool isFile() const;
-    void Configure(CURL* easy, long connectTimeoutMs, long totalTimeoutMs, const char* noProxy);
-    void ReadFile();
+    void Configure(CURL* easy, long connectTimeoutMs, long totalTimeoutMs, const char* noProxy,
+                   std::uint64_t maxBodyBytes);
+    void ReadFile(std::uint64_t maxBodyBytes);
+    // Ends a transfer that never started as a transport error.
+    void Reject(std::string error);
+    // The failure text of a body that passed the client's cap.
+    static std::string TooLargeText(std::uint64_t maxBodyBytes);
     void CompleteCurl(int code);
     void Conclude(Result result, std::string error);
     void ReleaseEasy();
     static std::size_t OnWrite(char* data, std::size_t size, std::size_t count, void* self);
+    static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* self);
 
     std::string url_;
     std::string method_;
@@ -92,6 +99,8 @@ private:
     std::uint64_t downloadedBytes_ = 0;
     std::int64_t expectedBytes_ = -1;  // -1 until known
     bool sizeQueried_ = false;
+    WebReceiver receiver_;
+    bool rejected_ = false;  // an address no transfer can start with; ends at the next pump
 
     bool hasBody_ = false;
     std::string body_;

@@ -3,11 +3,11 @@
 namespace Ostrel::Game {
 
 void LuaList::Dispose() {
-    list_string.reset();
-    list_int.reset();
-    list_float.reset();
-    list_vector2.reset();
-    list_vector3.reset();
+    Drop(list_string);
+    Drop(list_int);
+    Drop(list_float);
+    Drop(list_vector2);
+    Drop(list_vector3);
 }
 
 }  // namespace Ostrel::Game

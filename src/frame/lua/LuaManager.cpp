@@ -9,19 +9,15 @@
 #include "engine/loop/PlayerLoop.h"
 #include "engine/scene/GameObject.h"
 #include "frame/lua/LuaConst.h"
+#include "frame/startup/HostConfig.h"
 #include "frame/util/Util.h"
-#include "resources/hotupdate/AssetCheck_Config.h"
+#include "resources/hotupdate/check/AssetCheck_Config.h"
 #include "resources/bundles/LuaLoader.h"
 #include "resources/bundles/ResAssetPathHelper.h"
 
 namespace {
-LuaManager::Bindings& InstalledBindings() {
-    static LuaManager::Bindings bindings;
-    return bindings;
-}
-std::string& InstalledScriptFolder() {
-    static std::string folder;
-    return folder;
+const std::string& ScriptFolder() {
+    return DravikGame::HostConfig::Current().scriptFolder;
 }
 [[noreturn]] void ThrowClosed() {
     throw std::logic_error("LuaManager: the Lua state is closed");
@@ -57,18 +53,6 @@ void ReleaseAtFrameEnd(std::unique_ptr<brevin::State> state, std::shared_ptr<Dra
 }
 }  // namespace
 
-void LuaManager::SetBindings(Bindings bindings) {
-    InstalledBindings() = std::move(bindings);
-}
-
-void LuaManager::SetScriptFolder(std::string folder) {
-    InstalledScriptFolder() = std::move(folder);
-}
-
-const std::string& LuaManager::ScriptFolder() {
-    return InstalledScriptFolder();
-}
-
 LuaManager::LuaManager() = default;
 
 LuaManager::~LuaManager() {
@@ -85,7 +69,7 @@ void LuaManager::Awake() {
     // beat hooks, routines) as it is made.
     lua = std::make_unique<brevin::State>();
     lua->SetFileUtils(loader);
-    if (const Bindings& bind = InstalledBindings()) bind(*lua);
+    if (const auto& bind = DravikGame::HostConfig::Current().bindings) bind(*lua);
     Util::SetLuaStateResolver([self = engine::Ref<LuaManager>(this)]() -> brevin::State* {
         LuaManager* manager = self.Get();
         return manager != nullptr ? manager->getLuaState() : nullptr;

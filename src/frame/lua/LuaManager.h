@@ -3,7 +3,9 @@
 // loader and the state (standard libraries, the native modules "pb", "lpeg",
 // "bit", "socket.core", lua-cjson as "cjson" and "cjson.safe", the base
 // library with events, beat hooks and routines) and binds the system's and the
-// engine's classes through the bindings the player installs. InitStart sets the
+// engine's classes through the host configuration's bindings (HostConfig,
+// installed by the player); its script folder, when set, is searched first
+// and puts the loader in the file mode. InitStart sets the
 // script search paths, feeds the script bundles to the loader, starts the state
 // and adds the beat component. Afterwards the manager runs files and calls Lua
 // functions by dotted name for the rest of the system. Main thread only.
@@ -30,16 +32,6 @@ class LuaLoader;
 
 class LuaManager : public DravikGame::Manager {
 public:
-    // What binds the classes into a new state (the player's ordered table of
-    // bindings). Installed once, before the manager is added.
-    using Bindings = std::function<void(brevin::State&)>;
-    static void SetBindings(Bindings bindings);
-
-    // A folder searched before the standard script folders (the player's script
-    // mode); it also puts the loader in the file mode. Empty: none.
-    static void SetScriptFolder(std::string folder);
-    static const std::string& ScriptFolder();
-
     LuaManager();
     ~LuaManager() override;
 

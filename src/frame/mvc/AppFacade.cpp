@@ -1,20 +1,6 @@
 #include "frame/mvc/AppFacade.h"
 
-#include "frame/lua/DictionaryManager.h"
-#include "frame/startup/GameManager.h"
-#include "frame/lua/LuaManager.h"
-#include "frame/net/NetworkManager.h"
-#include "frame/panels/PanelManager.h"
-#include "frame/sound/SoundManager.h"
-#include "resources/hotupdate/DownProject.h"
-#include "services/AFEventManager.h"
-#include "services/FacebookManager.h"
-#include "services/FireBaseManager.h"
-#include "services/GameCenterManager.h"
-#include "services/GooglePlayManger.h"
-#include "services/IAPManager.h"
-#include "services/NotificationMessageScripts.h"
-#include "ui/SpriteManager.h"
+#include "frame/mvc/AppManagers.h"
 
 namespace DravikGame {
 
@@ -24,21 +10,7 @@ void AppFacade::InitFramework() {
 
 void AppFacade::StartUp() {
     AddAndroidCallback();
-    AddManager<::LuaManager>("LuaManager");
-    AddManager<PanelManager>("PanelManager");
-    AddManager<SoundManager>("SoundManager");
-    AddManager<NetworkManager>("NetworkManager");
-    AddManager<GameManager>("GameManager");
-    AddManager<DownProject>("DownProject");
-    AddManager<NotificationMessageScripts>("NotificationMessageScripts");
-    AddManager<AFEventManager>("AFEventManager");
-    AddManager<::DictionaryManager>("DictionaryManager");
-    AddManager<IAPManager>("IAPManager");
-    AddManager<FireBaseManager>("FireBaseManager");
-    AddManager<GooglePlayManger>("GooglePlayManger");
-    AddManager<FacebookManager>("FacebookManager");
-    AddManager<GameCenterManager>("GameCenterManager");
-    AddManager<SpriteManager>("SpriteManager");
+    ForEachAppManager([this](auto manager) { AddManager<typename decltype(manager)::Type>(manager.name); });
 }
 
 }  // namespace DravikGame

@@ -12,12 +12,10 @@ public:
     AppFacade() = default;
 
     void InitFramework() override;
-    // Adds the head-image component, then each manager under its class name,
-    // in this order (each one's creation step runs as it is added, so it may
-    // use the ones before it): LuaManager, PanelManager, SoundManager,
-    // NetworkManager, GameManager, DownProject, NotificationMessageScripts,
-    // AFEventManager, DictionaryManager, IAPManager, FireBaseManager,
-    // GooglePlayManger, FacebookManager, GameCenterManager, SpriteManager.
+    // Adds the head-image component, then each manager of the app's list
+    // (ForEachAppManager, frame/mvc/AppManagers.h: LuaManager first,
+    // SpriteManager last) under its class name, in that order; each one's
+    // creation step runs as it is added, so it may use the ones before it.
     void StartUp();
 };
 

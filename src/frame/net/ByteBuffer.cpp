@@ -1,5 +1,7 @@
 #include "frame/net/ByteBuffer.h"
 
+#include "engine/text/Utf8.h"
+
 #include <bit>
 #include <cstring>
 #include <stdexcept>
@@ -159,7 +161,7 @@ double ByteBuffer::ReadDouble() {
 std::string ByteBuffer::ReadString() {
     std::size_t count = ReadShort();
     std::size_t n = std::min(count, data_.size() - position_);
-    std::string text(reinterpret_cast<const char*>(data_.data() + position_), n);
+    std::string text = engine::DecodeUtf8({reinterpret_cast<const char*>(data_.data() + position_), n});
     position_ += n;
     return text;
 }

@@ -1,11 +1,13 @@
 #include "frame/net/NetworkManager.h"
 
+#include <atomic>
 #include <deque>
 #include <mutex>
 
 #include "brevin/core/LuaFunction.h"
 #include "brevin/core/State.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Guard.h"
 #include "engine/scene/Ref.h"
 #include "frame/net/ByteBuffer.h"
 #include "frame/util/Util.h"
@@ -14,14 +16,27 @@ namespace DravikGame {
 
 namespace {
 
+struct QueuedEvent {
+    NetworkManager::Event event;
+    bool fromConnection = false;
+};
+
 struct EventQueue {
     std::mutex m_lockObject;
-    std::deque<NetworkManager::Event> sEvents;
+    std::deque<QueuedEvent> sEvents;
 };
 
 EventQueue& Queue() {
     static EventQueue queue;
     return queue;
+}
+
+std::atomic<std::size_t> g_eventQueueLimit{NetworkManager::kDefaultEventQueueLimit};
+
+void Enqueue(int event, std::shared_ptr<ByteBuffer> data, bool fromConnection) {
+    EventQueue& q = Queue();
+    std::lock_guard lock(q.m_lockObject);
+    q.sEvents.push_back({{event, std::move(data)}, fromConnection});
 }
 
 }  // namespace
@@ -53,13 +68,36 @@ SocketClient& NetworkManager::m_SocketClient() {
 }
 
 void NetworkManager::Oncallback_status(int status, std::shared_ptr<ByteBuffer> data) {
-    AddEvent(status, std::move(data));
+    AddConnectionEvent(status, std::move(data));
 }
 
 void NetworkManager::AddEvent(int event, std::shared_ptr<ByteBuffer> data) {
+    Enqueue(event, std::move(data), false);
+}
+
+void NetworkManager::AddConnectionEvent(int event, std::shared_ptr<ByteBuffer> data) {
+    Enqueue(event, std::move(data), true);
+}
+
+void NetworkManager::DiscardConnectionEvents() {
+    std::deque<QueuedEvent> kept;
+    std::deque<QueuedEvent> dropped;
     EventQueue& q = Queue();
     std::lock_guard lock(q.m_lockObject);
-    q.sEvents.emplace_back(event, std::move(data));
+    for (auto& e : q.sEvents) (e.fromConnection ? dropped : kept).push_back(std::move(e));
+    q.sEvents.swap(kept);
+}
+
+std::size_t NetworkManager::EventQueueLimit() {
+    return g_eventQueueLimit.load();
+}
+
+void NetworkManager::SetEventQueueLimit(std::size_t limit) {
+    g_eventQueueLimit.store(limit == 0 ? kDefaultEventQueueLimit : limit);
+}
+
+bool NetworkManager::EventQueueFull() {
+    return PendingEvents() >= EventQueueLimit();
 }
 
 std::size_t NetworkManager::PendingEvents() {
@@ -69,7 +107,7 @@ std::size_t NetworkManager::PendingEvents() {
 }
 
 void NetworkManager::ClearEvents() {
-    std::deque<Event> dropped;
+    std::deque<QueuedEvent> dropped;
     EventQueue& q = Queue();
     std::lock_guard lock(q.m_lockObject);
     dropped.swap(q.sEvents);
@@ -79,7 +117,7 @@ bool NetworkManager::TakeEvent(Event& event) {
     EventQueue& q = Queue();
     std::lock_guard lock(q.m_lockObject);
     if (q.sEvents.empty()) return false;
-    event = std::move(q.sEvents.front());
+    event = std::move(q.sEvents.front().event);
     q.sEvents.pop_front();
     return true;
 }
@@ -130,9 +168,11 @@ void NetworkManager::Shutdown() {
     socket_->SetStatusCallback(nullptr);
     socket_->OnRemove();
     socket_.reset();
+    DiscardConnectionEvents();
 }
 
 void NetworkManager::Update() {
+    ResumeReading();
     if (PendingEvents() == 0) return;
     oneFpsEvents = 0;
     // A script may destroy this manager (its object) from inside "Network.OnSocket": the drain
@@ -142,15 +182,15 @@ void NetworkManager::Update() {
     while (oneFpsEvents < oneFpsEventMax && TakeEvent(event)) {
         ++oneFpsEvents;
         Event current = std::move(event);
-        try {
-            CallOnSocket(current.first, current.second);
-        } catch (const std::exception& e) {
-            // A script error ends this frame's drain; the other events wait for the next frame.
-            engine::Debug::LogException(e);
-            return;
-        }
+        // A script error ends this frame's drain; the other events wait for the next frame.
+        if (!engine::RunGuarded([&] { CallOnSocket(current.first, current.second); }, "")) return;
         if (!self) return;
     }
+    ResumeReading();
+}
+
+void NetworkManager::ResumeReading() {
+    if (socket_ && !EventQueueFull()) socket_->ResumeReading();
 }
 
 }  // namespace DravikGame

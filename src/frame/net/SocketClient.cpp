@@ -1,5 +1,6 @@
 #include "frame/net/SocketClient.h"
 
+#include <atomic>
 #include <stdexcept>
 
 #include "engine/core/Debug.h"
@@ -25,7 +26,24 @@ void RefuseLongFrame(std::size_t count) {
                                 " bytes is too long for a frame (at most 65535)");
 }
 
+std::atomic<std::size_t> g_sendQueueLimit{SocketClient::kDefaultSendQueueLimit};
+
+// The status buffer of a loss: the code as a short, readable by the scripts from the start.
+std::shared_ptr<ByteBuffer> StatusBuffer(int code) {
+    std::vector<uint8_t> bytes;
+    ByteBuffer::AppendInt16(bytes, static_cast<uint16_t>(code));
+    return std::make_shared<ByteBuffer>(std::move(bytes));
+}
+
 }  // namespace
+
+std::size_t SocketClient::SendQueueLimit() {
+    return g_sendQueueLimit.load();
+}
+
+void SocketClient::SetSendQueueLimit(std::size_t bytes) {
+    g_sendQueueLimit.store(bytes == 0 ? kDefaultSendQueueLimit : bytes);
+}
 
 SocketClient::SocketClient() : name_("当前TCP"), byteBuffer_(MAX_READ) {}
 
@@ -63,8 +81,10 @@ void SocketClient::SendConnectIP(const std::string& ipStr, int port) {
 
 void SocketClient::ConnectServer(const std::string& host, int port) {
     // A new connect first closes the old connection, so that its completions stop and the
-    // server does not keep a second session of this client.
+    // server does not keep a second session of this client. What the old connection left in
+    // the event queue goes with it.
     Close();
+    NetworkManager::DiscardConnectionEvents();
     try {
         if (port < 0 || port > 65535)
             throw std::out_of_range("port " + std::to_string(port) + " out of range");
@@ -77,11 +97,13 @@ void SocketClient::ConnectServer(const std::string& host, int port) {
         client->SetSendTimeout(1000);
         client->SetReceiveTimeout(1000);
         client->SetNoDelay(true);
+        client->SetSendQueueLimit(SendQueueLimit());
         Log("开始连接服务器... " + host + "  port " + std::to_string(port));
         engine::TcpClient* raw = client.get();
         {
             std::lock_guard lock(mutex_);
             client_ = std::move(client);
+            readHeld_ = false;
         }
         raw->BeginConnect(std::move(addresses), static_cast<uint16_t>(port),
                           [this, raw](std::error_code ec) { OnConnect(raw, ec); });
@@ -140,13 +162,35 @@ void SocketClient::OnRead(engine::TcpClient* client, std::error_code error, std:
         OnDisconnected(client, DisType::Exception, e.what());
         return;
     }
+    if (NetworkManager::EventQueueFull()) {
+        // The scripts are behind: the next read waits for ResumeReading.
+        std::lock_guard lock(mutex_);
+        if (client_.get() == client) readHeld_ = true;
+        return;
+    }
     ArmRead(client);
+}
+
+void SocketClient::ResumeReading() {
+    engine::TcpClient* client = nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        if (!readHeld_ || !client_) return;
+        readHeld_ = false;
+        client = client_.get();
+    }
+    ArmRead(client);
+}
+
+bool SocketClient::ReadingHeld() const {
+    std::lock_guard lock(mutex_);
+    return readHeld_;
 }
 
 void SocketClient::OnReceivedMessage(std::span<const uint8_t> frame) {
     auto buffer = std::make_shared<ByteBuffer>(frame);
     int32_t id = buffer->ReadInt();
-    NetworkManager::AddEvent(id, std::move(buffer));
+    NetworkManager::AddConnectionEvent(id, std::move(buffer));
 }
 
 void SocketClient::OnDisconnected(engine::TcpClient* client, DisType kind, const std::string& text) {
@@ -168,9 +212,7 @@ void SocketClient::OnDisconnected(engine::TcpClient* client, DisType kind, const
     Util::LogError(name + " 服务器主动断开链接 Connection was closed by the server:>" + text + " Distype:>" +
                    DisTypeName(kind));
     if (!callback) return;
-    auto buffer = std::make_shared<ByteBuffer>();
-    buffer->WriteShort(static_cast<uint16_t>(code));
-    callback(code, std::move(buffer));
+    callback(code, StatusBuffer(code));
 }
 
 void SocketClient::RaiseStatus(const engine::TcpClient* client, int code,
@@ -191,6 +233,7 @@ void SocketClient::Close() {
         std::lock_guard lock(mutex_);
         current = std::move(client_);
         retired.swap(retired_);
+        readHeld_ = false;
     }
     // Destroying a connection closes it and waits for its worker, outside the lock, so that a
     // completion in flight can finish (it finds itself no longer current and stops).

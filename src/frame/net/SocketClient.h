@@ -9,6 +9,10 @@
 // the status callback; both only append to the network manager's locked queue. The status
 // 101 is raised before the first read is armed, so no message of a connection can be queued
 // ahead of its "connected".
+//
+// While the network manager's queue is full, no read is armed: the server's bytes wait in TCP
+// until the scripts take events again (ResumeReading). The bytes queued for sending are bounded
+// as well: a message that does not fit in the send queue fails at once, as any failed send.
 
 #include <cstdint>
 #include <functional>
@@ -32,6 +36,11 @@ public:
     static constexpr std::size_t MAX_READ = 8192;
     // The largest count a frame's 16-bit length can carry.
     static constexpr std::size_t kMaxFrame = 0xFFFF;
+    // The most bytes that wait for a peer that does not read, before a send fails.
+    static constexpr std::size_t kDefaultSendQueueLimit = 4u << 20;
+    static std::size_t SendQueueLimit();
+    // For connections made afterwards; 0 restores the default.
+    static void SetSendQueueLimit(std::size_t bytes);
 
     using StatusCallback = std::function<void(int code, std::shared_ptr<ByteBuffer> buffer)>;
 
@@ -63,6 +72,10 @@ public:
     // Drops the receive state, then Close().
     void OnRemove();
     bool IsConnected() const;
+    // Arms the next read when reading was held back by a full event queue. Main thread.
+    void ResumeReading();
+    // True while reading waits for room in the event queue.
+    bool ReadingHeld() const;
     // Logs the bytes as upper-case hexadecimal pairs to the error log.
     static void PrintBytes(std::span<const uint8_t> bytes);
 
@@ -90,6 +103,7 @@ private:
     std::vector<std::unique_ptr<engine::TcpClient>> retired_;
     StatusCallback callback_status_;
     std::function<void()> sendError_;
+    bool readHeld_ = false;  // the current connection waits for room in the event queue
 
     // Touched only by the one outstanding read's completion.
     SocketFrameParser parser_;

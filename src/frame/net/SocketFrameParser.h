@@ -41,8 +41,9 @@ template <class OnFrame>
 std::size_t SocketFrameParser::Split(std::span<const uint8_t> bytes, bool& ok, OnFrame& onFrame) {
     std::size_t pos = 0;
     ok = true;
-    // A count is only read once at least one byte beyond it is there.
-    while (bytes.size() - pos > 2) {
+    // A frame is complete once its count and that many bytes are there; a count of 0 is complete
+    // (and short) as soon as it arrives.
+    while (bytes.size() - pos >= 2) {
         std::size_t n = static_cast<std::size_t>(bytes[pos]) | static_cast<std::size_t>(bytes[pos + 1]) << 8;
         if (bytes.size() - pos - 2 < n) break;
         if (n < kIdSize) {

@@ -18,7 +18,8 @@ std::span<const uint8_t> AsBytes(std::string_view s) {
     return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
 }
 
-// NetworkManager:CallMethod(func, ...): "Network." + func with the arguments; returns its results.
+// NetworkManager:CallMethod(func, ...): "Network." + func with the arguments (none or more, or
+// one array of them); returns its results.
 int CallNetworkMethod(lua_State* L) {
     int n = lua_gettop(L);
     if (n < 2 || lua_type(L, 2) != LUA_TSTRING)
@@ -26,9 +27,8 @@ int CallNetworkMethod(lua_State* L) {
     std::size_t length = 0;
     const char* func = lua_tolstring(L, 2, &length);
     std::string_view name(func, length);
-    std::vector<brevin::Value> args;
-    for (int i = 3; i <= n; ++i) args.push_back(brevin::Value::FromStack(L, i));
-    std::optional<std::vector<brevin::Value>> results = Util::CallMethod("Network", name, args);
+    brevin::ParamArray args(L, 3, n - 2);
+    std::optional<std::vector<brevin::Value>> results = Util::CallMethod("Network", name, args.values);
     if (!results) return 0;
     if (!lua_checkstack(L, static_cast<int>(results->size()))) throw std::runtime_error("Lua stack overflow");
     for (const auto& v : *results) v.Push(L);
@@ -54,7 +54,12 @@ void RegisterSocketLua(brevin::State& state) {
         .Method("WriteFloat", &ByteBuffer::WriteFloat)
         .Method("WriteDouble", &ByteBuffer::WriteDouble)
         .Method("WriteString", &ByteBuffer::WriteString)
-        .Method("WriteBytes", [](ByteBuffer& b, std::string_view bytes) { b.WriteBytes(AsBytes(bytes)); })
+        // Bytes, unlike texts, are never absent.
+        .Method("WriteBytes",
+                [](ByteBuffer& b, std::optional<std::string_view> bytes) {
+                    if (!bytes) throw brevin::ArgError(2, "bytes expected, got nil");
+                    b.WriteBytes(AsBytes(*bytes));
+                })
         .Method("WriteBuffer", &ByteBuffer::WriteBuffer)
         .Method("ReadByte", &ByteBuffer::ReadByte)
         .Method("ReadShort", &ByteBuffer::ReadShort)
@@ -73,10 +78,7 @@ void RegisterSocketLua(brevin::State& state) {
         .Method("OnInit", &NetworkManager::OnInit)
         .Method("Unload", &NetworkManager::Unload)
         .Method("CallMethod", &CallNetworkMethod)
-        .StaticMethod("AddEvent",
-                      [](int event, std::shared_ptr<ByteBuffer> data) {
-                          NetworkManager::AddEvent(event, std::move(data));
-                      })
+        .StaticMethod("AddEvent", &NetworkManager::AddEvent)
         .Method("SendConnect", &NetworkManager::SendConnect)
         .Method("SendConnectIP", &NetworkManager::SendConnectIP)
         .Method("SendMessage", &NetworkManager::SendMessage)

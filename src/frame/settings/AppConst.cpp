@@ -8,7 +8,12 @@
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/io/File.h"
+#include "engine/web/WebClient.h"
+#include "frame/net/NetworkManager.h"
+#include "frame/net/SocketClient.h"
 #include "framework/values/IntegerText.h"
+#include "resources/bundles/ResManager.h"
+#include "resources/bundles/StreamEncryption.h"
 
 namespace {
 
@@ -68,6 +73,37 @@ bool ReadSecret(const nlohmann::json& obj, const char* key, std::string& out, bo
     }
     out = it->get<std::string>();
     present = true;
+    return true;
+}
+
+// Reads one whole-number limit of at least 1.
+bool ReadLimit(const nlohmann::json& obj, const char* key, std::optional<std::uint64_t>& out) {
+    const auto it = obj.find(key);
+    if (it == obj.end()) return true;
+    if (!it->is_number_unsigned() || it->get<std::uint64_t>() == 0) {
+        engine::Debug::LogError(std::string("Limits setting ") + key + " must be a whole number of at least 1");
+        return false;
+    }
+    out = it->get<std::uint64_t>();
+    return true;
+}
+
+// The "Limits" section: how much a peer may make the app hold.
+bool ApplyLimits(const nlohmann::json& settings) {
+    const auto section = settings.find("Limits");
+    if (section == settings.end()) return true;
+    if (!section->is_object()) {
+        engine::Debug::LogError("Limits settings must be an object");
+        return false;
+    }
+    std::optional<std::uint64_t> events, sendBytes, bodyBytes;
+    bool ok = ReadLimit(*section, "SocketEventQueue", events);
+    ok = ReadLimit(*section, "SocketSendQueueBytes", sendBytes) && ok;
+    ok = ReadLimit(*section, "WebBodyMaxBytes", bodyBytes) && ok;
+    if (!ok) return false;
+    if (events) DravikGame::NetworkManager::SetEventQueueLimit(static_cast<std::size_t>(*events));
+    if (sendBytes) DravikGame::SocketClient::SetSendQueueLimit(static_cast<std::size_t>(*sendBytes));
+    if (bodyBytes) engine::WebClient::Instance().settings().maxBodyBytes = *bodyBytes;
     return true;
 }
 
@@ -131,6 +167,7 @@ bool AppConst::IsValidAesSecret(std::string_view value) {
 }
 
 bool AppConst::ApplySettings(const nlohmann::json& settings) {
+    if (!ApplyLimits(settings)) return false;
     const auto section = settings.find("AppConst");
     if (section == settings.end()) return true;
     if (!section->is_object()) {
@@ -141,6 +178,14 @@ bool AppConst::ApplySettings(const nlohmann::json& settings) {
     bool ok = ReadText(s, "apk_url", apk_url);
     ok = ReadText(s, "EmaillEnvironment", EmaillEnvironment) && ok;
     ok = ReadText(s, "FeedBackEnvironment", FeedBackEnvironment) && ok;
+    if (s.contains("EncryptABBol")) {
+        if (s.at("EncryptABBol").is_boolean()) {
+            EncryptABBol = s.at("EncryptABBol").get<bool>();
+        } else {
+            engine::Debug::LogError("AppConst setting EncryptABBol must be true or false");
+            ok = false;
+        }
+    }
     bool keyGiven = false;
     bool ivGiven = false;
     ok = ReadSecret(s, "AESEncryptKey", AESEncryptKey, keyGiven) && ok;
@@ -162,7 +207,11 @@ bool AppConst::LoadSettingsFile(const std::filesystem::path& file) {
         engine::Debug::LogError("AppConst settings file is not a JSON object: " + file.string());
         return false;
     }
-    return ApplySettings(doc);
+    // The same file carries the script-text key and the bundle scramble key.
+    bool ok = ApplySettings(doc);
+    ok = StreamEncryption::ApplySettings(doc) && ok;
+    ok = Ostrel::Game::ResManager::ApplySettings(doc) && ok;
+    return ok;
 }
 
 void AppConst::ResetToDefaults() {

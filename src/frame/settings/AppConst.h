@@ -69,11 +69,14 @@ public:
 
     // Applies the "AppConst" object of a deployment settings document. Known keys:
     // "apk_url", "EmaillEnvironment", "FeedBackEnvironment" (texts), "AESEncryptKey"
-    // and "AESEncryptIV" (16 ASCII digits each; the IV defaults to the key). A
+    // and "AESEncryptIV" (16 ASCII digits each; the IV defaults to the key),
+    // "EncryptABBol" (true or false: bundles are stored scrambled). A
     // value of the wrong form is reported by name only and leaves the field as it
     // was. Returns false when anything was rejected.
     static bool ApplySettings(const nlohmann::json& settings);
-    // Reads the deployment settings file (JSON) and applies it. A missing or
+    // Reads the deployment settings file (JSON) and applies it, with its
+    // "StreamEncryption" and "ResManager" objects (the scramble key and the
+    // script-text key). A missing or
     // unreadable file is reported and changes nothing.
     static bool LoadSettingsFile(const std::filesystem::path& file);
 

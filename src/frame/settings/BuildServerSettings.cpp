@@ -114,8 +114,8 @@ bool BuildServerSettings::FromJson(const nlohmann::json& doc) {
     r("AppsFlyerAppID", AppsFlyerAppID);
     r("BundleId", BundleId);
     bool ok = true;
-    if (const auto* s = r.Object("ServerSettings")) ok = ReadServerSettings(*s, ServerSettings) && ok;
-    if (const auto* a = r.Object("appLovin_abs")) ok = ReadAppLovin(*a, appLovin_abs) && ok;
+    if (const auto* s = r.Object("ServerSettings")) ok = ReadServerSettings(*s, *ServerSettings) && ok;
+    if (const auto* a = r.Object("appLovin_abs")) ok = ReadAppLovin(*a, *appLovin_abs) && ok;
     return r.ok() && ok;
 }
 

@@ -1,4 +1,5 @@
 #include "frame/startup/GameManager.h"
+#include "frame/startup/HostConfig.h"
 
 #include <stdexcept>
 #include <utility>
@@ -11,24 +12,22 @@
 #include "frame/settings/AppConst.h"
 #include "frame/lua/LuaManager.h"
 #include "frame/net/NetworkManager.h"
+#include "frame/mvc/AppFacade.h"
+#include "frame/panels/PanelManager.h"
+#include "frame/settings/BuildServerSettings.h"
 #include "frame/util/Util.h"
+#include "resources/bundles/Global.h"
+#include "resources/bundles/ResAssetPathHelper.h"
+#include "resources/bundles/ResManager.h"
+#include "resources/hotupdate/check/AssetCheck_Config.h"
+#include "resources/hotupdate/download/NotiConst.h"
+#include "resources/hotupdate/download/ResourceUpdate.h"
 #include "framework/routine/CoroutineUtil.h"
 
 namespace DravikGame {
 
-namespace {
-GameManager::LuaEntry& InstalledEntry() {
-    static GameManager::LuaEntry entry;
-    return entry;
-}
-}  // namespace
-
-void GameManager::SetLuaEntry(LuaEntry entry) {
-    InstalledEntry() = std::move(entry);
-}
-
-const GameManager::LuaEntry& GameManager::Entry() {
-    return InstalledEntry();
+const LuaEntry& GameManager::Entry() {
+    return HostConfig::Current().entry;
 }
 
 void GameManager::Start() {
@@ -37,14 +36,92 @@ void GameManager::Start() {
     const std::string& module = Entry().module;
     names_ = {module + ".Start",        module + ".Update",      module + ".Pause(true)",
               module + ".Pause(false)", module + ".Focus(true)", module + ".Focus(false)"};
+    Ostrel::Game::Global::init();
     engine::Object::DontDestroyOnLoad(gameObject());
     engine::Screen::SetSleepTimeout(engine::Screen::NeverSleep);
-    StartLua();
+    if (!DravikGame::HostConfig::Current().scriptFolder.empty()) {
+        // The script mode: the scripts are in their folder, nothing to update.
+        engine::Debug::Log("开始加载 lua文件");
+        StartLua();
+        return;
+    }
+    auto* panels = facade().GetManager<PanelManager>("PanelManager");
+    if (panels == nullptr) {
+        engine::Debug::LogError("GameManager: there is no panel manager to build the UI root");
+        return;
+    }
+    engine::Ref<GameManager> self(this);
+    panels->StartInit([self] {
+        if (self) self->OnStartGame();
+    });
+}
+
+void GameManager::OnStartGame() {
+    auto* panels = facade().GetManager<PanelManager>("PanelManager");
+    if (panels == nullptr) return;
+    engine::Ref<GameManager> self(this);
+    panels->OpenUpdatePanel([self] {
+        if (!self) return;
+        self->resourceUpdate = &Ostrel::AssetCheck::ResourceUpdate::Instance();
+        self->OnCheckStartLoad();
+    });
+}
+
+void GameManager::OnCheckStartLoad() {
+    engine::Debug::Log("configUrl: 开始 下载配置文件" + Ostrel::Game::Global::configUrl);
+    if (resourceUpdate == nullptr) resourceUpdate = &Ostrel::AssetCheck::ResourceUpdate::Instance();
+    engine::Ref<GameManager> self(this);
+    resourceUpdate->CheckStartLoad(Ostrel::Game::Global::configUrl, [self] {
+        if (!self) return;
+        engine::Debug::Log("结束 下载配置文件");
+        self->facade().SendMessageCommand(
+            NotiConst::UNWANTED_UPDATE,
+            Ostrel::AssetCheck::AssetCheck_Config::LanguageText("Lan9", "Download successful!"));
+        self->OnResourceInited();
+    });
+}
+
+void GameManager::ClickTipBtnReloadSource() {
+    if (resourceUpdate == nullptr) resourceUpdate = &Ostrel::AssetCheck::ResourceUpdate::Instance();
+    engine::Ref<GameManager> self(this);
+    resourceUpdate->CheckStartLoad(Ostrel::Game::Global::configUrl, [self] {
+        if (self) self->OnResourceInited();
+    });
+}
+
+void GameManager::OnResourceInited() {
+    // A check completed again (a restart from the update panel): the scripts run already.
+    if (luaStarted_) return;
+    auto& paths = Ostrel::Game::ResAssetPathHelper::Instance();
+    auto& resources = Ostrel::Game::ResManager::Instance();
+    resources.SetAssetPathList(&paths);
+    const auto settings = BuildServerSettings::Instance();
+    const bool projectFiles =
+        settings && settings->ServerSettings &&
+        settings->ServerSettings->environmentalType == Ostrel::Game::E_ResModel::assetdatabase;
+    if (projectFiles) {
+        paths.InitNamePath(Ostrel::Game::E_ResModel::assetdatabase);
+        engine::Debug::Log("开始加载 lua文件");
+        StartLua();
+        return;
+    }
+    engine::Debug::Log("开始加载 abundleinfo文件");
+    engine::Ref<GameManager> self(this);
+    resources.LoadManifest(paths.GetAssetBundleManifestPath("abundleinfo"), [self] {
+        if (!self) return;
+        engine::Debug::Log("开始加载 lua文件");
+        self->StartLua();
+    });
 }
 
 void GameManager::StartLua() {
-    engine::Debug::Log("开始加载 lua文件");
+    if (luaStarted_) return;
+    luaStarted_ = true;
     Ostrel::Framework::CoroutineUtil::M_startCoroutine(LuaStart(this), 0);
+}
+
+void GameManager::FixedUpdate() {
+    if (resourceUpdate != nullptr) resourceUpdate->FixedUpdate();
 }
 
 engine::Routine GameManager::LuaStart(engine::Ref<GameManager> self) {
@@ -101,6 +178,7 @@ void GameManager::Update() {
 }
 
 void GameManager::OnApplicationPause(bool paused) {
+    if (resourceUpdate != nullptr) resourceUpdate->OnApplicationPause(paused);
     if (initialize) CallEntry(paused ? names_.pauseTrue : names_.pauseFalse);
     try {
         Util::CallMethod("GlobalListener", "OnApplicationPauseManager", {paused});
@@ -111,6 +189,7 @@ void GameManager::OnApplicationPause(bool paused) {
 }
 
 void GameManager::OnApplicationFocus(bool focused) {
+    if (resourceUpdate != nullptr) resourceUpdate->OnApplicationFocus(focused);
     if (initialize) CallEntry(focused ? names_.focusTrue : names_.focusFalse);
 }
 

@@ -24,9 +24,9 @@ void GameStart::Awake() {
     // The downloaded resources and scripts are read from the app's data folder,
     // whatever the settings asset says; the change holds for every later reader.
     if (const auto settings = BuildServerSettings::Instance()) {
-        settings->ServerSettings.environmentalType = E_ResModel::persistentpath;
-        settings->ServerSettings.asset_hot_update = true;
-        asset_hot_update = settings->ServerSettings.asset_hot_update;
+        settings->ServerSettings->environmentalType = E_ResModel::persistentpath;
+        settings->ServerSettings->asset_hot_update = true;
+        asset_hot_update = settings->ServerSettings->asset_hot_update;
     } else {
         engine::Debug::LogError(std::string("GameStart: the build settings asset \"") +
                                 BuildServerSettings::AssetName + "\" is missing");

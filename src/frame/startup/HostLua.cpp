@@ -7,11 +7,13 @@
 #include "brevin/core/Class.h"
 #include "brevin/core/State.h"
 #include "frame/startup/AppRoot.h"
+#include "frame/startup/GameManager.h"
 #include "frame/mvc/Base.h"
 #include "frame/lua/LuaManager.h"
 #include "frame/mvc/Manager.h"
 #include "frame/mvc/View.h"
 #include "framework/routine/Timer.h"
+#include "framework/core/FrameworkLua.h"
 #include "resources/loaders/LoaderFactory.h"
 #include "resources/progress/ProgressFactory.h"
 
@@ -32,32 +34,35 @@ void RegisterHostLua(brevin::State& s) {
     // The state itself is opaque to scripts.
     brevin::Class<brevin::State>(s, "", "LuaState");
     brevin::Class<LuaManager, Manager>(s, "", "LuaManager")
-        .Method("getLuaState", [](LuaManager& m) { return m.getLuaState(); })
+        .Method("getLuaState", &LuaManager::getLuaState)
         .Method("InitStart", &LuaManager::InitStart)
-        .Method("DoFile", [](LuaManager& m, const std::string& name) { m.DoFile(name); })
+        .Method("DoFile", &LuaManager::DoFile)
         .Method("CallFunction",
-                [](LuaManager& m, const std::string& name, brevin::VarArgs rest) {
-                    std::vector<brevin::Value> args;
-                    args.reserve(static_cast<std::size_t>(rest.size()));
-                    for (int i = 0; i < rest.size(); ++i) args.push_back(rest.Get<brevin::Value>(i));
-                    return m.CallFunction(name, args);
+                [](LuaManager& m, const std::string& name, brevin::ParamArray args) {
+                    return m.CallFunction(name, args.values);
                 })
         .Method("LuaGC", &LuaManager::LuaGC)
         // From a script the close happens once the script is done (the
         // manager's next frame step).
         .Method("Close", &LuaManager::Close);
 
-    // The loader factory the app root holds; its loads come with the loaders.
-    brevin::Class<App::LoaderFactory>(s, "App", "LoaderFactory");
+    using DravikGame::GameManager;
+    brevin::Class<GameManager, Manager>(s, "DravikGame", "GameManager")
+        .Method("OnStartGame", &GameManager::OnStartGame)
+        .Method("OnCheckStartLoad", &GameManager::OnCheckStartLoad)
+        .Method("ClickTipBtnReloadSource", &GameManager::ClickTipBtnReloadSource)
+        .Method("OnApplicationPause", &GameManager::OnApplicationPause)
+        .Method("OnApplicationFocus", &GameManager::OnApplicationFocus);
+
     brevin::Class<AppRoot, engine::Behaviour>(s, "", "AppRoot")
-        .StaticMethod("GetInstance", [] { return AppRoot::GetInstance(); })
+        .StaticMethod("GetInstance", &AppRoot::GetInstance)
+        // Shared pointers are read and written by value: a data-member property hands out a
+        // class-type field itself.
         .Property(
             "progressFactory", [](AppRoot& a) { return a.progressFactory; },
             [](AppRoot& a, std::shared_ptr<App::ProgressFactory> f) { a.progressFactory = std::move(f); })
         .Property(
             "timer", [](AppRoot& a) { return a.timer; },
             [](AppRoot& a, std::shared_ptr<Timer> t) { a.timer = std::move(t); })
-        .Property(
-            "loader", [](AppRoot& a) { return a.loader; },
-            [](AppRoot& a, App::LoaderFactory* f) { a.loader = f; });
+        .Property("loader", &AppRoot::loader);
 }

@@ -5,6 +5,11 @@
 //
 // Errors of the file, digest and parse helpers are thrown (std::runtime_error
 // and its kin) and reach a calling script as Lua errors.
+//
+// One class; its definitions are split by area: Util.cpp (calls into Lua,
+// logging, time), UtilText.cpp (digests, numbers, text), UtilFiles.cpp (paths,
+// files, loaders), UtilDevice.cpp (device and platform), UtilScene.cpp (scene
+// helpers, camera capture, click position).
 
 #include <array>
 #include <cstdint>

@@ -70,9 +70,8 @@ void BindAppConst(brevin::State& s) {
         .StaticProperty("WebImageCachePath", &AppConst::WebImageCachePath)
         .StaticProperty("WebAssetBundleCachePath", &AppConst::WebAssetBundleCachePath)
         .StaticProperty("company", &AppConst::company)
-        .StaticProperty("FrameworkRoot", [] { return AppConst::FrameworkRoot(); })
-        .StaticMethod("CheckVersion",
-                      [](const std::string& version) { return AppConst::CheckVersion(version); });
+        .StaticProperty("FrameworkRoot", &AppConst::FrameworkRoot)
+        .StaticMethod("CheckVersion", static_cast<bool (*)(std::string_view)>(&AppConst::CheckVersion));
 }
 
 void BindSettings(brevin::State& s) {
@@ -117,44 +116,29 @@ void BindSettings(brevin::State& s) {
         .Property("RewardedInterstitialAdUnitId", &AppLovin_abs::RewardedInterstitialAdUnitId)
         .Property("BannerAdUnitId", &AppLovin_abs::BannerAdUnitId);
 
-    // The nested records are handed out as parts of the asset (sharing its
-    // ownership), so that a script's change reaches the asset itself.
+    // The nested records are shared: what a script reads is the asset's record,
+    // and a record a script assigns becomes the asset's record.
     brevin::Class<BuildServerSettings>(s, "DravikGame", "BuildServerSettings")
         .Property("_buildVersion", &BuildServerSettings::_buildVersion)
         .Property("AppsFlyerDevKey", &BuildServerSettings::AppsFlyerDevKey)
         .Property("AppsFlyerAppID", &BuildServerSettings::AppsFlyerAppID)
         .Property("BundleId", &BuildServerSettings::BundleId)
         .Property(
-            "ServerSettings",
-            [](BuildServerSettings& b) {
-                return std::shared_ptr<ServerSettings>(b.weak_from_this().lock(), &b.ServerSettings);
-            },
-            [](BuildServerSettings& b, const ServerSettings& v) { b.ServerSettings = v; })
+            "ServerSettings", [](BuildServerSettings& b) { return b.ServerSettings; },
+            [](BuildServerSettings& b, std::shared_ptr<ServerSettings> v) {
+                if (!v) throw std::invalid_argument("ServerSettings cannot be nil");
+                b.ServerSettings = std::move(v);
+            })
         .Property(
-            "appLovin_abs",
-            [](BuildServerSettings& b) {
-                return std::shared_ptr<AppLovin_abs>(b.weak_from_this().lock(), &b.appLovin_abs);
-            },
-            [](BuildServerSettings& b, const AppLovin_abs& v) { b.appLovin_abs = v; })
+            "appLovin_abs", [](BuildServerSettings& b) { return b.appLovin_abs; },
+            [](BuildServerSettings& b, std::shared_ptr<AppLovin_abs> v) {
+                if (!v) throw std::invalid_argument("appLovin_abs cannot be nil");
+                b.appLovin_abs = std::move(v);
+            })
         .StaticProperty("Instance", [] { return BuildServerSettings::Instance(); })
         .StaticProperty(
             "BuildVersion", [] { return BuildServerSettings::BuildVersion(); },
             [](int v) { BuildServerSettings::BuildVersion(v); });
-}
-
-// DictionaryManager:OnGetValue(): the entries as a Lua table of texts by text. Native callers
-// (the attribution events) use the map itself.
-int DictionaryValues(lua_State* L) {
-    DictionaryManager* d = brevin::Stack<DictionaryManager*>::Get(L, 1);
-    if (d == nullptr) throw std::invalid_argument("bad argument #1 (DictionaryManager expected, got nil)");
-    const DictionaryManager::Map& map = d->OnGetValue();
-    lua_createtable(L, 0, static_cast<int>(map.size()));
-    for (const auto& [key, value] : map) {
-        lua_pushlstring(L, key.data(), key.size());
-        lua_pushlstring(L, value.data(), value.size());
-        lua_rawset(L, -3);
-    }
-    return 1;
 }
 
 void BindCollections(brevin::State& s) {
@@ -168,29 +152,24 @@ void BindCollections(brevin::State& s) {
         .Method("AddVector3", static_cast<void (LuaList::*)(engine::Vector2)>(&LuaList::AddVector3))
         .Method("AddVector2", static_cast<void (LuaList::*)(float, float)>(&LuaList::AddVector2))
         .Method("AddVector2", static_cast<void (LuaList::*)(engine::Vector2)>(&LuaList::AddVector2))
-        .Property(
-            "ListString",
-            [](const LuaList& l) { return l.ListString() ? std::optional(*l.ListString()) : std::nullopt; })
-        .Property("ListInt",
-                  [](const LuaList& l) { return l.ListInt() ? std::optional(*l.ListInt()) : std::nullopt; })
-        .Property(
-            "ListFloat",
-            [](const LuaList& l) { return l.ListFloat() ? std::optional(*l.ListFloat()) : std::nullopt; })
-        .Property(
-            "ListVector2",
-            [](const LuaList& l) { return l.ListVector2() ? std::optional(*l.ListVector2()) : std::nullopt; })
-        .Property(
-            "ListVector3",
-            [](const LuaList& l) { return l.ListVector3() ? std::optional(*l.ListVector3()) : std::nullopt; })
+        // The lists themselves, as List<T> (nil before the first append).
+        .Property("ListString", [](LuaList& l) { return l.ListString(); })
+        .Property("ListInt", [](LuaList& l) { return l.ListInt(); })
+        .Property("ListFloat", [](LuaList& l) { return l.ListFloat(); })
+        .Property("ListVector2", [](LuaList& l) { return l.ListVector2(); })
+        .Property("ListVector3", [](LuaList& l) { return l.ListVector3(); })
         .Method("Dispose", &LuaList::Dispose);
 
     brevin::Class<DictionaryManager, DravikGame::Manager>(s, "", "DictionaryManager")
         .Method("OnInitDictionary", &DictionaryManager::OnInitDictionary)
         .Method("OnAddDictionary", &DictionaryManager::OnAddDictionary)
-        .Method("OnGetValue", &DictionaryValues);
+        // The map itself, as Dictionary<string,string>.
+        .Method("OnGetValue", &DictionaryManager::OnGetValue);
 }
 
 void BindUtil(brevin::State& s) {
+    using engine::GameObject;
+    using engine::Transform;
     brevin::Class<Util>(s, "", "Util")
         .Ctor<>()
         .Method("OnApplicationPause", &Util::OnApplicationPause)
@@ -203,51 +182,39 @@ void BindUtil(brevin::State& s) {
                                                             Util::ImageExtensions.end());
                         })
         .StaticMethod("CallMethod",
-                      [](const std::string& module, const std::string& func,
-                         std::optional<std::vector<brevin::Value>> args) {
-                          return Util::CallMethod(module, func, args ? *args : std::vector<brevin::Value>());
+                      [](const std::string& module, const std::string& func, brevin::ParamArray args) {
+                          return Util::CallMethod(module, func, args.values);
                       })
-        .StaticMethod("ClearMemory", [] { Util::ClearMemory(); })
+        .StaticMethod("ClearMemory", &Util::ClearMemory)
         // Scene and UI
-        .StaticMethod("Child",
-                      [](engine::GameObject* go, std::string_view path) { return Util::Child(go, path); })
-        .StaticMethod("Child",
-                      [](engine::Transform* go, std::string_view path) { return Util::Child(go, path); })
-        .StaticMethod("Peer",
-                      [](engine::GameObject* go, std::string_view path) { return Util::Peer(go, path); })
-        .StaticMethod("Peer",
-                      [](engine::Transform* go, std::string_view path) { return Util::Peer(go, path); })
-        .StaticMethod("ClearChild", [](engine::Transform* go) { Util::ClearChild(go); })
+        .StaticMethod("Child", static_cast<GameObject* (*)(const GameObject*, std::string_view)>(&Util::Child))
+        .StaticMethod("Child", static_cast<GameObject* (*)(const Transform*, std::string_view)>(&Util::Child))
+        .StaticMethod("Peer", static_cast<GameObject* (*)(const GameObject*, std::string_view)>(&Util::Peer))
+        .StaticMethod("Peer", static_cast<GameObject* (*)(const Transform*, std::string_view)>(&Util::Peer))
+        .StaticMethod("ClearChild", &Util::ClearChild)
         // A destroyed object or nil gives false rather than an error.
         .StaticMethod("CheckObjectNull",
                       [](brevin::VarArgs a) {
                           return a.size() > 0 &&
                                  brevin::detail::IsObject<engine::Object>(a.state(), a.index(0));
                       })
-        .StaticMethod("SetScreenMatchMode",
-                      [](engine::CanvasScaler* scaler, int mode) { Util::SetScreenMatchMode(scaler, mode); })
-        .StaticMethod("CaptureCamera",
-                      [](engine::Camera* camera, const engine::Rect& rect, const std::string& path) {
-                          return Util::CaptureCamera(camera, rect, path);
-                      })
-        .StaticMethod("GetClickPos",
-                      [](engine::Transform* trans, engine::Vector3 screen, engine::Transform* other) {
-                          return Util::GetClickPos(trans, screen, other);
-                      })
+        .StaticMethod("SetScreenMatchMode", &Util::SetScreenMatchMode)
+        .StaticMethod("CaptureCamera", &Util::CaptureCamera)
+        .StaticMethod("GetClickPos", &Util::GetClickPos)
         // Logging
-        .StaticMethod("Log", [](std::string_view text) { Util::Log(text); })
-        .StaticMethod("LogWarning", [](std::string_view text) { Util::LogWarning(text); })
-        .StaticMethod("LogError", [](std::string_view text) { Util::LogError(text); })
+        .StaticMethod("Log", &Util::Log)
+        .StaticMethod("LogWarning", &Util::LogWarning)
+        .StaticMethod("LogError", &Util::LogError)
         // Paths
-        .StaticProperty("DataPath", [] { return Util::DataPath(); })
-        .StaticMethod("GetRelativePath", [] { return Util::GetRelativePath(); })
-        .StaticMethod("AppContentPath", [] { return Util::AppContentPath(); })
-        .StaticMethod("CheckRuntimeFile", [] { return Util::CheckRuntimeFile(); })
+        .StaticProperty("DataPath", &Util::DataPath)
+        .StaticMethod("GetRelativePath", &Util::GetRelativePath)
+        .StaticMethod("AppContentPath", &Util::AppContentPath)
+        .StaticMethod("CheckRuntimeFile", &Util::CheckRuntimeFile)
         // Files
-        .StaticMethod("isFileExist", [](const std::string& path) { return Util::isFileExist(path); })
-        .StaticMethod("loadAsset", [](const std::string& path) { return Util::loadAsset(path); })
-        .StaticMethod("ReadFile", [](const std::string& path) { return Util::ReadFile(path); })
-        .StaticMethod("GetFileText", [](const std::string& path) { return Util::GetFileText(path); })
+        .StaticMethod("isFileExist", &Util::isFileExist)
+        .StaticMethod("loadAsset", &Util::loadAsset)
+        .StaticMethod("ReadFile", &Util::ReadFile)
+        .StaticMethod("GetFileText", &Util::GetFileText)
         // The asynchronous loaders and the save are routines; from Lua they run on
         // the framework's common routine host.
         .StaticMethod("loadAssetAsync",
@@ -270,47 +237,45 @@ void BindUtil(brevin::State& s) {
                               Util::saveFileAsync(path, std::move(bytes), std::move(callback)), 0);
                       })
         // Digests
-        .StaticMethod("md5", [](std::string_view text) { return Util::md5(text); })
-        .StaticMethod("md5Data", [](std::string_view bytes) { return Util::md5Data(bytes); })
+        .StaticMethod("md5", &Util::md5)
+        .StaticMethod("md5Data", &Util::md5Data)
         .StaticMethod("md5file",
                       [](const std::string& file) {
                           std::int64_t size = 0;
                           std::string digest = Util::md5file(file, size);
-                          return std::make_tuple(std::move(digest), static_cast<double>(size));
+                          return std::make_tuple(std::move(digest), size);
                       })
-        .StaticMethod("StringToBytes", [](std::string_view text) { return Util::StringToBytes(text); })
+        .StaticMethod("StringToBytes", &Util::StringToBytes)
         // Device and platform
-        .StaticMethod("GetEquipmentCode", [] { return Util::GetEquipmentCode(); })
-        .StaticProperty(
-            "UUID", [] { return Util::UUID(); }, [](const std::string& v) { Util::UUID(v); })
-        .StaticMethod("GetRunPlatform", [] { return Util::GetRunPlatform(); })
-        .StaticProperty("isApplePlatform", [] { return Util::isApplePlatform(); })
-        .StaticMethod("getPhoneType", [] { return Util::getPhoneType(); })
-        .StaticProperty("NetAvailable", [] { return Util::NetAvailable(); })
-        .StaticProperty("IsWifi", [] { return Util::IsWifi(); })
-        .StaticMethod("CheckNetWork", [] { return Util::CheckNetWork(); })
-        .StaticMethod("HandheldVibrate", [](int ms, int amplitude) { Util::HandheldVibrate(ms, amplitude); })
-        .StaticMethod("HapticLight", [] { Util::HapticLight(); })
-        .StaticMethod("HapticMedium", [] { Util::HapticMedium(); })
-        .StaticMethod("HapticHeavy", [] { Util::HapticHeavy(); })
-        .StaticMethod("SetLandscape", [](bool landscape) { Util::SetLandscape(landscape); })
-        .StaticMethod("ExitApp", [] { Util::ExitApp(); })
-        .StaticMethod("CopyText", [](const std::string& text) { Util::CopyText(text); })
+        .StaticMethod("GetEquipmentCode", &Util::GetEquipmentCode)
+        .StaticProperty("UUID", static_cast<const std::string& (*)()>(&Util::UUID),
+                        static_cast<void (*)(std::string)>(&Util::UUID))
+        .StaticMethod("GetRunPlatform", &Util::GetRunPlatform)
+        .StaticProperty("isApplePlatform", &Util::isApplePlatform)
+        .StaticMethod("getPhoneType", &Util::getPhoneType)
+        .StaticProperty("NetAvailable", &Util::NetAvailable)
+        .StaticProperty("IsWifi", &Util::IsWifi)
+        .StaticMethod("CheckNetWork", &Util::CheckNetWork)
+        .StaticMethod("HandheldVibrate", &Util::HandheldVibrate)
+        .StaticMethod("HapticLight", &Util::HapticLight)
+        .StaticMethod("HapticMedium", &Util::HapticMedium)
+        .StaticMethod("HapticHeavy", &Util::HapticHeavy)
+        .StaticMethod("SetLandscape", &Util::SetLandscape)
+        .StaticMethod("ExitApp", &Util::ExitApp)
+        .StaticMethod("CopyText", &Util::CopyText)
         // Time
-        .StaticMethod("GetTime", [] { return static_cast<double>(Util::GetTime()); })
-        .StaticMethod("GetTimeStamp", [] { return Util::GetTimeStamp(); })
-        .StaticProperty("DateTimeString", [] { return Util::DateTimeString(); })
-        .StaticMethod("DateTimeToInt", [] { return Util::DateTimeToInt(); })
+        .StaticMethod("GetTime", &Util::GetTime)
+        .StaticMethod("GetTimeStamp", &Util::GetTimeStamp)
+        .StaticProperty("DateTimeString", &Util::DateTimeString)
+        .StaticMethod("DateTimeToInt", &Util::DateTimeToInt)
         // Numbers and text
-        .StaticMethod("Int", [](double v) { return Util::Int(v); })
-        .StaticMethod("Int", [](std::string_view v) { return Util::Int(v); })
-        .StaticMethod("Float", [](double v) { return Util::Float(v); })
-        .StaticMethod("Float", [](std::string_view v) { return Util::Float(v); })
-        .StaticMethod("RandomFloat", [](float min, float max) { return Util::RandomFloat(min, max); })
-        .StaticMethod("Uid", [](std::string_view text) { return Util::Uid(text); })
-        .StaticMethod("ParseThousandFormatToNumber", [](std::string_view text, std::string_view split) {
-            return Util::ParseThousandFormatToNumber(text, split);
-        });
+        .StaticMethod("Int", static_cast<int (*)(double)>(&Util::Int))
+        .StaticMethod("Int", static_cast<int (*)(std::string_view)>(&Util::Int))
+        .StaticMethod("Float", static_cast<float (*)(double)>(&Util::Float))
+        .StaticMethod("Float", static_cast<float (*)(std::string_view)>(&Util::Float))
+        .StaticMethod("RandomFloat", &Util::RandomFloat)
+        .StaticMethod("Uid", &Util::Uid)
+        .StaticMethod("ParseThousandFormatToNumber", &Util::ParseThousandFormatToNumber);
 }
 
 }  // namespace

@@ -26,14 +26,21 @@ struct LuaErrorAction {
 }  // namespace
 
 void RegisterFrameworkLua(brevin::State& state) {
+    // Frame objects made natively; scripts pass them on to M_register.
+    brevin::Class<IFrame>(state, "Ostrel.Framework", "IFrame")
+        .Property("FrameName", &IFrame::FrameName)
+        .Method("UpdateActive", &IFrame::UpdateActive)
+        .Method("UpdateAlive", &IFrame::UpdateAlive)
+        .Method("M_update", &IFrame::M_update)
+        .Method("FrameID", &IFrame::FrameID);
+
     // A frame object or a function returning true to be called again; nil is
     // rejected.
     brevin::Class<FrameUtil>(state, "Ostrel.Framework", "FrameUtil")
-        .StaticMethod("M_update", [] { FrameUtil::M_update(); })
-        .StaticMethod("M_register",
-                      [](std::shared_ptr<IFrame> frame) { FrameUtil::M_register(std::move(frame)); })
-        .StaticMethod("M_register", [](RepeatFunc callback) { FrameUtil::M_register(std::move(callback)); })
-        .StaticMethod("M_nextFrameDo", [](Action callback) { FrameUtil::M_nextFrameDo(std::move(callback)); })
+        .StaticMethod("M_update", &FrameUtil::M_update)
+        .StaticMethod("M_register", static_cast<void (*)(std::shared_ptr<IFrame>)>(&FrameUtil::M_register))
+        .StaticMethod("M_register", static_cast<void (*)(RepeatFunc)>(&FrameUtil::M_register))
+        .StaticMethod("M_nextFrameDo", &FrameUtil::M_nextFrameDo)
         .Method("M_doLogic", &FrameUtil::M_doLogic);
 
     brevin::Class<Timer>(state, "", "Timer")

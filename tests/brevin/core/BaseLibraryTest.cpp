@@ -2,19 +2,19 @@
 
 #include "brevin/LuaTestSupport.h"
 #include "engine/core/Debug.h"
+#include "support/QuietLog.h"
 
 namespace brevin {
 namespace {
 
 class BaseLibrary : public ::testing::Test {
 protected:
+    testsupport::QuietLog quiet;
     void SetUp() override {
-        engine::Debug::SetEcho(false);
         state_ = test::StateWith("routines_test");
         // The script's note() writes to the table it captured; keep reading that one.
         state_->DoString("RoutinesTest.logRef = RoutinesTest.log");
     }
-    void TearDown() override { engine::Debug::SetEcho(true); }
     std::vector<std::string> Log() {
         std::vector<std::string> out;
         lua_State* L = state_->L();

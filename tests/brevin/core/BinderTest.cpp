@@ -5,6 +5,7 @@
 
 #include "brevin/LuaTestSupport.h"
 #include "brevin/core/Class.h"
+#include "support/LuaCaseName.h"
 
 namespace binder_test {
 
@@ -181,12 +182,19 @@ protected:
     std::unique_ptr<State> state_;
 };
 
-TEST_F(BinderTest, ScriptsSeeBoundClasses) {
-    for (const char* name : {"BinderTest.constructorsAndOverloads", "BinderTest.properties",
-                             "BinderTest.statics", "BinderTest.inheritance", "BinderTest.identityAndEquality",
-                             "BinderTest.valuesOutVarargsBytes", "BinderTest.metamethods"})
-        Run(name);
+// One test per script case: a failure names the case.
+class BinderScript : public BinderTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BinderScript, SeesBoundClasses) {
+    Run(GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(Scripts, BinderScript,
+                         ::testing::Values("BinderTest.constructorsAndOverloads", "BinderTest.properties",
+                                           "BinderTest.statics", "BinderTest.inheritance",
+                                           "BinderTest.identityAndEquality", "BinderTest.valuesOutVarargsBytes",
+                                           "BinderTest.metamethods"),
+                         testsupport::LuaCaseName);
 
 TEST_F(BinderTest, ExceptionUnwindsNativeFramesBeforeTheLuaError) {
     Run("BinderTest.exceptionsBecomeErrors");

@@ -162,3 +162,35 @@ TEST(LuaFunction, StateCloseInvalidatesWhatNativeCodeStillHolds) {
 
 }  // namespace
 }  // namespace brevin
+
+namespace brevin {
+namespace {
+
+struct Bouncer {
+    LuaFunction back;
+    void Set(LuaFunction f) { back = std::move(f); }
+    int Bounce(int n) const { return back.Call<int>(n); }
+};
+
+// Recursion that passes through native code each level ends in the same catchable error as
+// deep pure-Lua recursion, instead of exhausting the C stack.
+TEST(LuaFunction, RecursionThroughNativeCodeEndsInAStackOverflowError) {
+    auto state = test::StateWith(nullptr);
+    Class<Bouncer>(*state, "", "Bouncer").Ctor<>().Method("Set", &Bouncer::Set).Method("Bounce", &Bouncer::Bounce);
+    state->DoString(R"(
+        b = Bouncer.New()
+        b:Set(function(n) return b:Bounce(n + 1) end)
+        function Deep() local ok, e = pcall(b.Bounce, b, 0) return ok, tostring(e) end
+    )");
+    const auto [ok, error] = state->GetFunction("Deep").Call<std::tuple<bool, std::string>>();
+    EXPECT_FALSE(ok);
+    EXPECT_NE(error.find("stack overflow"), std::string::npos) << error;
+    EXPECT_EQ(CallDepth::Current(), 0);
+    // The count is back to zero: ordinary calls work as before.
+    state->DoString("b:Set(function(n) return n * 2 end)");
+    using Outcome = std::tuple<bool, std::string>;
+    EXPECT_EQ(state->GetFunction("Deep").Call<Outcome>(), Outcome(true, "0"));
+}
+
+}  // namespace
+}  // namespace brevin

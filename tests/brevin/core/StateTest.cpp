@@ -3,21 +3,27 @@
 #include "brevin/LuaTestSupport.h"
 #include "brevin/core/State.h"
 #include "engine/core/Debug.h"
+#include "support/LuaCaseName.h"
+#include "support/QuietLog.h"
 
 namespace brevin {
 namespace {
 
 using test::StateWith;
 
-TEST(StateModules, NativeModulesWorkFromScripts) {
+// One test per script case: a failure names the case.
+class StateModuleScript : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(StateModuleScript, NativeModuleWorksFromScripts) {
     auto state = StateWith("modules_test");
-    for (const char* name : {"ModulesTest.cjson", "ModulesTest.lpeg", "ModulesTest.bit", "ModulesTest.socket",
-                             "ModulesTest.paths"}) {
-        SCOPED_TRACE(name);
-        EXPECT_NO_THROW(state->GetFunction(name).Call());
-    }
+    EXPECT_NO_THROW(state->GetFunction(GetParam()).Call());
     EXPECT_EQ(lua_gettop(state->L()), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Scripts, StateModuleScript,
+                         ::testing::Values("ModulesTest.cjson", "ModulesTest.lpeg", "ModulesTest.bit",
+                                           "ModulesTest.socket", "ModulesTest.paths"),
+                         testsupport::LuaCaseName);
 
 TEST(StateModules, OpenedInOrderAndCjsonInLoadedTable) {
     State state;
@@ -123,13 +129,12 @@ TEST(StateCall, DottedNamesAndMissingFunctions) {
     EXPECT_EQ((*r)[1].AsString(), "sum");
     EXPECT_EQ(state.GetFunction("A.B.C.F").Call<int>(21), 42);
 
-    engine::Debug::SetEcho(false);
+    testsupport::QuietLog quiet;
     engine::LogCapture log;
     for (const char* name : {"GameStart.Nope", "Nope.F", "NotATable.F", "A.B.X.F", "GameStart"}) {
         EXPECT_FALSE(state.CallFunction(name, {}).has_value()) << name;
         EXPECT_TRUE(log.Contains(std::string("Lua function ") + name + " not exists")) << name;
     }
-    engine::Debug::SetEcho(true);
     EXPECT_EQ(lua_gettop(state.L()), 0);
 }
 

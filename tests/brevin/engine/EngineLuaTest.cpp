@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "support/QuietLog.h"
 #include "support/SteppedPlayer.h"
 
 namespace brevin {
@@ -16,15 +17,14 @@ namespace {
 
 class EngineLua : public ::testing::Test {
 protected:
+    testsupport::QuietLog quiet;
     void SetUp() override {
-        engine::Debug::SetEcho(false);
         state_ = std::make_unique<State>();
         RegisterEngine(*state_);
         state_->SetFileUtils(test::TestScripts());
         state_->Start();
         state_->DoFile("beat_test");
     }
-    void TearDown() override { engine::Debug::SetEcho(true); }
 
     LuaBeat* AddBeat() {
         auto* go = engine::GameObject::Create("LuaManager");
@@ -34,7 +34,7 @@ protected:
     }
     std::string Take() { return state_->GetFunction("BeatTest.take").Call<std::string>(); }
 
-    engine::testing::SteppedPlayer player_;
+    testsupport::SteppedPlayer player_;
     std::unique_ptr<State> state_;
 };
 

@@ -40,7 +40,7 @@ struct Listener3D : engine::Behaviour, engine::ContactHandler3D {
 };
 
 TEST(Contacts2D, InjectedContactsReachBothSidesInTheNextFixedStep) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* ball = GameObject::Create("ball");
     auto* wall = GameObject::Create("wall");
     auto* cb = ball->AddComponent<engine::CircleCollider2D>();
@@ -58,7 +58,7 @@ TEST(Contacts2D, InjectedContactsReachBothSidesInTheNextFixedStep) {
 }
 
 TEST(Contacts2D, AGoneOrInactiveSideHearsNothing) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* a = GameObject::Create("a");
     auto* b = GameObject::Create("b");
     auto* ca = a->AddComponent<engine::BoxCollider2D>();
@@ -76,7 +76,7 @@ TEST(Contacts2D, AGoneOrInactiveSideHearsNothing) {
 }
 
 TEST(Contacts3D, TriggersAndCollisionsReachBothSides) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* a = GameObject::Create("a");
     auto* b = GameObject::Create("b");
     auto* ca = a->AddComponent<engine::SphereCollider>();
@@ -92,7 +92,7 @@ TEST(Contacts3D, TriggersAndCollisionsReachBothSides) {
 }
 
 TEST(Rigidbody2D, FallsByItsGravityScaleExceptAlongFrozenAxes) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* go = GameObject::Create("body");
     auto* body = go->AddComponent<engine::Rigidbody2D>();
     body->gravityScale = 2.0f;

@@ -26,7 +26,7 @@ float X(GameObject* go) {
 }
 
 TEST(Tween, MovesOverItsDurationThenCompletesOnce) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* go = GameObject::Create("a");
     int updates = 0, completes = 0, kills = 0;
     auto t = Tweens::LocalMove(go->transform(), Vector3(8, 0, 0), 1.0f);
@@ -45,7 +45,7 @@ TEST(Tween, MovesOverItsDurationThenCompletesOnce) {
 }
 
 TEST(Tween, TakesItsStartWhenTheDelayHasPassed) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* go = GameObject::Create("a");
     Tweens::LocalMove(go->transform(), Vector3(10, 0, 0), 1.0f)->SetEase(Ease::Linear).SetDelay(0.5f);
     player.Step(0.25);
@@ -66,7 +66,7 @@ TEST(Tween, LoopsRestartGoBackAndForthOrBuildUp) {
         {LoopType::Incremental, {2, 4, 6, 8, 10, 12}},
     };
     for (const auto& c : cases) {
-        engine::testing::SteppedPlayer player;
+        testsupport::SteppedPlayer player;
         auto* go = GameObject::Create("a");
         int completes = 0;
         Tweens::LocalMove(go->transform(), Vector3(4, 0, 0), 0.5f)
@@ -85,7 +85,7 @@ TEST(Tween, LoopsRestartGoBackAndForthOrBuildUp) {
 }
 
 TEST(Tween, KillStopsWhereItIsOrCompletesFirst) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* a = GameObject::Create("a");
     auto* b = GameObject::Create("b");
     int completes = 0, kills = 0;
@@ -105,7 +105,7 @@ TEST(Tween, KillStopsWhereItIsOrCompletesFirst) {
 }
 
 TEST(Tween, ADestroyedTargetEndsItQuietly) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* go = GameObject::Create("a");
     auto* image = go->AddComponent<engine::Image>();
     int calls = 0;
@@ -127,7 +127,7 @@ TEST(Tween, ADestroyedTargetEndsItQuietly) {
 }
 
 TEST(Tween, SequencesLayPartsOnOneTimeLine) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* go = GameObject::Create("a");
     auto* image = go->AddComponent<engine::Image>();
     std::vector<std::string> log;
@@ -153,7 +153,7 @@ TEST(Tween, SequencesLayPartsOnOneTimeLine) {
 }
 
 TEST(Tween, SequenceLoopsReplayTheirParts) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* go = GameObject::Create("a");
     int ticks = 0;
     auto seq = Tweens::MakeSequence();
@@ -190,7 +190,7 @@ TEST(Tween, EasesShapeTheProgress) {
 }
 
 TEST(Tween, AFailingCallbackIsReportedAndEndsOnlyItsTween) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* a = GameObject::Create("a");
     auto* b = GameObject::Create("b");
     Tweens::LocalMove(a->transform(), Vector3(4, 0, 0), 1.0f)->SetEase(Ease::Linear).OnUpdate([] {
@@ -207,7 +207,7 @@ TEST(Tween, AFailingCallbackIsReportedAndEndsOnlyItsTween) {
 }
 
 TEST(Tween, TimeScaleAndFixedSteps) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     float scaled = 0, unscaled = 0, fixed = 0;
     Tweens::Value(0.0f, 1.0f, 1.0f, [&](float v) { scaled = v; })->SetEase(Ease::Linear);
     Tweens::Value(0.0f, 1.0f, 1.0f, [&](float v) { unscaled = v; })->SetEase(Ease::Linear).SetUpdate(true);
@@ -223,7 +223,7 @@ TEST(Tween, TimeScaleAndFixedSteps) {
 }
 
 TEST(Tween, KillByTarget) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* go = GameObject::Create("a");
     Tweens::LocalMove(go->transform(), Vector3(4, 0, 0), 1.0f);
     Tweens::Scale(go->transform(), 2.0f, 1.0f);

@@ -55,7 +55,7 @@ std::vector<std::string> Names(const std::vector<engine::RaycastResult>& hits) {
 }
 
 TEST(UiRaycast, FrontToBackThroughCanvasOrderAndHierarchy) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     testsupport::UiScreen back(0, "Back");
     testsupport::UiScreen front(5, "Front");
     back.Rect("b1", 100, 100, 100, 100);
@@ -79,7 +79,7 @@ TEST(UiRaycast, FrontToBackThroughCanvasOrderAndHierarchy) {
 }
 
 TEST(UiRaycast, AMaskClipsWhatLiesOutsideIt) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     testsupport::UiScreen ui;
     auto* viewport = ui.Rect("viewport", 100, 100, 100, 100, nullptr, false);
     viewport->AddComponent<engine::RectMask2D>();
@@ -89,7 +89,7 @@ TEST(UiRaycast, AMaskClipsWhatLiesOutsideIt) {
 }
 
 TEST(UiEvents, PointerRoadDeliversEnterDownUpClickExitToTheHandlers) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     testsupport::UiScreen ui;
     std::vector<std::string> log;
     auto* panel = ui.Rect("panel", 200, 200, 200, 200);
@@ -107,7 +107,7 @@ TEST(UiEvents, PointerRoadDeliversEnterDownUpClickExitToTheHandlers) {
 }
 
 TEST(UiEvents, ReleaseElsewhereGivesNoClickAndDragPassesTheThreshold) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     testsupport::UiScreen ui;
     std::vector<std::string> log;
     auto* a = ui.Rect("a", 100, 100, 100, 100);
@@ -125,7 +125,7 @@ TEST(UiEvents, ReleaseElsewhereGivesNoClickAndDragPassesTheThreshold) {
 }
 
 TEST(UiEvents, SelectionMovesWithPressesAndSubmitGoesToTheSelected) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     testsupport::UiScreen ui;
     std::vector<std::string> log;
     auto* a = ui.Rect("a", 100, 100, 100, 100);
@@ -139,7 +139,7 @@ TEST(UiEvents, SelectionMovesWithPressesAndSubmitGoesToTheSelected) {
 }
 
 TEST(UiButton, ClicksReachListenersOnlyWhileInteractable) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     testsupport::UiScreen ui;
     auto* go = ui.Rect("button", 100, 100, 100, 40);
     auto* button = go->AddComponent<engine::Button>();
@@ -159,7 +159,7 @@ TEST(UiButton, ClicksReachListenersOnlyWhileInteractable) {
 }
 
 TEST(UiButton, AFailingListenerIsReportedAndTheOthersStillRun) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     testsupport::UiScreen ui;
     auto* button = ui.Rect("button", 100, 100, 100, 40)->AddComponent<engine::Button>();
     std::vector<int> order;
@@ -180,7 +180,7 @@ TEST(UiButton, AFailingListenerIsReportedAndTheOthersStillRun) {
 }
 
 TEST(UiButton, ADestroyedButtonTakesNoMoreEvents) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     testsupport::UiScreen ui;
     auto* go = ui.Rect("button", 100, 100, 100, 40);
     int clicks = 0;

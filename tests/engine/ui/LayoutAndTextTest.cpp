@@ -21,7 +21,7 @@ RectTransform* RectOf(engine::GameObject* go) {
 }
 
 TEST(UiLayout, VerticalGroupStacksChildrenBelowThePadding) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     testsupport::UiScreen ui;
     auto* list = ui.Rect("list", 400, 300, 200, 400, nullptr, false);
     auto* group = list->AddComponent<engine::VerticalLayoutGroup>();
@@ -41,7 +41,7 @@ TEST(UiLayout, VerticalGroupStacksChildrenBelowThePadding) {
 }
 
 TEST(UiLayout, GridFillsRowsAndAFitterSizesTheContent) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     testsupport::UiScreen ui;
     auto* content = ui.Rect("content", 400, 300, 230, 10, nullptr, false);
     auto* grid = content->AddComponent<engine::GridLayoutGroup>();
@@ -80,7 +80,7 @@ TEST(UiFont, AdvancesComeAtASizeAndStyleOncePrepared) {
 }
 
 TEST(UiText, PreferredSizeIsTheWidestLine) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     testsupport::UiScreen ui;
     auto* text = ui.Rect("t", 0, 0, 10, 10, nullptr, false)->AddComponent<engine::Text>();
     text->set_font(engine::Font::Create("Test", {}, 0.5f));

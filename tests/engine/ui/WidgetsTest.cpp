@@ -18,7 +18,7 @@ using engine::GameObject;
 using engine::Vector2;
 
 TEST(UiToggle, ClicksFlipAndGroupsKeepOneOn) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     testsupport::UiScreen ui;
     auto* group = ui.canvasObject->AddComponent<engine::ToggleGroup>();
     auto* a = ui.Rect("a", 100, 100, 50, 50)->AddComponent<engine::Toggle>();
@@ -43,7 +43,7 @@ TEST(UiToggle, ClicksFlipAndGroupsKeepOneOn) {
 }
 
 TEST(UiSlider, PressAndDragSetTheValueAlongItsRectangle) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     testsupport::UiScreen ui;
     auto* go = ui.Rect("slider", 200, 100, 200, 20);  // x 100..300
     auto* slider = go->AddComponent<engine::Slider>();
@@ -68,7 +68,7 @@ TEST(UiSlider, PressAndDragSetTheValueAlongItsRectangle) {
 }
 
 TEST(UiSlider, FillAndHandleFollowTheValue) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     testsupport::UiScreen ui;
     auto* go = ui.Rect("slider", 200, 100, 200, 20);
     auto* fill = ui.Rect("fill", 200, 100, 200, 20, go, false)->GetComponent<engine::RectTransform>();
@@ -83,7 +83,7 @@ TEST(UiSlider, FillAndHandleFollowTheValue) {
 }
 
 TEST(UiInputField, EditsWhileSelectedAndEndsOnDeselect) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     testsupport::UiScreen ui;
     auto* field = ui.Rect("field", 100, 100, 200, 40)->AddComponent<engine::InputField>();
     auto* shown = ui.Rect("shown", 100, 100, 200, 40, field->gameObject(), false)->AddComponent<engine::Text>();
@@ -106,7 +106,7 @@ TEST(UiInputField, EditsWhileSelectedAndEndsOnDeselect) {
 }
 
 TEST(UiInputField, ContentTypesFilterTheText) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     testsupport::UiScreen ui;
     auto* field = ui.Rect("field", 100, 100, 200, 40)->AddComponent<engine::InputField>();
     struct Case {
@@ -132,7 +132,7 @@ TEST(UiInputField, ContentTypesFilterTheText) {
 }
 
 struct ScrollFixture {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     testsupport::UiScreen ui;
     GameObject* view = nullptr;
     engine::RectTransform* content = nullptr;

@@ -41,7 +41,7 @@ TEST(LuaList, ListsAppearOnFirstAppendAndGoWithDispose) {
 }
 
 TEST(DictionaryManager, LaterValueWinsAndTheMapIsShared) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* root = engine::GameObject::Create("root");
     auto* dict = root->AddComponent<DictionaryManager>();
     dict->OnAddDictionary("level", "1");

@@ -14,9 +14,11 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "frame/lua/LuaManager.h"
+#include "frame/startup/HostConfig.h"
 #include "frame/util/Util.h"
 #include "resources/bundles/Global.h"
 #include "resources/bundles/LuaLoader.h"
+#include "support/StartUpTestSupport.h"
 #include "support/SteppedPlayer.h"
 #include "support/TempFolder.h"
 
@@ -29,8 +31,7 @@ protected:
     void SetUp() override { Ostrel::Game::Global::log_on_screen = true; }
     void TearDown() override {
         Ostrel::Game::Global::log_on_screen = false;
-        LuaManager::SetBindings(nullptr);
-        LuaManager::SetScriptFolder("");
+        DravikGame::HostConfig::Reset();
     }
     void UseResourceMode(int mode) {
         const std::string json = R"({"ServerSettings": {"environmentalType": )" + std::to_string(mode) + "}}";
@@ -47,14 +48,16 @@ protected:
     }
 
     testsupport::AppFolders folders;
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
 };
 
 TEST_F(LuaManagerTest, CreationMakesTheStateWithItsModulesAndBindings) {
     brevin::State* bound = nullptr;
-    LuaManager::SetBindings([&bound](brevin::State& s) {
-        bound = &s;
-        s.DoString("BOUND = true");
+    testsupport::ConfigureHost([&bound](DravikGame::HostConfig& host) {
+        host.bindings = [&bound](brevin::State& s) {
+            bound = &s;
+            s.DoString("BOUND = true");
+        };
     });
     LuaManager* m = AddManager();
     ASSERT_NE(m->getLuaState(), nullptr);
@@ -151,7 +154,7 @@ TEST_F(LuaManagerTest, TheScriptFolderComesFirstAndForcesTheFileMode) {
     testsupport::TempFolder scripts;
     scripts.Write("GameStart.lua", "GameStart = {from = 'scripts'}");
     WriteFile(folders.packaged() + "/lua/GameStart.lua", "GameStart = {from = 'packaged'}");
-    LuaManager::SetScriptFolder(scripts.path());
+    testsupport::ConfigureHost([&scripts](DravikGame::HostConfig& host) { host.scriptFolder = scripts.path(); });
     LuaManager* m = AddManager();  // no settings asset: the bundle mode would be on
     EXPECT_FALSE(m->scriptLoader()->beZip());
     m->InitStart();

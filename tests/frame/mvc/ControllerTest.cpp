@@ -126,7 +126,7 @@ TEST_F(ControllerTest, AViewMayRegisterAndSendFromItsHandler) {
 }
 
 TEST_F(ControllerTest, ADestroyedViewIsNeverCalledAndIsDropped) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* first = engine::GameObject::Create("first")->AddComponent<SceneView>();
     auto* second = engine::GameObject::Create("second")->AddComponent<SceneView>();
     auto* third = engine::GameObject::Create("third")->AddComponent<SceneView>();

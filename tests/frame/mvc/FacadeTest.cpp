@@ -24,7 +24,7 @@ AppFacade& facade() {
 }
 
 TEST(FacadeTest, AddManagerAddsOnceToRootAndRegistersUnderTheName) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     engine::GameObject* root = engine::GameObject::Create("root");
     AlphaManager::awakened = 0;
 
@@ -57,7 +57,7 @@ TEST(FacadeTest, AddManagerAddsOnceToRootAndRegistersUnderTheName) {
 }
 
 TEST(FacadeTest, TheManagerObjectIsFoundAgainOnceDestroyed) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     EXPECT_EQ(Facade::AppGameManager(), nullptr);
     EXPECT_THROW(facade().AddManager<AlphaManager>("AlphaManager"), std::logic_error);
 

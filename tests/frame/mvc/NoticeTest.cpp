@@ -56,7 +56,7 @@ protected:
 };
 
 TEST(NoticeTest, TheFacadeCarriesNoticesToViewsThatRegisteredThroughTheirBase) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* panel = engine::GameObject::Create("UpdatePanel")->AddComponent<PanelView>();
     player.Step();
 

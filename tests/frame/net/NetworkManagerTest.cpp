@@ -35,7 +35,7 @@ protected:
         for (int i = from; i <= to; ++i) NetworkManager::AddEvent(i, nullptr);
     }
 
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     NetworkManager* manager = nullptr;
     std::vector<std::string> calls;
     std::vector<int> codes;
@@ -124,7 +124,7 @@ TEST_F(NetworkManagerTest, StartAndUnloadCallTheScriptsAndDestructionIsLogged) {
 
 TEST(NetworkManagerWithoutLua, EventsAreTakenAndGoNowhere) {
     NetworkManager::ClearEvents();
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* manager = engine::GameObject::Create("root")->AddComponent<NetworkManager>();
     NetworkManager::AddEvent(101, nullptr);
     NetworkManager::AddEvent(103, std::make_shared<ByteBuffer>());

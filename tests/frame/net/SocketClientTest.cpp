@@ -8,6 +8,7 @@
 #include "frame/settings/AppConst.h"
 #include "frame/net/ByteBuffer.h"
 #include "frame/net/NetworkManager.h"
+#include "support/QuietLog.h"
 #include "support/SteppedPlayer.h"
 #include "support/TcpTestServer.h"
 #include "support/WaitUntil.h"
@@ -15,10 +16,11 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-using dravik_test::RefusingPort;
-using dravik_test::TcpTestServer;
-using dravik_test::WaitUntil;
+using testsupport::RefusingPort;
+using testsupport::TcpTestServer;
+using testsupport::WaitUntil;
 using DravikGame::NetworkManager;
+using DravikGame::SocketClient;
 
 struct Seen {
     int code;
@@ -30,8 +32,8 @@ struct Seen {
 // frames are stepped until the expected events came (bounded by a wall-clock guard).
 class SocketClientTest : public ::testing::Test {
 protected:
+    testsupport::QuietLog quiet;
     void SetUp() override {
-        engine::Debug::SetEcho(false);
         NetworkManager::ClearEvents();
         AppConst::ResetToDefaults();
         AppConst::AESEncryptBol = 0;
@@ -50,10 +52,11 @@ protected:
     }
     void TearDown() override {
         manager->Shutdown();
+        NetworkManager::SetEventQueueLimit(0);
+        SocketClient::SetSendQueueLimit(0);
         engine::DateTime::ResetNowSource();
         AppConst::ResetToDefaults();
         NetworkManager::ClearEvents();
-        engine::Debug::SetEcho(true);
     }
 
     bool FramesUntil(std::size_t events) {
@@ -80,7 +83,7 @@ protected:
     }
 
     engine::LogCapture log;
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     NetworkManager* manager = nullptr;
     TcpTestServer server;
     std::vector<Seen> seen;
@@ -139,6 +142,31 @@ TEST_F(SocketClientTest, AFrameShorterThanItsIdEndsTheConnectionWith102) {
     EXPECT_FALSE(manager->m_SocketClient().IsConnected());
 }
 
+TEST_F(SocketClientTest, AZeroCountEndsTheConnectionWith102AtOnce) {
+    Connect(server);
+    server.Send({0x00, 0x00});
+    ASSERT_TRUE(FramesUntil(2));
+    EXPECT_EQ(seen[1].code, 102);
+    EXPECT_TRUE(server.WaitForPeerClose());
+}
+
+TEST_F(SocketClientTest, StatusBuffersAreReadableFromTheStart) {
+    std::vector<std::shared_ptr<ByteBuffer>> statusBuffers;
+    manager->SetScripts({nullptr, [&](int code, const std::shared_ptr<ByteBuffer>& buffer) {
+                             seen.push_back({code, buffer != nullptr, {}});
+                             if (code == 102 || code == 103) statusBuffers.push_back(buffer);
+                         }});
+    Connect(server);
+    server.CloseClient();
+    ASSERT_TRUE(FramesUntil(2));
+    Connect(server);
+    server.Send({0x01, 0x00, 0x01});
+    ASSERT_TRUE(FramesUntil(4));
+    ASSERT_EQ(statusBuffers.size(), 2u);
+    EXPECT_EQ(statusBuffers[0]->ReadShort(), 103);
+    EXPECT_EQ(statusBuffers[1]->ReadShort(), 102);
+}
+
 TEST_F(SocketClientTest, ServerCloseIsReportedWith103) {
     Connect(server);
     server.CloseClient();
@@ -163,6 +191,14 @@ TEST_F(SocketClientTest, RefusedConnectIsReportedWith104AndAnUnknownHostOnlyInTh
     player.Step();
     EXPECT_EQ(seen.size(), 1u);
     EXPECT_EQ(NetworkManager::PendingEvents(), 0u);
+}
+
+TEST_F(SocketClientTest, AHostWithAZeroByteIsRefused) {
+    manager->SendConnectIP(std::string("127.0.0.1\0.game.example.com", 27), server.port());
+    EXPECT_FALSE(server.Accept(std::chrono::milliseconds(200)));
+    player.Step();
+    EXPECT_TRUE(seen.empty());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the host name holds a zero byte"));
 }
 
 TEST_F(SocketClientTest, PlainFramesGoOutUnchangedAfterTheirCount) {
@@ -255,6 +291,82 @@ TEST_F(SocketClientTest, ShutdownDiscardsTheClientAndItsLaterEvents) {
     EXPECT_EQ(manager->m_SocketClient().Name(), "当前TCP");
     Connect(server);
     EXPECT_EQ(seen.size(), 2u);
+}
+
+TEST_F(SocketClientTest, ShutdownAndReconnectDropWhatTheOldConnectionLeftQueued) {
+    Bytes burst;
+    for (uint8_t id = 1; id <= 10; ++id) burst.insert(burst.end(), {0x04, 0x00, id, 0x00, 0x00, 0x00});
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "shutdown" : "reconnect");
+        Connect(server);
+        manager->oneFpsEventMax = 0;
+        NetworkManager::AddEvent(500, nullptr);  // raised by hand: stays
+        server.Send(burst);
+        ASSERT_TRUE(WaitUntil([] { return NetworkManager::PendingEvents() == 11; }));
+        const std::size_t before = seen.size();
+        if (round == 0) {
+            manager->Shutdown();
+        } else {
+            manager->SendConnectIP("127.0.0.1", server.port());
+            ASSERT_TRUE(server.Accept());
+        }
+        manager->oneFpsEventMax = 4;
+        ASSERT_TRUE(FramesUntil(before + (round == 0 ? 1 : 2)));
+        player.Step();
+        ASSERT_EQ(seen.size(), before + (round == 0 ? 1 : 2));
+        EXPECT_EQ(seen[before].code, 500);
+        if (round == 1) {
+            EXPECT_EQ(seen[before + 1].code, 101);
+            manager->Shutdown();
+        }
+    }
+}
+
+TEST_F(SocketClientTest, AFullEventQueueHoldsTheServerBackAndLosesNothing) {
+    NetworkManager::SetEventQueueLimit(40);
+    Connect(server);
+    manager->oneFpsEventMax = 0;
+    constexpr int kMessages = 3000;
+    Bytes flood;
+    for (int i = 0; i < kMessages; ++i) {
+        const auto id = static_cast<uint16_t>(i);
+        flood.insert(flood.end(), {0x04, 0x00, static_cast<uint8_t>(id & 0xFF), static_cast<uint8_t>(id >> 8), 0, 0});
+    }
+    server.Send(flood);
+    server.CloseClient();
+    ASSERT_TRUE(WaitUntil([&] { return manager->m_SocketClient().ReadingHeld(); }));
+    // One read adds at most what 8192 bytes of the smallest frames hold beyond the limit.
+    const std::size_t bound = 40 + SocketClient::MAX_READ / 6;
+    EXPECT_LE(NetworkManager::PendingEvents(), bound);
+    manager->oneFpsEventMax = 25;
+    std::size_t most = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        player.Step();
+        most = std::max(most, NetworkManager::PendingEvents());
+        return seen.size() >= kMessages + 2;
+    }));
+    EXPECT_LE(most, bound);
+    for (int i = 0; i < kMessages; ++i) ASSERT_EQ(seen[static_cast<std::size_t>(i) + 1].code, i);
+    // The end of the stream comes after every message read before it.
+    EXPECT_EQ(seen.back().code, 103);
+}
+
+TEST_F(SocketClientTest, APeerThatNeverReadsMakesSendsFailOnceTheQueueIsFull) {
+    SocketClient::SetSendQueueLimit(256 * 1024);
+    Connect(server);
+    bool refused = false;
+    // The peer's and our system buffers take a few megabytes at most; then our queue fills.
+    for (int i = 0; i < 4000 && !refused; ++i) {
+        auto writer = Message(1, Bytes(60000, 0x11));
+        try {
+            manager->SendMessage(*writer);
+        } catch (const std::runtime_error& e) {
+            refused = true;
+            EXPECT_NE(std::string(e.what()).find("the send queue is full"), std::string::npos);
+            EXPECT_NO_THROW(writer->ToBytes());  // the script keeps its buffer
+        }
+    }
+    EXPECT_TRUE(refused);
 }
 
 TEST_F(SocketClientTest, WritesFromManySendsNeverInterleave) {

@@ -79,6 +79,9 @@ TEST(SocketFrameParser, AFrameShorterThanItsIdBreaksTheStreamAfterTheFramesBefor
     } cases[] = {
         {"n = 2", {{0x02, 0x00, 0x01, 0x02}}, {}},
         {"n = 0 followed by a byte", {{0x00, 0x00, 0x09}}, {}},
+        {"n = 0 with nothing after it", {{0x00, 0x00}}, {}},
+        {"n = 0 at the end of a read after a good frame", {Cat({kA, {0x00, 0x00}})}, {payloadA}},
+        {"n = 0 completed by the next read", {Cat({kA, {0x00}}), {0x00}}, {payloadA}},
         {"n = 3 after a good frame", {Cat({kA, {0x03, 0x00, 1, 2, 3}, kA})}, {payloadA}},
         {"short frame completed by a later read", {Cat({kA, {0x01, 0x00}}), {0x05}}, {payloadA}},
     };

@@ -10,6 +10,7 @@
 #include "frame/net/NetworkManager.h"
 #include "frame/net/SocketLua.h"
 #include "frame/util/Util.h"
+#include "support/QuietLog.h"
 #include "support/SteppedPlayer.h"
 #include "support/TcpTestServer.h"
 #include "support/WaitUntil.h"
@@ -41,6 +42,8 @@ protected:
             function Network.Start() Network.started = true end
             function Network.SendMessageError(text) Network.sendError = text end
             function Network.Sum(a, b) return a + b, "sum" end
+            function Network.Again(n) return net:CallMethod("Again", n + 1) end
+            function Network.Count(...) return select("#", ...) end
         )");
     }
     void TearDown() override {
@@ -55,7 +58,7 @@ protected:
         return results ? *results : std::vector<brevin::Value>{};
     }
 
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     NetworkManager* manager = nullptr;
     std::unique_ptr<brevin::State> state;
 };
@@ -181,16 +184,26 @@ TEST_F(SocketLuaTest, ManagerMembersCallTheNetworkModule) {
     ASSERT_EQ(sum.size(), 2u);
     EXPECT_EQ(sum[0].AsNumber(), 5);
     EXPECT_EQ(sum[1].AsString(), "sum");
+    // Recursion through the manager's bridge ends in an error the script can catch.
+    auto deep = Run("return Try(Network.Again, 0)");
+    ASSERT_EQ(deep.size(), 2u);
+    EXPECT_FALSE(deep[0].AsBool());
+    EXPECT_NE(deep[1].AsString().find("stack overflow"), std::string::npos) << deep[1].AsString();
+    // None, one or several trailing values, or one array of them.
+    for (const auto& [chunk, n] : {std::pair{"return net:CallMethod('Count')", 0},
+                                   {"return net:CallMethod('Count', 1)", 1},
+                                   {"return net:CallMethod('Count', 1, nil, 'x')", 3},
+                                   {"return net:CallMethod('Count', {1, 2})", 2}})
+        EXPECT_EQ(Run(chunk).at(0).AsNumber(), n) << chunk;
 
     AppConst::AESEncryptBol = 0;
-    engine::Debug::SetEcho(false);
+    testsupport::QuietLog quiet;
     Run("local b = ByteBuffer.New() b:WriteInt(5) b:WriteBytes('\\1') net:SendMessage(b)");
-    engine::Debug::SetEcho(true);
     EXPECT_EQ(Run("return Network.sendError").at(0).AsString(), "1");
 }
 
 TEST_F(SocketLuaTest, AScriptTalksToTheServerEndToEnd) {
-    dravik_test::TcpTestServer server;
+    testsupport::TcpTestServer server;
     AppConst::AESEncryptBol = 0;
     AppConst::SocketAddress = "127.0.0.1";
     AppConst::SocketPort = server.port();
@@ -205,7 +218,7 @@ TEST_F(SocketLuaTest, AScriptTalksToTheServerEndToEnd) {
         end
         net:SendConnect())");
     ASSERT_TRUE(server.Accept());
-    ASSERT_TRUE(dravik_test::WaitUntil([&] {
+    ASSERT_TRUE(testsupport::WaitUntil([&] {
         player.Step();
         return Run("return #Network.got").at(0).AsNumber() >= 1;
     }));
@@ -215,7 +228,7 @@ TEST_F(SocketLuaTest, AScriptTalksToTheServerEndToEnd) {
     for (uint8_t id = 201; id <= 206; ++id)
         replies.insert(replies.end(), {11, 0, id, 0, 0, 0, 3, 0, 0, 0, 'o', 'k', '!'});
     server.Send(replies);
-    ASSERT_TRUE(dravik_test::WaitUntil([] { return NetworkManager::PendingEvents() == 6; }));
+    ASSERT_TRUE(testsupport::WaitUntil([] { return NetworkManager::PendingEvents() == 6; }));
     player.Step();
     EXPECT_EQ(Run("return #Network.got").at(0).AsNumber(), 5);  // 101, then four replies
     player.Step();

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include "engine/web/WebClient.h"
+#include "frame/net/NetworkManager.h"
+#include "frame/net/SocketClient.h"
+
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -13,16 +19,16 @@
 #include "frame/settings/AppConst.h"
 #include "frame/settings/AppLanguage.h"
 #include "frame/settings/BuildServerSettings.h"
+#include "support/QuietLog.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 class AppConstTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Debug::SetEcho(false); }
+    testsupport::QuietLog quiet;
     void TearDown() override {
         AppConst::ResetToDefaults();
-        engine::Debug::SetEcho(true);
     }
     testsupport::AppFolders folders;
 };
@@ -118,19 +124,45 @@ TEST_F(AppConstTest, BrokenOrMissingSettingsFileChangesNothing) {
     EXPECT_TRUE(AppConst::IsValidAesSecret("0000000000000000"));
 }
 
+TEST_F(AppConstTest, ASettingsFileMustBeARegularFile) {
+    testsupport::TempFolder dir;
+    const std::string fifo = dir / "settings.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    engine::LogCapture capture;
+    EXPECT_FALSE(AppConst::LoadSettingsFile(fifo));  // at once: nothing waits for a writer
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "not a regular file"));
+}
+
+TEST_F(AppConstTest, TheLimitsSectionSetsTheQueueAndBodyBounds) {
+    auto& web = engine::WebClient::Instance().settings();
+    ASSERT_TRUE(AppConst::ApplySettings(nlohmann::json::parse(
+        R"({"Limits": {"SocketEventQueue": 77, "SocketSendQueueBytes": 5000, "WebBodyMaxBytes": 123456}})")));
+    EXPECT_EQ(DravikGame::NetworkManager::EventQueueLimit(), 77u);
+    EXPECT_EQ(DravikGame::SocketClient::SendQueueLimit(), 5000u);
+    EXPECT_EQ(web.maxBodyBytes, 123456u);
+    engine::LogCapture capture;
+    EXPECT_FALSE(AppConst::ApplySettings(nlohmann::json::parse(R"({"Limits": {"SocketEventQueue": 0}})")));
+    EXPECT_FALSE(AppConst::ApplySettings(nlohmann::json::parse(R"({"Limits": {"WebBodyMaxBytes": "big"}})")));
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "SocketEventQueue must be a whole number of at least 1"));
+    EXPECT_EQ(DravikGame::NetworkManager::EventQueueLimit(), 77u);
+    DravikGame::NetworkManager::SetEventQueueLimit(0);
+    DravikGame::SocketClient::SetSendQueueLimit(0);
+    web.maxBodyBytes = engine::WebSettings::kDefaultMaxBodyBytes;
+}
+
 using BuildServerSettingsTest = AppConstTest;
 
 TEST_F(BuildServerSettingsTest, SampleAssetLoadsAsOneSharedInstance) {
     engine::Resources::SetRoot(std::string(DRAVIK_SOURCE_DIR) + "/content/builtin");
     const auto first = DravikGame::BuildServerSettings::Instance();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->ServerSettings.SubFolderPath, "SenmorGameRes");
-    EXPECT_TRUE(first->ServerSettings.keyStorePass.empty());
-    EXPECT_TRUE(first->ServerSettings.keyStoreAliasPass.empty());
-    first->ServerSettings.asset_hot_update = true;
+    EXPECT_EQ(first->ServerSettings->SubFolderPath, "SenmorGameRes");
+    EXPECT_TRUE(first->ServerSettings->keyStorePass.empty());
+    EXPECT_TRUE(first->ServerSettings->keyStoreAliasPass.empty());
+    first->ServerSettings->asset_hot_update = true;
     const auto second = DravikGame::BuildServerSettings::Instance();
     EXPECT_EQ(first, second);
-    EXPECT_TRUE(second->ServerSettings.asset_hot_update);
+    EXPECT_TRUE(second->ServerSettings->asset_hot_update);
     DravikGame::BuildServerSettings::BuildVersion(42);
     EXPECT_EQ(DravikGame::BuildServerSettings::BuildVersion(), 42);
 }
@@ -144,7 +176,7 @@ TEST_F(BuildServerSettingsTest, MissingFieldsKeepDefaultsAndWrongTypesAreReporte
     ASSERT_NE(asset, nullptr);
     EXPECT_EQ(asset->_buildVersion, 7);
     EXPECT_TRUE(asset->BundleId.empty());
-    const auto& s = asset->ServerSettings;
+    const auto& s = *asset->ServerSettings;
     EXPECT_EQ(s.ConfigUrl, "http://cfg.example");
     EXPECT_EQ(s.environmentalType, Ostrel::Game::E_ResModel::assetdatabase);
     EXPECT_EQ(s.GkGameName, "gk0403");

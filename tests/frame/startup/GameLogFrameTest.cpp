@@ -14,6 +14,7 @@
 #include "framework/log/Log.h"
 #include "resources/bundles/Global.h"
 #include "support/FrameworkTestAccess.h"
+#include "support/QuietLog.h"
 #include "support/SteppedPlayer.h"
 
 namespace {
@@ -40,15 +41,14 @@ protected:
         FrameTestAccess::Reset();
         Ostrel::Framework::LogTestAccess::Reset();
         Ostrel::Game::Global::log_on_screen = false;
-        engine::Debug::SetEcho(true);
     }
 
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     DriverBehaviour* driver = nullptr;
 };
 
 TEST_F(GameLogFrameTest, GameLogLinesFromAComponentUpdatePrintInTheNextPassBetweenFramesAndRepeats) {
-    engine::Debug::SetEcho(false);
+    testsupport::QuietLog quiet;
     engine::LogCapture capture;
     Ostrel::Game::Global::log_on_screen = true;
     Log::M_config(std::make_shared<Ostrel::Game::GameLog>());

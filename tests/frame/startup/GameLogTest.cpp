@@ -11,6 +11,7 @@
 #include "framework/log/Log.h"
 #include "resources/bundles/Global.h"
 #include "support/FrameworkTestAccess.h"
+#include "support/QuietLog.h"
 
 namespace {
 
@@ -24,15 +25,14 @@ using Ostrel::Game::Global;
 
 class GameLogTest : public ::testing::Test {
 protected:
+    testsupport::QuietLog quiet;
     void SetUp() override {
         FrameTestAccess::ClearDriver();
         LogTestAccess::Reset();
         Global::log_on_screen = false;
-        engine::Debug::SetEcho(false);
         Log::M_config(std::make_shared<GameLog>());
     }
     void TearDown() override {
-        engine::Debug::SetEcho(true);
         Global::log_on_screen = false;
         LogTestAccess::Reset();
         FrameTestAccess::ClearDriver();

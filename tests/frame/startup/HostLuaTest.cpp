@@ -19,6 +19,7 @@
 #include "frame/util/UtilLua.h"
 #include "framework/core/FrameworkLua.h"
 #include "resources/loaders/LoaderFactory.h"
+#include "resources/loaders/LoadersLua.h"
 #include "support/StartUpTestSupport.h"
 #include "support/SteppedPlayer.h"
 #include "support/TempFolder.h"
@@ -34,14 +35,17 @@ protected:
     void SetUp() override {
         testsupport::ResetStartUp();
         RegisterHostComponents();
-        LuaManager::SetBindings([](brevin::State& s) {
+        DravikGame::HostConfig host;
+        host.bindings = [](brevin::State& s) {
             brevin::RegisterEngine(s);
             RegisterFrameworkLua(s);
             RegisterManagerBasesLua(s);
+            RegisterLoadersLua(s);
             RegisterHostLua(s);
-        });
-        LuaManager::SetScriptFolder(scripts.path());
-        GameManager::SetLuaEntry({"Main", true, [this](const std::exception& e) { errors += e.what(); }});
+        };
+        host.scriptFolder = scripts.path();
+        host.entry = {"Main", true, [this](const std::exception& e) { errors += e.what(); }};
+        DravikGame::HostConfig::Install(std::move(host));
     }
     void TearDown() override { testsupport::ResetStartUp(); }
     static LuaManager& Manager() { return testsupport::RegisteredLuaManager(); }
@@ -49,25 +53,27 @@ protected:
 
     testsupport::AppFolders folders;
     testsupport::TempFolder scripts;
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     std::string errors;
 };
 
 TEST_F(HostLuaTest, ScriptsReachTheLuaManagerAndTheAppRoot) {
     scripts.Write("Main.lua", R"lua(
         Main = {}
-        Helper = {twice = function(x) return x * 2, "ok" end}
+        Helper = {twice = function(x) return x * 2, "ok" end, count = function(...) return select("#", ...) end}
         function Main.Start()
           local m = GameObject.Find("root"):GetComponent("LuaManager")
           Main.hasState = m:getLuaState() ~= nil
           local r = m:CallFunction("Helper.twice", 21)
           Main.r = r[1] .. " " .. r[2]
           Main.missing = #m:CallFunction("Helper.none")
+          Main.counts = m:CallFunction("Helper.count")[1] .. m:CallFunction("Helper.count", 1)[1] ..
+            m:CallFunction("Helper.count", 1, "x", true)[1] .. m:CallFunction("Helper.count", {1, 2})[1]
           m:DoFile("Other")
           Main.timer = AppRoot.GetInstance().timer ~= nil
           local app = AppRoot.GetInstance()
           local loader = app.loader
-          Main.loader = loader ~= nil and app.loader == loader
+          Main.loader = loader ~= nil and app.loader == loader and SingleT_App_LoaderFactory.Instance == loader
           app.loader = nil
           Main.loaderCleared = app.loader == nil
           app.loader = loader
@@ -82,6 +88,7 @@ TEST_F(HostLuaTest, ScriptsReachTheLuaManagerAndTheAppRoot) {
     EXPECT_EQ(Eval("Main.hasState"), "true");
     EXPECT_EQ(Eval("Main.r"), "42 ok");
     EXPECT_EQ(Eval("Main.missing"), "0");
+    EXPECT_EQ(Eval("Main.counts"), "0132");  // none, one, several trailing values, or one array
     EXPECT_EQ(Eval("OTHER"), "ran");
     EXPECT_EQ(Eval("Main.timer"), "true");
     EXPECT_EQ(Eval("Main.loader"), "true");
@@ -117,8 +124,10 @@ TEST_F(HostLuaTest, AScriptClosesTheStateOnceItsCallHasReturned) {
 namespace {
 
 TEST_F(HostLuaTest, TheSampleEntryModuleReportsItsStartUpdatesPauseAndFocus) {
-    LuaManager::SetScriptFolder(std::string(DRAVIK_SOURCE_DIR) + "/content/lua");
-    GameManager::SetLuaEntry({});  // the real entry: "GameStart"
+    testsupport::ConfigureHost([](DravikGame::HostConfig& host) {
+        host.scriptFolder = std::string(DRAVIK_SOURCE_DIR) + "/content/lua";
+        host.entry = {};  // the real entry: "GameStart"
+    });
     engine::LogCapture capture;
     engine::GameObject::Create("root")->AddComponent<DravikGame::GameStart>();
     player.StepFrames(15);

@@ -46,7 +46,7 @@ protected:
         testsupport::ResetStartUp();
         folders.root().Write("builtin/BuildServerSettings.json",
                              R"({"ServerSettings": {"environmentalType": 1, "asset_hot_update": false}})");
-        LuaManager::SetScriptFolder(scripts.path());
+        testsupport::ConfigureHost([this](DravikGame::HostConfig& host) { host.scriptFolder = scripts.path(); });
     }
     void TearDown() override { testsupport::ResetStartUp(); }
 
@@ -61,7 +61,7 @@ protected:
 
     testsupport::AppFolders folders;
     testsupport::TempFolder scripts;
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     engine::GameObject* root = nullptr;
 };
 
@@ -81,8 +81,8 @@ TEST_F(StartUpTest, CreationPinsTheResourceModesWhateverTheSettingsSay) {
     auto* start = Boot()->GetComponent<GameStart>();
     const auto settings = DravikGame::BuildServerSettings::Instance();
     ASSERT_TRUE(settings);
-    EXPECT_EQ(settings->ServerSettings.environmentalType, E_ResModel::persistentpath);
-    EXPECT_TRUE(settings->ServerSettings.asset_hot_update);
+    EXPECT_EQ(settings->ServerSettings->environmentalType, E_ResModel::persistentpath);
+    EXPECT_TRUE(settings->ServerSettings->asset_hot_update);
     EXPECT_TRUE(start->asset_hot_update);
     auto& res = Ostrel::Game::ResManager::Instance();
     EXPECT_EQ(res.res_model(), E_ResModel::persistentpath);
@@ -93,8 +93,9 @@ TEST_F(StartUpTest, CreationPinsTheResourceModesWhateverTheSettingsSay) {
 
 TEST_F(StartUpTest, StartAddsTheAppRootAndEveryManagerInOrderUnderItsClassName) {
     bool appRootBeforeManagers = false;
-    LuaManager::SetBindings(
-        [&](brevin::State&) { appRootBeforeManagers = AppRoot::GetInstance() != nullptr; });
+    testsupport::ConfigureHost([&](DravikGame::HostConfig& host) {
+        host.bindings = [&](brevin::State&) { appRootBeforeManagers = AppRoot::GetInstance() != nullptr; };
+    });
     Boot();
     player.Step();
 
@@ -213,7 +214,9 @@ TEST_F(StartUpTest, AnEntryWithAnErrorHandlerTakesTheErrorsOfItsCalls) {
         function Main.Update() Main.n = Main.n + 1; if Main.n == 2 then error('second update fails') end end
     )lua");
     std::vector<std::string> errors;
-    GameManager::SetLuaEntry({"Main", true, [&](const std::exception& e) { errors.push_back(e.what()); }});
+    testsupport::ConfigureHost([&](DravikGame::HostConfig& host) {
+        host.entry = {"Main", true, [&](const std::exception& e) { errors.push_back(e.what()); }};
+    });
     Boot();
     engine::LogCapture capture;
     player.StepFrames(8);

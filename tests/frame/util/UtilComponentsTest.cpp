@@ -11,7 +11,7 @@ namespace {
 using engine::GameObject;
 
 TEST(UtilComponents, GetFollowsAChildPathAndGivesNothingWhenItDoesNotResolve) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* root = GameObject::Create("root");
     auto* child = GameObject::Create("ok");
     child->transform()->SetParent(root->transform(), false);
@@ -26,7 +26,7 @@ TEST(UtilComponents, GetFollowsAChildPathAndGivesNothingWhenItDoesNotResolve) {
 }
 
 TEST(UtilComponents, AddReplacesTheComponentsOfThatTypeAtTheEndOfTheFrame) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* go = GameObject::Create("go");
     auto* first = go->AddComponent<engine::Button>();
     auto* fresh = Util::Add<engine::Button>(go);

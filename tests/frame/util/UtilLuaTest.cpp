@@ -5,6 +5,7 @@
 
 #include "brevin/engine/EngineGraphicsLua.h"
 #include "brevin/engine/EngineLua.h"
+#include "brevin/core/CallDepth.h"
 #include "brevin/core/LuaError.h"
 #include "brevin/core/State.h"
 #include "engine/app/Application.h"
@@ -22,6 +23,7 @@
 #include "framework/routine/CoroutineUtil.h"
 #include "resources/progress/ProgressFactory.h"
 #include "support/FrameworkTestAccess.h"
+#include "support/QuietLog.h"
 #include "support/SteppedPlayer.h"
 #include "support/TempFolder.h"
 #include "support/WebPump.h"
@@ -62,7 +64,7 @@ TEST_F(UtilLuaTest, ScriptsReadAndWriteSettings) {
     Run("settings");
     EXPECT_EQ(AppConst::SocketPort, 9001);
     EXPECT_EQ(AppConst::gk, "4000");
-    EXPECT_EQ(DravikGame::BuildServerSettings::Instance()->ServerSettings.ConfigUrl,
+    EXPECT_EQ(DravikGame::BuildServerSettings::Instance()->ServerSettings->ConfigUrl,
               "http://changed.example/");
 }
 
@@ -76,7 +78,7 @@ TEST_F(UtilLuaTest, ScriptsUseListsAndUtilities) {
 }
 
 TEST_F(UtilLuaTest, ScriptsFillAndReadTheDictionary) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* dict = engine::GameObject::Create("root")->AddComponent<DictionaryManager>();
     brevin::Stack<DictionaryManager*>::Push(state.L(), dict);
     const brevin::Value manager = brevin::Value::FromStack(state.L(), -1);
@@ -86,7 +88,7 @@ TEST_F(UtilLuaTest, ScriptsFillAndReadTheDictionary) {
 }
 
 TEST_F(UtilLuaTest, ScriptsUseTheSceneHelpers) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     const std::string shot = folders.persistent() + "/shot.png";
     Run("scene", {shot});
     EXPECT_TRUE(engine::File::Exists(shot));
@@ -95,7 +97,7 @@ TEST_F(UtilLuaTest, ScriptsUseTheSceneHelpers) {
 }
 
 TEST_F(UtilLuaTest, ScriptsRunTheLoadersOnTheCommonRoutineHost) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     Ostrel::Framework::CoroutineTestAccess::Reset();
     Ostrel::Framework::CoroutineUtil::M_config(engine::GameObject::Create("hosts"));
     folders.root().Write("persistent/in.txt", "file text");
@@ -119,11 +121,10 @@ TEST_F(UtilLuaTest, CallMethodCallsTheModuleFunctionAndReturnsItsResults) {
     EXPECT_EQ((*results)[0].AsString(), "hello Ana");
     EXPECT_EQ((*results)[1].AsNumber(), 42.0);
 
-    engine::Debug::SetEcho(false);
+    testsupport::QuietLog quiet;
     engine::LogCapture capture;
     EXPECT_FALSE(Util::CallMethod("Greeter", "Missing", {}).has_value());
     EXPECT_TRUE(capture.Contains("Lua function Greeter.Missing not exists"));
-    engine::Debug::SetEcho(true);
 
     try {
         Util::CallMethod("Greeter", "Fail", {});
@@ -138,6 +139,19 @@ TEST_F(UtilLuaTest, CallMethodCallsTheModuleFunctionAndReturnsItsResults) {
 
     Util::SetLuaStateResolver(nullptr);
     EXPECT_FALSE(Util::CallMethod("Greeter", "Hello", {"Ana", 1}).has_value());
+}
+
+TEST_F(UtilLuaTest, RecursionThroughCallMethodEndsInAStackOverflowError) {
+    state.DoString(R"(
+        R = {}
+        function R.f(n) return Util.CallMethod("R", "f", {n + 1}) end
+        function R.deep() local ok, e = pcall(R.f, 0) return ok, tostring(e) end
+    )");
+    const auto results = Util::CallMethod("R", "deep", {});
+    ASSERT_TRUE(results.has_value());
+    EXPECT_FALSE((*results)[0].AsBool());
+    EXPECT_NE((*results)[1].AsString().find("stack overflow"), std::string::npos) << (*results)[1].AsString();
+    EXPECT_EQ(brevin::CallDepth::Current(), 0);
 }
 
 TEST_F(UtilLuaTest, ProgressObjectsTravelThroughLuaAsThemselves) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <atomic>
 #include <cstdint>
+#include <thread>
 #include <filesystem>
 #include <string>
 
@@ -13,9 +17,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/DateTime.h"
+#include "engine/web/WebClient.h"
 #include "frame/settings/AppConst.h"
 #include "frame/util/Util.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/SteppedPlayer.h"
+#include "support/TcpTestServer.h"
 #include "support/TempFolder.h"
 #include "support/WebPump.h"
 
@@ -155,11 +162,13 @@ TEST_F(UtilPlatformTest, FileReadsAndPackagedPaths) {
     EXPECT_EQ(Util::GetFileText(plain), "hello");
     EXPECT_THROW(Util::GetFileText(plain + ".missing"), std::runtime_error);
 
-    // Packaged files are fetched; on Android they count as present unseen.
+    // The packaged folder is a real folder: a read is a file read and the
+    // existence test a real test, on every platform.
     EXPECT_EQ(Util::ReadFile(packaged), "print(1)");
     EXPECT_FALSE(Util::loadAsset(packaged + ".missing").has_value());
     Application::SetPlatform(RuntimePlatform::Android);
-    EXPECT_TRUE(Util::isFileExist(packaged + ".missing"));
+    EXPECT_TRUE(Util::isFileExist(packaged));
+    EXPECT_FALSE(Util::isFileExist(packaged + ".missing"));
     Application::SetPlatform(RuntimePlatform::WindowsPlayer);
     EXPECT_FALSE(Util::isFileExist(packaged + ".missing"));
 
@@ -170,6 +179,133 @@ TEST_F(UtilPlatformTest, FileReadsAndPackagedPaths) {
 
     Util::CopyText("copied");
     EXPECT_EQ(engine::GUIUtility::systemCopyBuffer(), "copied");
+}
+
+TEST_F(UtilPlatformTest, PathsAreTakenAsWrittenAndThePackagedFolderByWholeNames) {
+    // A plain path is no address: "#", "?" and "%41" are part of the file's name.
+    folders.root().Write("app/StreamingAssets/a#b.txt", "hash");
+    folders.root().Write("app/StreamingAssets/q?.txt", "query");
+    folders.root().Write("app/StreamingAssets/%41.txt", "literal");
+    folders.root().Write("app/StreamingAssets/A.txt", "decoded");
+    folders.root().Write("app/StreamingAssets/a", "cut");
+    EXPECT_EQ(Util::ReadFile(folders.packaged() + "/a#b.txt"), "hash");
+    EXPECT_EQ(Util::ReadFile(folders.packaged() + "/q?.txt"), "query");
+    EXPECT_EQ(Util::ReadFile(folders.packaged() + "/%41.txt"), "literal");
+    EXPECT_EQ(Util::LoaderAddress("/x/%41#y"), "file:///x/%2541%23y");
+    // Only file addresses are decoded.
+    EXPECT_EQ(Util::ReadFile("file://" + folders.packaged() + "/%41.txt"), "decoded");
+
+    // The packaged folder is a real folder: a missing packaged file is missing, and so is one
+    // outside the folder whose path holds the folder's text.
+    Application::SetPlatform(RuntimePlatform::Android);
+    EXPECT_FALSE(Util::isFileExist(folders.packaged() + "/missing"));
+    EXPECT_FALSE(Util::isFileExist(folders.packaged() + "-other/missing"));
+    EXPECT_FALSE(Util::isFileExist("/etc/passwd#" + folders.packaged()));
+    Application::SetPlatform(RuntimePlatform::WindowsPlayer);
+}
+
+TEST_F(UtilPlatformTest, FileHelpersReadNamedRegularFilesOnly) {
+    folders.root().Write("persistent/a.txt", "hello");
+    const std::string plain = folders.persistent() + "/a.txt";
+    const std::string withZero = plain + std::string("\0.png", 5);
+    EXPECT_THROW(Util::GetFileText(withZero), std::runtime_error);
+    EXPECT_FALSE(Util::loadAsset(withZero).has_value());
+    EXPECT_FALSE(Util::isFileExist(withZero));
+    EXPECT_THROW(Util::md5file(withZero), std::runtime_error);
+    const std::string fifo = folders.persistent() + "/pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    try {
+        Util::GetFileText(fifo);
+        FAIL() << "a pipe was read";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("not a regular file"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Util::ReadFile(fifo), "");
+}
+
+TEST_F(UtilPlatformTest, PackagedFetchesThatFailGiveNothing) {
+    testsupport::LoopbackHttpServer server;
+    server.Route("/pk/ok", testsupport::HttpReply::Text("fine"));
+    server.Route("/pk/error", testsupport::HttpReply::Text("an error page", 404));
+    server.Route("/pk/cut", testsupport::HttpReply::Dropped(std::string(5000, 'c'), 100));
+    server.Route("/pk/huge", testsupport::HttpReply::Text(std::string(200000, 'h')));
+    Application::SetStreamingAssetsPath(server.Url("/pk"));
+    auto& settings = engine::WebClient::Instance().settings();
+    const auto saved = settings.maxBodyBytes;
+    settings.maxBodyBytes = 65536;
+    engine::LogCapture log;
+    const auto ok = Util::loadAsset(server.Url("/pk/ok"));
+    const auto error = Util::loadAsset(server.Url("/pk/error"));
+    const auto cut = Util::loadAsset(server.Url("/pk/cut"));
+    const auto huge = Util::loadAsset(server.Url("/pk/huge"));
+    settings.maxBodyBytes = saved;
+    ASSERT_TRUE(ok.has_value());
+    EXPECT_EQ(std::string(ok->begin(), ok->end()), "fine");
+    EXPECT_FALSE(error.has_value());
+    EXPECT_FALSE(cut.has_value());
+    EXPECT_FALSE(huge.has_value());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "loadAsset " + server.Url("/pk/error") + ": 404 Not Found"));
+}
+
+// A raw HTTP peer for the packaged fetch: answers the first request with a head and then body
+// bytes for as long as endless is set (until the client hangs up), or a few bytes and silence.
+class RawHttpPeer {
+public:
+    explicit RawHttpPeer(bool endless) {
+        thread_ = std::thread([this, endless] {
+            if (!server_.Accept()) return;
+            server_.Receive(16);  // the start of the request
+            try {
+                server_.Send(Bytes("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n\r\n"));
+                const std::vector<std::uint8_t> chunk(65536, 'x');
+                if (!endless) {
+                    server_.Send(Bytes("partial"));
+                    server_.WaitForPeerClose(std::chrono::seconds(20));
+                    return;
+                }
+                while (!stop_) {
+                    server_.Send(chunk);
+                    sent_ += chunk.size();
+                }
+            } catch (const std::exception&) {
+                // the client hung up
+            }
+        });
+    }
+    ~RawHttpPeer() {
+        stop_ = true;
+        thread_.join();
+    }
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(server_.port()) + path; }
+    std::size_t sent() const { return sent_; }
+
+private:
+    static std::vector<std::uint8_t> Bytes(std::string_view s) { return {s.begin(), s.end()}; }
+    testsupport::TcpTestServer server_;
+    std::atomic<bool> stop_{false};
+    std::atomic<std::size_t> sent_{0};
+    std::thread thread_;
+};
+
+TEST_F(UtilPlatformTest, AnEndlessOrStalledPackagedBodyEndsAtItsBound) {
+    auto& settings = engine::WebClient::Instance().settings();
+    const auto saved = settings;
+    engine::LogCapture log;
+    {
+        RawHttpPeer endless(true);
+        Application::SetStreamingAssetsPath(endless.Url("/pk"));
+        settings.maxBodyBytes = 1u << 20;
+        EXPECT_FALSE(Util::loadAsset(endless.Url("/pk/endless")).has_value());
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "larger than the limit of 1048576 bytes"));
+    }
+    {
+        RawHttpPeer stalled(false);
+        Application::SetStreamingAssetsPath(stalled.Url("/pk"));
+        settings.timeout = std::chrono::milliseconds(300);
+        EXPECT_FALSE(Util::loadAsset(stalled.Url("/pk/stalled")).has_value());  // not the partial bytes
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Request timeout"));
+    }
+    settings = saved;
 }
 
 TEST_F(UtilPlatformTest, RuntimeFileCheckInTheEditor) {
@@ -191,7 +327,7 @@ TEST_F(UtilPlatformTest, RuntimeFileCheckInTheEditor) {
 struct Host : engine::Behaviour {};
 
 TEST_F(UtilPlatformTest, AsyncLoadersAndSave) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* host = engine::GameObject::Create("host")->AddComponent<Host>();
     folders.root().Write("persistent/data.bin", "payload");
     const std::string file = folders.persistent() + "/data.bin";
@@ -261,7 +397,7 @@ TEST_F(UtilPlatformTest, AsyncLoadersAndSave) {
 }
 
 TEST_F(UtilPlatformTest, SceneHelpers) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* root = engine::GameObject::Create("root");
     auto* a = engine::GameObject::Create("a");
     auto* b = engine::GameObject::Create("b");

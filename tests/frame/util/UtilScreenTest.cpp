@@ -25,7 +25,7 @@ protected:
         engine::Screen::ResetToDefaults();
     }
     testsupport::AppFolders folders;
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
 };
 
 TEST_F(UtilScreenTest, CaptureCameraWritesABlankPngOfTheRectSize) {

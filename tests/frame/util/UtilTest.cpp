@@ -11,6 +11,7 @@
 #include "frame/util/Util.h"
 #include "framework/util/RandomSource.h"
 #include "resources/bundles/Global.h"
+#include "support/QuietLog.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ TEST(UtilDigests, Md5OfTextBytesAndFile) {
 }
 
 TEST(UtilLog, LogFollowsTheOnScreenSwitchErrorAlwaysWarningNever) {
-    engine::Debug::SetEcho(false);
+    testsupport::QuietLog quiet;
     engine::LogCapture capture;
     Ostrel::Game::Global::log_on_screen = false;
     Util::Log("hidden line");
@@ -122,7 +123,6 @@ TEST(UtilLog, LogFollowsTheOnScreenSwitchErrorAlwaysWarningNever) {
     Ostrel::Game::Global::log_on_screen = true;
     Util::Log("shown line");
     Ostrel::Game::Global::log_on_screen = false;
-    engine::Debug::SetEcho(true);
     EXPECT_FALSE(capture.Contains("hidden line"));
     EXPECT_FALSE(capture.Contains("warning line"));
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "error line"));

@@ -13,6 +13,7 @@
 #include "framework/core/SingleT.h"
 #include "framework/routine/Timer.h"
 #include "support/FrameworkTestAccess.h"
+#include "support/QuietLog.h"
 #include "support/SteppedPlayer.h"
 
 namespace {
@@ -65,10 +66,9 @@ TEST_F(FrameworkLuaTest, TimerWithLuaAndNativeStyleCallbacks) {
 }
 
 TEST_F(FrameworkLuaTest, TimerErrorsReachOnError) {
-    engine::Debug::SetEcho(false);
+    testsupport::QuietLog quiet;
     engine::LogCapture capture;
     Scenario("timer_errors");
-    engine::Debug::SetEcho(true);
     // The platform log gets the error with its traceback.
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "boom"));
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "stack traceback"));
@@ -94,7 +94,6 @@ public:
 };
 
 TEST_F(FrameworkLuaTest, ScriptsRegisterFrameObjectsAndFunctionsByArgument) {
-    brevin::Class<Ostrel::Framework::IFrame>(*state, "Test", "IFrame");
     brevin::Class<ScriptFrame, Ostrel::Framework::IFrame>(*state, "Test", "ScriptFrame")
         .Ctor<>()
         .Method("Kill", &ScriptFrame::Kill)
@@ -124,7 +123,7 @@ public:
 };
 
 TEST_F(FrameworkLuaTest, LuaTimerOnASteppedPlayer) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto timer = std::make_shared<Timer>();
     auto* pump = engine::GameObject::Create("root")->AddComponent<TimerPump>();
     pump->timer = timer;

@@ -26,7 +26,7 @@ GameObject* Child(const char* name, GameObject* parent) {
 }
 
 TEST(TimeDelay, RunsOnTheFirstFrameWhoseSumExceedsTheDelay) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* go = GameObject::Create("a");
     std::vector<int> frames;
     int frame = 0;
@@ -39,7 +39,7 @@ TEST(TimeDelay, RunsOnTheFirstFrameWhoseSumExceedsTheDelay) {
 }
 
 TEST(TimeDelay, LoopsRunOnePeriodApartAndCountedIdsRestartAfterClear) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* go = GameObject::Create("a");
     std::vector<int> frames;
     int frame = 0;
@@ -54,7 +54,7 @@ TEST(TimeDelay, LoopsRunOnePeriodApartAndCountedIdsRestartAfterClear) {
 }
 
 TEST(TimeDelay, CancelStopsADueEntryAndAddsTheComponentOnlyForRealIds) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* go = GameObject::Create("a");
     ExtendGameObject::M_cancel_delay_run(go, -1);
     EXPECT_EQ(go->GetComponent<TimeDelay>(), nullptr);
@@ -69,7 +69,7 @@ TEST(TimeDelay, CancelStopsADueEntryAndAddsTheComponentOnlyForRealIds) {
 }
 
 TEST(TimeDelay, ACallbackAddingOrClearingIsSafe) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* go = GameObject::Create("a");
     std::vector<std::string> log;
     auto* delay = go->AddComponent<TimeDelay>();
@@ -84,7 +84,7 @@ TEST(TimeDelay, ACallbackAddingOrClearingIsSafe) {
 }
 
 TEST(ExtendGameObject, FindsChildrenByNameAndPath) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* root = GameObject::Create("root");
     auto* a = Child("a", root);
     auto* b = Child("b", a);
@@ -107,7 +107,7 @@ TEST(ExtendGameObject, AnglesFollowTheUpDirection) {
         float angle;
     } cases[] = {{{1, 0, 0}, -90}, {{-1, 0, 0}, 90}, {{0, -1, 0}, 180}, {{0, 1, 0}, 0}, {{1, 1, 0}, -45}};
     for (const auto& c : cases) EXPECT_NEAR(ExtendGameObject::M_getAngle(nullptr, c.point), c.angle, 1e-3f);
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* go = GameObject::Create("a");
     EXPECT_NEAR(ExtendGameObject::M_setAngle(go, {-1, 0, 0}, false), 90.0f, 1e-3f);
     EXPECT_NEAR(go->transform()->localEulerAngles().z, 90.0f, 1e-3f);
@@ -115,7 +115,7 @@ TEST(ExtendGameObject, AnglesFollowTheUpDirection) {
 }
 
 TEST(ExtendGameObject, ScrollBarSumsTheFirstRowOfChildren) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* content = GameObject::Create("content");
     auto* rect = content->AddComponent<engine::RectTransform>();
     rect->set_sizeDelta({7.0f, 9.0f});
@@ -133,7 +133,7 @@ TEST(ExtendGameObject, ScrollBarSumsTheFirstRowOfChildren) {
 }
 
 TEST(ExtendGameObject, ParentingResetsAndMissingObjectsAreClearErrors) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* parent = GameObject::Create("parent");
     parent->transform()->set_position({5, 0, 0});
     auto* child = GameObject::Create("child");
@@ -154,7 +154,7 @@ TEST(ExtendGameObject, ParentingResetsAndMissingObjectsAreClearErrors) {
 }
 
 TEST(ExtendTransform, CoordinatesAddOrReplace) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* go = GameObject::Create("a");
     Ostrel::Framework::ExtendTransform::M_setLocalX(go->transform(), 2.0f, false);
     Ostrel::Framework::ExtendTransform::M_setLocalX(go->transform(), 3.0f, true);
@@ -166,7 +166,7 @@ TEST(ExtendTransform, CoordinatesAddOrReplace) {
 }
 
 TEST(TransformExtension, DestroysMatchingChildrenAtTheEndOfTheFrame) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* root = GameObject::Create("root");
     Child("item_1", root);
     Child("Item_2", root);

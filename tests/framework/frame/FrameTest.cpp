@@ -54,11 +54,10 @@ protected:
     void TearDown() override {
         FrameTestAccess::Reset();
         Ostrel::Framework::LogTestAccess::Reset();
-        engine::Debug::SetEcho(true);
         engine::Input::Reset();
     }
 
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     DriverBehaviour* driver = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include "support/FrameworkTestAccess.h"
 #include "support/HttpQueueTestAccess.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/QuietLog.h"
 #include "support/TcpTestServer.h"
 
 namespace {
@@ -42,7 +43,7 @@ protected:
     bool Idle() const { return !HttpUtil::www_util().cur_task && HttpUtil::www_util().task_queue.empty(); }
 
     testsupport::LoopbackHttpServer server;
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     std::shared_ptr<testsupport::RecordingLog> log = std::make_shared<testsupport::RecordingLog>();
 };
 
@@ -99,7 +100,7 @@ TEST_F(HttpUtilTest, ARequestWithoutFieldsIsStillAPost) {
 TEST_F(HttpUtilTest, FailuresReachOnlyTheFailureHandlerAndTheQueueGoesOn) {
     server.Route("/missing", HttpReply::Text("", 404));
     server.Route("/ok", HttpReply::Text("fine"));
-    dravik_test::RefusingPort refusing;  // held, so no other server can take the port meanwhile
+    testsupport::RefusingPort refusing;  // held, so no other server can take the port meanwhile
     const int refusedPort = refusing.port();
     std::vector<std::string> outcome;
     HttpUtil::M_addTask(Request("/missing", &outcome));
@@ -120,7 +121,7 @@ TEST_F(HttpUtilTest, FailuresReachOnlyTheFailureHandlerAndTheQueueGoesOn) {
 TEST_F(HttpUtilTest, AHandlerThatThrowsEndsItsStepButNotTheQueue) {
     server.Route("/first", HttpReply::Text("1"));
     server.Route("/second", HttpReply::Text("2"));
-    engine::Debug::SetEcho(false);
+    testsupport::QuietLog quiet;
     engine::LogCapture capture;
     std::vector<std::string> outcome;
     auto first = Request("/first", &outcome);
@@ -128,7 +129,6 @@ TEST_F(HttpUtilTest, AHandlerThatThrowsEndsItsStepButNotTheQueue) {
     HttpUtil::M_addTask(first);
     HttpUtil::M_addTask(Request("/second", &outcome));
     ASSERT_TRUE(testsupport::StepUntil(player, [&] { return outcome.size() == 1; }));
-    engine::Debug::SetEcho(true);
     EXPECT_EQ(outcome, std::vector<std::string>{"/second ok 2"});
     EXPECT_TRUE(capture.Contains("handler broke"));
 }

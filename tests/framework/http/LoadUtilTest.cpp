@@ -8,6 +8,7 @@
 #include "support/FrameworkTestAccess.h"
 #include "support/HttpQueueTestAccess.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/QuietLog.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ protected:
     bool Idle() const { return !LoadUtil::www_util().cur_task && LoadUtil::www_util().task_queue.empty(); }
 
     testsupport::LoopbackHttpServer server;
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     std::shared_ptr<testsupport::RecordingLog> log = std::make_shared<testsupport::RecordingLog>();
     std::vector<std::string> events;
 };
@@ -153,7 +154,7 @@ TEST_F(LoadUtilTest, ANullRequestIsRefusedAndWithoutARunnerRequestsWaitInOrder) 
 TEST_F(LoadUtilTest, AHandlerThatThrowsGivesItsRequestUpButNotTheQueue) {
     server.Route("/bad", HttpReply::Text("b"));
     server.Route("/good", HttpReply::Text("g"));
-    engine::Debug::SetEcho(false);
+    testsupport::QuietLog quiet;
     engine::LogCapture capture;
     auto bad = Request({"/bad", "/good"});
     bad->OnloadSuccess = [](const std::shared_ptr<engine::WWW>&) {
@@ -162,7 +163,6 @@ TEST_F(LoadUtilTest, AHandlerThatThrowsGivesItsRequestUpButNotTheQueue) {
     LoadUtil::M_addTask(bad);
     LoadUtil::M_addTask(Request({"/good"}));
     ASSERT_TRUE(testsupport::StepUntil(player, [&] { return Idle(); }));
-    engine::Debug::SetEcho(true);
     EXPECT_TRUE(capture.Contains("handler broke"));
     EXPECT_EQ(server.CountOf("/good"), 1u);  // only the second request asked it
     EXPECT_EQ(events.back(), "complete");

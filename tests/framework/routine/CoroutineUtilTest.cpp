@@ -30,7 +30,7 @@ protected:
     static int Now() { return engine::Time::frameCount(); }
     size_t HostCount() const { return host->GetComponents<BruskCoroutine>().size(); }
 
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     engine::GameObject* host = nullptr;
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Debug.h"
 #include "framework/routine/Timer.h"
+#include "support/QuietLog.h"
 
 struct TimerTestAccess {
     static void SetCount(Timer& t, int count) { t._count = count; }
@@ -155,7 +156,7 @@ TEST_F(TimerTest, NativeCallbackReceivesTheParameters) {
 }
 
 TEST_F(TimerTest, AFailingCallbackStopsOnlyItsOwnTimer) {
-    engine::Debug::SetEcho(false);
+    testsupport::QuietLog quiet;
     engine::LogCapture capture;
     std::vector<std::string> errors;
     timer.onError = [&errors](const std::string& e) { errors.push_back(e); };
@@ -166,7 +167,6 @@ TEST_F(TimerTest, AFailingCallbackStopsOnlyItsOwnTimer) {
         throw std::runtime_error("broken");
     });
     Pump(6);
-    engine::Debug::SetEcho(true);
     EXPECT_EQ(badCalls, 1);
     EXPECT_EQ(errors, (std::vector<std::string>{"CTimer Error :broken"}));
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "broken"));

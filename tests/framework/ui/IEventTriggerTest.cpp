@@ -28,7 +28,7 @@ struct Below : engine::Behaviour,
 };
 
 struct TriggerFixture {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     testsupport::UiScreen ui;
     engine::GameObject* under = ui.Rect("under", 100, 100, 100, 100);
     engine::GameObject* bottom = ui.Rect("bottom", 100, 100, 100, 100);
@@ -81,7 +81,7 @@ TEST(IEventTrigger, PassThroughHandsEventsToTheFirstObjectBelow) {
 }
 
 TEST(IEventTrigger, BindingReplacesAndUnknownNamesBindNothing) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     testsupport::UiScreen ui;
     auto* go = ui.Rect("go", 100, 100, 100, 100);
     std::vector<int> calls;
@@ -106,7 +106,7 @@ TEST(IEventTrigger, BindingReplacesAndUnknownNamesBindNothing) {
 }
 
 TEST(IEventTrigger, ButtonClickBindingReplacesTheButtonsListeners) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     testsupport::UiScreen ui;
     auto* go = ui.Rect("go", 100, 100, 100, 100);
     auto* button = go->AddComponent<engine::Button>();

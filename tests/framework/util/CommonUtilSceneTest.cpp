@@ -22,7 +22,7 @@ GameObject* Child(const char* name, GameObject* parent) {
 }
 
 TEST(CommonUtilScene, FindGathersTheSubtreeInOrder) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* root = GameObject::Create("root");
     auto* a = Child("a", root);
     auto* a1 = Child("item", a);
@@ -53,7 +53,7 @@ TEST(CommonUtilScene, FindGathersTheSubtreeInOrder) {
 }
 
 TEST(CommonUtilScene, ParentingAndLayers) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* parent = GameObject::Create("parent");
     parent->transform()->set_localPosition(Vector3(10, 0, 0));
     auto* go = GameObject::Create("go");

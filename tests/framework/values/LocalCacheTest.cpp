@@ -11,6 +11,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "support/QuietLog.h"
 #include "support/TempFolder.h"
 
 namespace cachetest {
@@ -93,7 +94,7 @@ TEST(LocalCache, RemoveAndRemoveAll) {
 
 TEST(LocalCache, BadObjectsAreReportedAndNothingIsStored) {
     testsupport::AppFolders app;
-    engine::Debug::SetEcho(false);
+    testsupport::QuietLog quiet;
     engine::LogCapture capture;
 
     LocalCache::M_writeObject("bad", Named{"\xff\xfe"});  // not UTF-8: no JSON text
@@ -114,7 +115,6 @@ TEST(LocalCache, BadObjectsAreReportedAndNothingIsStored) {
             capture.Lines(LogLevel::Error)[0].rfind("can not convert key:broken that data to object;", 0), 0u)
             << capture.Lines(LogLevel::Error)[0];
     }
-    engine::Debug::SetEcho(true);
 }
 
 TEST(LocalCache, FailedSavesAreReported) {
@@ -123,7 +123,7 @@ TEST(LocalCache, FailedSavesAreReported) {
     blocker.Write("file", "x");
     // The preferences file cannot be written below a plain file.
     engine::Application::SetPersistentDataPath(blocker / "file/persistent");
-    engine::Debug::SetEcho(false);
+    testsupport::QuietLog quiet;
     engine::LogCapture capture;
 
     LocalCache::M_writeInt("a", 3);
@@ -134,7 +134,6 @@ TEST(LocalCache, FailedSavesAreReported) {
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "can not save to pref!!!"));
     EXPECT_THROW(LocalCache::M_writeString("s", "t"), std::runtime_error);
     EXPECT_THROW(LocalCache::M_writeObject("p", Profile{}), std::runtime_error);
-    engine::Debug::SetEcho(true);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "brevin/modules/LuaFileUtils.h"
 #include "brevin/core/State.h"
 #include "framework/util/RandomSource.h"
+#include "support/LuaCaseName.h"
 #include "support/SteppedPlayer.h"
 
 namespace {
@@ -35,16 +36,22 @@ protected:
         EXPECT_EQ(lua_gettop(state_->L()), 0);
     }
 
-    engine::testing::SteppedPlayer player_;
+    testsupport::SteppedPlayer player_;
     Ostrel::Framework::RandomSource::Seeded seeded_{99};
     std::unique_ptr<brevin::State> state_;
 };
 
-TEST_F(ValuesLuaTest, ScriptsUseBigNumAndCommonUtil) {
-    for (const char* name :
-         {"ValuesTest.bigNumArithmetic", "ValuesTest.bigNumThroughNumbers", "ValuesTest.bigNumErrors",
-          "ValuesTest.commonUtil", "ValuesTest.commonUtilScene"})
-        Run(name);
+// One test per script case: a failure names the case.
+class ValuesScript : public ValuesLuaTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ValuesScript, UsesBigNumAndCommonUtil) {
+    Run(GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ValuesScript,
+                         ::testing::Values("ValuesTest.bigNumArithmetic", "ValuesTest.bigNumThroughNumbers",
+                                           "ValuesTest.bigNumErrors", "ValuesTest.commonUtil",
+                                           "ValuesTest.commonUtilScene"),
+                         testsupport::LuaCaseName);
 
 }  // namespace

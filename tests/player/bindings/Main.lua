@@ -14,7 +14,11 @@ end
 function Main.Start()
   for _, path in ipairs({"GameObject", "Application", "Time", "Debug", "Util", "AppConst", "ByteBuffer",
                          "Timer", "Ostrel.Framework.FrameUtil", "DravikGame.NetworkManager",
-                         "App.ProgressFactory", "LuaManager", "AppRoot", "DravikGame.View"}) do
+                         "App.ProgressFactory", "LuaManager", "AppRoot", "DravikGame.View", "ShowFPS",
+                         "AudioSource", "AudioClip", "Ostrel.Framework.AudioSingle",
+                         "Ostrel.Framework.AudioMulti", "App.LoaderFactory",
+                         "Ostrel.AssetCheck.ItemModule", "Ostrel.AssetCheck.AssetCheckModule",
+                         "StupidChildGameHelper", "DravikGame.GameManager"}) do
     need(path)
   end
   local app = AppRoot.GetInstance()

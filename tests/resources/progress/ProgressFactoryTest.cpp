@@ -162,7 +162,7 @@ TEST_F(ProgressFactoryTest, LifetimeAndRemove) {
 }
 
 TEST(ProgressFactoryClock, LifetimeRunsOnTheEngineRealTime) {
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     ProgressFactory factory;
     auto fake = factory.Create(ProgressType::FakeFollow, 1.0f);
     player.Step(0.5);

@@ -34,16 +34,18 @@ const ClassMeta& ClassOf(brevin::State& state, const Value& obj) {
 }
 
 // The member function of that slot and name on the class or its bases.
-const Function* FindFunction(const ClassMeta& meta, int slot, const std::string& name) {
-    const std::string key = std::to_string(slot) + ":" + name;
+using Slot = brevin::detail::MemberSlot;
+
+const Function* FindFunction(const ClassMeta& meta, Slot slot, const std::string& name) {
+    const brevin::detail::MemberKey key{slot, name};
     for (const ClassMeta* m = &meta; m != nullptr; m = m->base) {
         auto it = m->functions.find(key);
-        if (it != m->functions.end()) return static_cast<const Function*>(it->second);
+        if (it != m->functions.end()) return it->second;
     }
     return nullptr;
 }
 
-constexpr int kMethod = 0, kGetter = 1, kSetter = 2, kStatic = 3;
+constexpr Slot kMethod = Slot::Method, kGetter = Slot::Getter, kSetter = Slot::Setter, kStatic = Slot::StaticMethod;
 
 std::vector<Value> CallFunction(brevin::State& state, const Function& f, const std::vector<Value>& args) {
     lua_State* L = state.L();

@@ -1,0 +1,75 @@
+#pragma once
+// The one table of serialised fields: for each component class (by its
+// registered name), the fields a template may set, by name. A template entry
+// {"type": "RectTransform", "fields": {"sizeDelta": [200, 80]}} sets each
+// listed field through its setter; a field that is not in the table is
+// reported and skipped. Component classes register their fields explicitly at
+// start-up, next to their ComponentRegistry line; the engine registers its own
+// in the table's constructor.
+//
+// A field value that names another object of the same template is written
+// {"ref": id}; the setter resolves it through FieldContext, so an instance's
+// fields point into the instance, not into the template.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class GameObject;
+class Object;
+
+// What a setter may ask while an instance is built. Readers throw
+// std::invalid_argument on a value of the wrong form; the template reports it
+// with the class and field name and goes on.
+class FieldContext {
+public:
+    virtual ~FieldContext() = default;
+    // The instance's object (game object or component) of a {"ref": id} value;
+    // null for null, an unknown id or another form.
+    virtual Object* Resolve(const nlohmann::json& value) const = 0;
+    GameObject* ResolveGameObject(const nlohmann::json& value) const;
+
+    static float Float(const nlohmann::json& v);
+    static int Int(const nlohmann::json& v);
+    static bool Bool(const nlohmann::json& v);
+    static std::string Text(const nlohmann::json& v);
+    static Vector2 Vec2(const nlohmann::json& v);
+    static Vector3 Vec3(const nlohmann::json& v);
+    static Color Colour(const nlohmann::json& v);
+};
+
+class SerializedFields {
+public:
+    using Setter = std::function<void(Component&, const nlohmann::json& value, const FieldContext&)>;
+
+    static SerializedFields& Instance();
+
+    void Register(std::string typeName, std::string field, Setter setter);
+    // A typed form: the component is cast to T before the setter runs.
+    template <class T, class F>
+    void Field(std::string typeName, std::string field, F set) {
+        Register(std::move(typeName), std::move(field),
+                 [set](Component& c, const nlohmann::json& v, const FieldContext& ctx) {
+                     set(static_cast<T&>(c), v, ctx);
+                 });
+    }
+
+    // The setter of a class's field, or null.
+    const Setter* Find(std::string_view typeName, std::string_view field) const;
+
+private:
+    SerializedFields();
+    std::map<std::string, std::map<std::string, Setter, std::less<>>, std::less<>> table_;
+};
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+// Decoding bytes as UTF-8 text: well-formed sequences stay as they are, and
+// each ill-formed part (a stray continuation byte, a cut sequence, an overlong
+// form, a surrogate, a value past U+10FFFF) becomes one U+FFFD, as a UTF-8
+// decoder does (the maximal-subpart rule).
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+std::string DecodeUtf8(std::string_view bytes);
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+// How bound signatures meet Lua calls: optional trailing arguments, out
+// placeholders, params arrays, 64-bit integers, collections that are parts of
+// their owner, and unbound classes named as scripts know them.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "brevin/LuaTestSupport.h"
+#include "brevin/core/Class.h"
+#include "brevin/core/LuaError.h"
+#include "brevin/core/Registry.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+#include "support/SteppedPlayer.h"
+
+namespace convtest {
+
+struct Unbound {};
+
+struct Bag {
+    std::vector<int> items{1, 2};
+    std::string Greet(const std::string& name, std::optional<int> times) const {
+        std::string s;
+        for (int i = 0; i < times.value_or(1); ++i) s += "hi " + name + ";";
+        return s;
+    }
+    bool Split(int v, int& half, int& rest) const {
+        half = v / 2;
+        rest = v % 2;
+        return v >= 0;
+    }
+    Unbound* Lost() { return &lost; }
+    Unbound lost;
+};
+
+class Shelf : public engine::Behaviour {
+public:
+    std::vector<std::string> names{"a"};
+};
+
+}  // namespace convtest
+
+namespace brevin {
+namespace {
+
+class BinderConventionsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Class<engine::Object>(state, "", "Object");
+        Class<engine::Component, engine::Object>(state, "", "Component");
+        Class<engine::Behaviour, engine::Component>(state, "", "Behaviour");
+        Class<convtest::Shelf, engine::Behaviour>(state, "T", "Shelf").Property("names", &convtest::Shelf::names);
+        Class<convtest::Bag>(state, "T", "Bag")
+            .Ctor<>()
+            .Property("items", &convtest::Bag::items)
+            .Method("Greet", &convtest::Bag::Greet)
+            .Method("Split", &convtest::Bag::Split)
+            .Method("Lost", &convtest::Bag::Lost)
+            .StaticMethod("Count", [](ParamArray a) { return static_cast<int>(a.values.size()); })
+            .StaticMethod("Wide", [](std::uint64_t v) { return v; })
+            .StaticMethod("Signed", [](std::int64_t v) { return v; });
+    }
+    // Runs a chunk that returns true, or false and a reason.
+    void Expect(const char* chunk) {
+        SCOPED_TRACE(chunk);
+        try {
+            state.DoString(std::string("Result, Why = (function() ") + chunk + " end)()");
+            EXPECT_TRUE(state.GetValue("Result").AsBool()) << state.GetValue("Why").AsString();
+        } catch (const LuaError& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+    State state;
+};
+
+TEST_F(BinderConventionsTest, CallShapes) {
+    for (const char* chunk : {
+             // An optional trailing parameter may be left out.
+             "local b = T.Bag.New() return b:Greet('x') == 'hi x;' and b:Greet('x', 2) == 'hi x;hi x;'",
+             "local ok, e = pcall(T.Bag.New().Greet, T.Bag.New()) return not ok and "
+             "tostring(e):find('invalid arguments to method: T.Bag.Greet', 1, true) ~= nil, e",
+             // Out-parameters: extra results, with or without placeholders.
+             "local ok, h, r = T.Bag.New():Split(7) return ok and h == 3 and r == 1",
+             "local ok, h, r = T.Bag.New():Split(7, nil, nil) return ok and h == 3 and r == 1",
+             "local ok, e = pcall(function() return T.Bag.New():Split(7, nil) end) return not ok, e",
+             // A params array: none or more values, or one array.
+             "return T.Bag.Count() == 0 and T.Bag.Count(1, nil, 'x') == 3 and T.Bag.Count({1, 2}) == 2",
+             // 64-bit integers both ways.
+             "return T.Bag.Wide('18446744073709551615') == '18446744073709551615' and T.Bag.Wide(5) == 5",
+             "return T.Bag.Signed(-9007199254740993LL) == '-9007199254740993' and T.Bag.Signed(-2^53) == -2^53",
+             "local ok, e = pcall(T.Bag.Wide, -1) return not ok and tostring(e):find('out of range') ~= nil, e",
+             "local ok, e = pcall(T.Bag.Signed, 1.5e19) return not ok and tostring(e):find('out of range') ~= nil, e",
+         })
+        Expect(chunk);
+}
+
+TEST_F(BinderConventionsTest, ACollectionMemberIsAPartOfItsOwner) {
+    Expect(
+        "local items = T.Bag.New().items collectgarbage() collectgarbage() "
+        "items:Add(3) return items.Count == 3 and items[2] == 3, "
+        "'the owner stays alive: ' .. tostring(items) .. ' ' .. tostring(items.Count) .. ' ' .. tostring(items[2])");
+    testsupport::SteppedPlayer player;
+    engine::GameObject* go = engine::GameObject::Create("shelf");
+    auto* shelf = go->AddComponent<convtest::Shelf>();
+    Stack<convtest::Shelf*>::Push(state.L(), shelf);
+    lua_setglobal(state.L(), "TheShelf");
+    Expect("Names = TheShelf.names Names:Add('b') return Names.Count == 2");
+    EXPECT_EQ(shelf->names, (std::vector<std::string>{"a", "b"}));
+    engine::Object::DestroyImmediate(go);
+    Expect(
+        "local ok, e = pcall(function() return Names.Count end) "
+        "return not ok and tostring(e):find('destroyed List<string>', 1, true) ~= nil, e");
+}
+
+TEST_F(BinderConventionsTest, UnboundClassesAreNamedAsScriptsKnowThem) {
+    EXPECT_EQ(state.registry().UnboundTypes(), std::vector<std::string>{"T.Bag.Lost: convtest.Unbound"});
+    Expect(
+        "local ok, e = pcall(function() return T.Bag.New():Lost() end) "
+        "return not ok and tostring(e):find('type is not bound to Lua: convtest.Unbound', 1, true) ~= nil, e");
+    Class<convtest::Unbound>(state, "convtest", "Unbound");
+    EXPECT_TRUE(state.registry().UnboundTypes().empty());
+}
+
+}  // namespace
+}  // namespace brevin
