@@ -26,6 +26,7 @@
 #include "support/StartUpTestSupport.h"
 #include "support/SteppedPlayer.h"
 #include "support/TempFolder.h"
+#include "resources/bundles/BundlesLua.h"
 #include "ui/UiPartsLua.h"
 
 class LuaComponentsFixture : public ::testing::Test {
@@ -43,6 +44,7 @@ protected:
                 RegisterManagerBasesLua(s);
                 RegisterUtilLua(s);
                 RegisterHostLua(s);
+                RegisterBundlesLua(s);
                 RegisterUiPartsLua(s);
                 RegisterLuaComponentsLua(s);
             };

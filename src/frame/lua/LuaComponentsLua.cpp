@@ -15,6 +15,7 @@
 #include "frame/mvc/Manager.h"
 #include "frame/startup/AppRoot.h"
 #include "framework/routine/Timer.h"
+#include "resources/bundles/ResourceManager.h"
 #include "resources/progress/IProgress.h"
 #include "resources/progress/ValueFollowProgress.h"
 #include "ui/carousel/EnhanceScrollView.h"
@@ -118,6 +119,7 @@ void RegisterLuaComponentsLua(brevin::State& s) {
         .StaticMethod("GetType",
                       [](L l, const std::string& name) { return LuaHelper::GetType(*brevin::State::From(l), name); })
         .StaticMethod("GetPanelManager", &LuaHelper::GetPanelManager)
+        .StaticMethod("GetResManager", &LuaHelper::GetResManager)
         .StaticMethod("GetNetManager", &LuaHelper::GetNetManager)
         .StaticMethod("GetSoundManager", &LuaHelper::GetSoundManager)
         .StaticMethod("GetFPS", &LuaHelper::GetFPS)

@@ -6,6 +6,7 @@
 #include "frame/startup/AppRoot.h"
 #include "frame/util/Util.h"
 #include "framework/routine/Timer.h"
+#include "resources/bundles/ResourceManager.h"
 
 namespace {
 
@@ -33,6 +34,9 @@ brevin::LuaRef LuaHelper::GetType(brevin::State& state, const std::string& class
 
 Manager* LuaHelper::GetPanelManager() {
     return RegisteredManager("PanelManager");
+}
+DravikGame::ResourceManager* LuaHelper::GetResManager() {
+    return &DravikGame::ResourceManager::Instance();
 }
 Manager* LuaHelper::GetNetManager() {
     return RegisteredManager("NetworkManager");

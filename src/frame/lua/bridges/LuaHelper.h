@@ -21,6 +21,7 @@ class State;
 
 namespace DravikGame {
 class Manager;
+class ResourceManager;
 }
 
 class LuaHelper {
@@ -32,6 +33,8 @@ public:
     static brevin::LuaRef GetType(brevin::State& state, const std::string& classname);
 
     static Manager* GetPanelManager();
+    // The bundle resource manager's single instance.
+    static DravikGame::ResourceManager* GetResManager();
     static Manager* GetNetManager();
     static Manager* GetSoundManager();
     // "Fps": nothing registers it, so this is empty.

@@ -73,6 +73,8 @@ TEST_F(LuaHelperTest, EveryGetterGivesTheRegisteredManager) {
         EXPECT_NE(got, nullptr) << g[0];
     }
     EXPECT_EQ(Eval("LuaHelper.GetFPS()"), "nil");
+    EXPECT_EQ(Eval("LuaHelper.GetResManager() ~= nil and LuaHelper.GetResManager() == LuaHelper.GetResManager()"),
+              "true");
 }
 
 TEST_F(LuaHelperTest, GettersOfMissingManagersTimerTypesAndPayloads) {
