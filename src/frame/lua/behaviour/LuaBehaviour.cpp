@@ -54,6 +54,17 @@ void CallHeld(const std::shared_ptr<LuaBehaviour::Held>& held, const A&... args)
     f.Call(args...);
 }
 
+std::shared_ptr<LuaBehaviour::Held> Hold(brevin::LuaFunction f) {
+    return std::make_shared<LuaBehaviour::Held>(LuaBehaviour::Held{std::move(f)});
+}
+
+// A listener that hands the target and the event's arguments to the held function.
+template <class... A>
+void Listen(engine::UIEvent<A...>& event, const std::shared_ptr<LuaBehaviour::Held>& held, engine::GameObject* go) {
+    engine::Ref<engine::GameObject> target(go);
+    event.AddListener([held, target](A... args) { CallHeld(held, target.Get(), args...); });
+}
+
 }  // namespace
 
 std::string LuaBehaviour::KeyOf(const engine::GameObject* go) {
@@ -312,7 +323,7 @@ void LuaBehaviour::PlayClickSound() {
 
 void LuaBehaviour::AddClick(engine::GameObject* go, brevin::LuaFunction f, bool needSound) {
     if (go == nullptr || !Live(f)) return;
-    auto held = std::make_shared<Held>(Held{std::move(f)});
+    auto held = Hold(std::move(f));
     Record(buttons, go, held, "AddClick");
     auto* button = GetOrAdd<engine::Button>(go);
     engine::Ref<engine::GameObject> target(go);
@@ -327,48 +338,29 @@ void LuaBehaviour::AddClick(engine::GameObject* go, brevin::LuaFunction f, bool 
 
 void LuaBehaviour::AddToggle(engine::GameObject* go, brevin::LuaFunction f) {
     if (go == nullptr || !Live(f)) return;
-    auto held = std::make_shared<Held>(Held{std::move(f)});
+    auto held = Hold(std::move(f));
     Record(Toggles, go, held, "AddToggle");
-    engine::Ref<engine::GameObject> target(go);
-    GetOrAdd<engine::Toggle>(go)->onValueChanged().AddListener(
-        [held, target](bool isOn) { CallHeld(held, target.Get(), isOn); });
+    Listen(GetOrAdd<engine::Toggle>(go)->onValueChanged(), held, go);
 }
 
 void LuaBehaviour::AddSlider(engine::GameObject* go, brevin::LuaFunction f) {
-    if (go == nullptr || !Live(f)) return;
-    auto held = std::make_shared<Held>(Held{std::move(f)});
-    engine::Ref<engine::GameObject> target(go);
-    GetOrAdd<engine::Slider>(go)->onValueChanged().AddListener(
-        [held, target](float value) { CallHeld(held, target.Get(), value); });
+    if (go != nullptr && Live(f)) Listen(GetOrAdd<engine::Slider>(go)->onValueChanged(), Hold(std::move(f)), go);
 }
 
 void LuaBehaviour::AddScrollRect(engine::GameObject* go, brevin::LuaFunction f) {
-    if (go == nullptr || !Live(f)) return;
-    auto held = std::make_shared<Held>(Held{std::move(f)});
-    engine::Ref<engine::GameObject> target(go);
-    GetOrAdd<engine::ScrollRect>(go)->onValueChanged().AddListener(
-        [held, target](engine::Vector2 position) { CallHeld(held, target.Get(), position); });
+    if (go != nullptr && Live(f)) Listen(GetOrAdd<engine::ScrollRect>(go)->onValueChanged(), Hold(std::move(f)), go);
 }
 
 void LuaBehaviour::AddLongPress(engine::GameObject* go, brevin::LuaFunction f) {
-    if (go == nullptr || !Live(f)) return;
-    auto held = std::make_shared<Held>(Held{std::move(f)});
-    engine::Ref<engine::GameObject> target(go);
-    GetOrAdd<ButtonLongPress>(go)->onLongPress.AddListener([held, target] { CallHeld(held, target.Get()); });
+    if (go != nullptr && Live(f)) Listen(GetOrAdd<ButtonLongPress>(go)->onLongPress, Hold(std::move(f)), go);
 }
 
 void LuaBehaviour::AddPressDown(engine::GameObject* go, brevin::LuaFunction f) {
-    if (go == nullptr || !Live(f)) return;
-    auto held = std::make_shared<Held>(Held{std::move(f)});
-    engine::Ref<engine::GameObject> target(go);
-    GetOrAdd<ButtonPressDown>(go)->onLongPress.AddListener([held, target] { CallHeld(held, target.Get()); });
+    if (go != nullptr && Live(f)) Listen(GetOrAdd<ButtonPressDown>(go)->onLongPress, Hold(std::move(f)), go);
 }
 
 void LuaBehaviour::AddPressUp(engine::GameObject* go, brevin::LuaFunction f) {
-    if (go == nullptr || !Live(f)) return;
-    auto held = std::make_shared<Held>(Held{std::move(f)});
-    engine::Ref<engine::GameObject> target(go);
-    GetOrAdd<ButtonPressUp>(go)->onLongPress.AddListener([held, target] { CallHeld(held, target.Get()); });
+    if (go != nullptr && Live(f)) Listen(GetOrAdd<ButtonPressUp>(go)->onLongPress, Hold(std::move(f)), go);
 }
 
 // --- Other operations ---------------------------------------------------------
