@@ -530,6 +530,19 @@ void Binder::AddMember(State& state, ClassMeta* meta, MemberSlot where, const ch
     lua_settop(L, top);
 }
 
+void Binder::SetNonPublicCtor(State& state, ClassMeta* meta, Overload overload) {
+    OverloadOwner owner{&overload};
+    Function* f = meta->nonPublicCtor;
+    if (f == nullptr) {
+        f = state.registry().NewFunction(meta->fullName + ".New");
+        f->ctor = true;
+        meta->nonPublicCtor = f;
+    }
+    f->overloads.push_back(overload);
+    owner.Release();
+    meta->members.push_back({"New", MemberKind::Constructor, static_cast<int>(f->overloads.size())});
+}
+
 void Binder::SetMetamethod(State& state, ClassMeta* meta, const char* event, Overload overload) {
     OverloadOwner owner{&overload};
     std::string_view e(event);

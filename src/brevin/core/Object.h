@@ -88,6 +88,9 @@ struct ClassMeta {
     // and own metamethods by event ("__add").
     std::map<detail::MemberKey, detail::Function*> functions;
     std::map<std::string, detail::Function*, std::less<>> metamethods;
+    // A constructor scripts cannot call (not in the class table); the
+    // reflection view's CreateInstance uses it. Null when there is none.
+    detail::Function* nonPublicCtor = nullptr;
     std::vector<MemberInfo> members;
 
     bool DerivesFrom(const ClassMeta* other) const {

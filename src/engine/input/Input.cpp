@@ -70,6 +70,7 @@ void Input::InjectTouchCount(int count) {
 
 void Input::NewFrame() {
     State& s = state();
+    ++s.boundaries;
     s.down.reset();
     s.up.reset();
     // Apply pending changes in order; a second change of a key already changed
@@ -96,7 +97,13 @@ void Input::NewFrame() {
 }
 
 void Input::Reset() {
+    const std::uint64_t boundaries = state().boundaries;
     state() = State{};
+    state().boundaries = boundaries + 1;
+}
+
+std::uint64_t Input::frameSerial() {
+    return state().boundaries;
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include <bitset>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 
 #include "engine/input/KeyCode.h"
@@ -39,6 +40,9 @@ public:
     static void NewFrame();
     // Nothing held, nothing pending (tests).
     static void Reset();
+    // Changes at every frame boundary and reset: code that reads keys once per
+    // frame compares it to know when to read again.
+    static std::uint64_t frameSerial();
 
     static constexpr std::size_t kKeyCount = 512;
 
@@ -53,6 +57,7 @@ private:
         Vector3 position;
         int touches = 0;
         std::deque<Event> pending;
+        std::uint64_t boundaries = 0;
     };
     static State& state();
     static bool Valid(int key) { return key >= 0 && static_cast<std::size_t>(key) < kKeyCount; }

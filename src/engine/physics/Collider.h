@@ -13,14 +13,4 @@ public:
     Vector3 center;
 };
 
-class BoxCollider : public Collider {
-public:
-    Vector3 size{1.0f, 1.0f, 1.0f};
-};
-
-class SphereCollider : public Collider {
-public:
-    float radius = 0.5f;
-};
-
 }  // namespace engine

@@ -17,14 +17,4 @@ public:
     Rigidbody2D* attachedRigidbody() const;
 };
 
-class BoxCollider2D : public Collider2D {
-public:
-    Vector2 size{1.0f, 1.0f};
-};
-
-class CircleCollider2D : public Collider2D {
-public:
-    float radius = 0.5f;
-};
-
 }  // namespace engine

@@ -5,6 +5,13 @@
 #include "frame/startup/AppRoot.h"
 #include "framework/components/FrameworkComponents.h"
 #include "services/ServiceComponents.h"
+#include "frame/lua/behaviour/LuaBehaviour.h"
+#include "frame/lua/forwarders/CollisionHelper.h"
+#include "frame/lua/forwarders/QuelvoHelper.h"
+#include "ui/carousel/EnhanceScrollView.h"
+#include "ui/pointer/ButtonLongPress.h"
+#include "ui/pointer/ButtonPressDown.h"
+#include "ui/pointer/ButtonPressUp.h"
 #include "ui/HeadImagePro.h"
 
 void RegisterHostComponents() {
@@ -15,4 +22,13 @@ void RegisterHostComponents() {
     r.Register<HeadImagePro>("HeadImagePro");
     ForEachAppManager([&r](auto manager) { r.Register<typename decltype(manager)::Type>(manager.name); });
     RegisterServiceComponents();
+    // Lua-facing components and the UI toolkit's parts.
+    r.Register<LuaBehaviour>("LuaBehaviour");
+    r.Register<CollisionHelper>("CollisionHelper");
+    r.Register<QuelvoHelper>("QuelvoHelper");
+    r.Register<EnhanceScrollView>("EnhanceScrollView");
+    r.Register<EnhanceItem>("EnhanceItem");
+    r.Register<ButtonLongPress>("ButtonLongPress");
+    r.Register<ButtonPressDown>("ButtonPressDown");
+    r.Register<ButtonPressUp>("ButtonPressUp");
 }

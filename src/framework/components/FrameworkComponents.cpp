@@ -9,6 +9,9 @@
 #include "framework/components/GoLife.h"
 #include "framework/components/ShowFPS.h"
 #include "framework/events/EventUnitBrusk.h"
+#include "framework/extend/TimeDelay.h"
+#include "framework/ui/EventTriggerListener.h"
+#include "framework/ui/IEventTrigger.h"
 
 namespace Ostrel::Framework {
 
@@ -22,6 +25,9 @@ void RegisterFrameworkComponents() {
     registry.Register<AudioPlayer_Bg>("AudioPlayer_Bg");
     registry.Register<AudioPlayer_Eft>("AudioPlayer_Eft");
     registry.Register<AudioMulti_Player>("AudioMulti_Player");
+    registry.Register<IEventTrigger>("IEventTrigger");
+    registry.Register<EventTriggerListener>("EventTriggerListener");
+    registry.Register<TimeDelay>("TimeDelay");
 }
 
 }  // namespace Ostrel::Framework

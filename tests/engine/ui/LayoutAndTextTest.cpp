@@ -2,7 +2,12 @@
 
 #include "engine/ui/graphics/Font.h"
 #include "engine/ui/graphics/Text.h"
-#include "engine/ui/layout/LayoutGroup.h"
+#include "engine/ui/layout/ContentSizeFitter.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
+#include "engine/ui/layout/HorizontalLayoutGroup.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
+#include "engine/ui/layout/VerticalLayoutGroup.h"
 #include "support/SteppedPlayer.h"
 #include "support/UiTestSupport.h"
 

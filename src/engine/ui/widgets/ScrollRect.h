@@ -6,7 +6,8 @@
 // after a release, slowing by decelerationRate per second. normalizedPosition
 // is (0, 0) at the bottom left and (1, 1) at the top right of the content's
 // travel. In each LateUpdate in which the content moved or a bound changed,
-// onValueChanged receives the normalized position.
+// onValueChanged receives the normalized position (the first LateUpdate after
+// enabling only records where things start).
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
