@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "engine/sdk/LocationService.h"
+#include "engine/sdk/device/LocationService.h"
 
 using engine::sdk::LocationService;
 using engine::sdk::LocationServiceStatus;

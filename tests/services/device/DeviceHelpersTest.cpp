@@ -7,11 +7,11 @@
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
-#include "engine/sdk/RecordingJavaBridge.h"
-#include "engine/sdk/RecordingLocationService.h"
+#include "engine/sdk/device/RecordingJavaBridge.h"
+#include "engine/sdk/device/RecordingLocationService.h"
 #include "frame/util/Util.h"
 #include "frame/util/UtilLua.h"
-#include "services/ServicesTestSupport.h"
+#include "support/ServicesTestSupport.h"
 #include "services/device/AndroidAuxiliary.h"
 #include "services/device/DeviceLua.h"
 #include "services/device/GPSController.h"
@@ -40,7 +40,7 @@ protected:
         java->OnStatic(VibratorUtil::VibratorClass, "Vibrate", nullptr);
     }
     testsupport::SteppedPlayer player;
-    services::testing::ScopedFake<JavaBridge, RecordingJavaBridge> java;
+    testsupport::ScopedFake<JavaBridge, RecordingJavaBridge> java;
 };
 
 TEST_F(JavaHelpersTest, HelpersCallTheLibraryWithExactClassMethodAndArguments) {
@@ -66,7 +66,7 @@ TEST_F(JavaHelpersTest, HelpersCallTheLibraryWithExactClassMethodAndArguments) {
 
 TEST(JavaFailureTest, AFailingJavaCallIsALuaErrorThatEndsOnlyItsRoutine) {
     testsupport::SteppedPlayer player;
-    services::testing::LuaFixture lua(&RegisterUtilAndDevice);
+    testsupport::LuaFixture lua(&RegisterUtilAndDevice);
     // No Java on this device: a clear error, caught by the script.
     auto r = lua.Run("return Try(function() Util.HandheldVibrate(30, 128) end)");
     EXPECT_FALSE(r.at(0).AsBool());
@@ -89,8 +89,21 @@ TEST(JavaFailureTest, AFailingJavaCallIsALuaErrorThatEndsOnlyItsRoutine) {
     EXPECT_EQ(routines.at(2).AsNumber(), 3);
     EXPECT_NE(routines.at(3).AsString().find("no Java bridge"), std::string::npos);
 
+    // The same with the frame-driven routines scripts start: the failing one is
+    // reported and ends, the other keeps stepping on later frames.
+    engine::LogCapture log;
+    lua.Do(R"(
+        ticks, afterFailure = 0, false
+        coroutine.start(function() coroutine.step() Util.HandheldVibrate(1, 1) afterFailure = true end)
+        coroutine.start(function() for i = 1, 4 do ticks = ticks + 1 coroutine.step() end end))");
+    for (int frame = 0; frame < 5; ++frame) lua.state().Update(0.25f, 0.25f);
+    auto after = lua.Run("return ticks, afterFailure");
+    EXPECT_EQ(after.at(0).AsNumber(), 4);
+    EXPECT_FALSE(after.at(1).AsBool());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no Java bridge"));
+
     // A method the library lacks is an error too, naming it.
-    services::testing::ScopedFake<JavaBridge, RecordingJavaBridge> java;
+    testsupport::ScopedFake<JavaBridge, RecordingJavaBridge> java;
     java->SetStatic(JavaBridge::PlayerClass, "currentActivity", java->MakeObject("android.app.Activity"));
     java->AddClass(AndroidAuxiliary::VibratorClass);
     EXPECT_THROW(
@@ -186,7 +199,7 @@ TEST_F(IdleTest, ArmsOnlyOnDevicesOrWhenAskedTo) {
 }
 
 TEST_F(IdleTest, ScriptsSetTheCallbackAndTheLimit) {
-    services::testing::LuaFixture lua(&RegisterDeviceLua);
+    testsupport::LuaFixture lua(&RegisterDeviceLua);
     auto* idle = engine::GameObject::Create("idle")->AddComponent<plugins_3th::LongTimeNoOperation>();
     lua.SetGlobal("idle", idle);
     lua.Do(R"(idle.maxTimeOffset = 5 idle.callback_NoOperation = function() idleFired = (idleFired or 0) + 1 end
@@ -210,7 +223,7 @@ TEST(GPSControllerTest, LocationRoutineOutcomes) {
     };
     for (const auto& c : cases) {
         testsupport::SteppedPlayer player;
-        services::testing::ScopedFake<engine::sdk::LocationService, engine::sdk::RecordingLocationService> gps;
+        testsupport::ScopedFake<engine::sdk::LocationService, engine::sdk::RecordingLocationService> gps;
         gps->enabled = c.enabled;
         gps->afterStart = c.afterStart;
         gps->data = {12.5f, -3.25f, 1700000000.0};

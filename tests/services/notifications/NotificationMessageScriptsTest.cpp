@@ -7,11 +7,11 @@
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
-#include "engine/sdk/RecordingAnalyticsSdk.h"
-#include "engine/sdk/RecordingMessagingSdk.h"
-#include "engine/sdk/RecordingNotificationsSdk.h"
+#include "engine/sdk/analytics/RecordingAnalyticsSdk.h"
+#include "engine/sdk/notifications/RecordingMessagingSdk.h"
+#include "engine/sdk/notifications/RecordingNotificationsSdk.h"
 #include "engine/time/DateTime.h"
-#include "services/ServicesTestSupport.h"
+#include "support/ServicesTestSupport.h"
 #include "services/notifications/NotificationMessageScripts.h"
 #include "services/notifications/NotificationsLua.h"
 #include "support/SteppedPlayer.h"
@@ -45,10 +45,10 @@ protected:
     }
 
     testsupport::SteppedPlayer player;
-    services::testing::ScopedFake<AnalyticsSdk, RecordingAnalyticsSdk> analytics;
-    services::testing::ScopedFake<MessagingSdk, RecordingMessagingSdk> messaging;
-    services::testing::ScopedFake<NotificationsSdk, RecordingNotificationsSdk> notifications;
-    services::testing::LuaFixture lua{&RegisterNotificationsLua};
+    testsupport::ScopedFake<AnalyticsSdk, RecordingAnalyticsSdk> analytics;
+    testsupport::ScopedFake<MessagingSdk, RecordingMessagingSdk> messaging;
+    testsupport::ScopedFake<NotificationsSdk, RecordingNotificationsSdk> notifications;
+    testsupport::LuaFixture lua{&RegisterNotificationsLua};
     NotificationMessageScripts* component = nullptr;
 };
 

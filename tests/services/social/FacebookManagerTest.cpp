@@ -8,9 +8,9 @@
 #include "engine/io/File.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/sdk/RecordingFacebookSdk.h"
-#include "engine/sdk/RecordingJavaBridge.h"
-#include "services/ServicesTestSupport.h"
+#include "engine/sdk/social/RecordingFacebookSdk.h"
+#include "engine/sdk/device/RecordingJavaBridge.h"
+#include "support/ServicesTestSupport.h"
 #include "services/device/AndroidAuxiliary.h"
 #include "services/social/FacebookManager.h"
 #include "services/social/FacebookShareButton.h"
@@ -44,8 +44,8 @@ protected:
     std::string Got() { return lua.Got(); }
 
     testsupport::SteppedPlayer player;
-    services::testing::ScopedFake<FacebookSdk, RecordingFacebookSdk> sdk;
-    services::testing::LuaFixture lua{&RegisterSocialLua};
+    testsupport::ScopedFake<FacebookSdk, RecordingFacebookSdk> sdk;
+    testsupport::LuaFixture lua{&RegisterSocialLua};
     FacebookManager* manager = nullptr;
 };
 
@@ -183,7 +183,7 @@ TEST_F(FacebookManagerTest, ProfilePhotoIsASpriteOfTheWholeTexture) {
 
 TEST(FacebookDeviceTest, WithoutFacebookItInitialisesLoggedOutAndAnswersWithErrors) {
     testsupport::SteppedPlayer player;
-    services::testing::LuaFixture lua(&RegisterSocialLua);
+    testsupport::LuaFixture lua(&RegisterSocialLua);
     auto* m = engine::GameObject::Create("root")->AddComponent<FacebookManager>();
     lua.SetGlobal("fb", m);
     lua.Do(kRecorders);
@@ -206,7 +206,7 @@ protected:
     }
     testsupport::AppFolders folders;
     testsupport::SteppedPlayer player;
-    services::testing::ScopedFake<engine::sdk::JavaBridge, engine::sdk::RecordingJavaBridge> java;
+    testsupport::ScopedFake<engine::sdk::JavaBridge, engine::sdk::RecordingJavaBridge> java;
     FacebookShareButton* button = nullptr;
 };
 
@@ -239,7 +239,7 @@ TEST_F(ShareButtonTest, OnlyAPlainFileNameIsAccepted) {
     EXPECT_EQ(engine::File::ReadAllText(outside).value_or(""), "keep me");
     EXPECT_TRUE(java->calls().empty());
 
-    services::testing::LuaFixture lua(&RegisterSocialLua);
+    testsupport::LuaFixture lua(&RegisterSocialLua);
     lua.SetGlobal("button", button);
     lua.Do("button.OnShareCallback = function(r) shared = r end button:OnFacebookShareNativeCallback('done')");
     EXPECT_EQ(lua.Run("return shared").at(0).AsString(), "done");

@@ -6,9 +6,9 @@
 
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
-#include "engine/sdk/RecordingStoreSdk.h"
+#include "engine/sdk/store/RecordingStoreSdk.h"
 #include "resources/bundles/Global.h"
-#include "services/ServicesTestSupport.h"
+#include "support/ServicesTestSupport.h"
 #include "services/store/IAPManager.h"
 #include "services/store/StoreLua.h"
 #include "support/SteppedPlayer.h"
@@ -55,8 +55,8 @@ protected:
     }
 
     testsupport::SteppedPlayer player;
-    services::testing::ScopedFake<StoreSdk, RecordingStoreSdk> store;
-    services::testing::LuaFixture lua{&RegisterStoreLua};
+    testsupport::ScopedFake<StoreSdk, RecordingStoreSdk> store;
+    testsupport::LuaFixture lua{&RegisterStoreLua};
     IAPManager* manager = nullptr;
 };
 
@@ -162,7 +162,7 @@ TEST_F(IAPManagerTest, ReceiptsAndTransactionIdsAreLoggedOnlyAsTheirLength) {
 
 TEST(IAPManagerDeviceTest, WithoutBillingInitialisationFailsAsUnavailable) {
     testsupport::SteppedPlayer player;
-    services::testing::LuaFixture lua(&RegisterStoreLua);
+    testsupport::LuaFixture lua(&RegisterStoreLua);
     lua.Do(kPayHandle);
     engine::LogCapture log;
     auto* m = engine::GameObject::Create("root")->AddComponent<IAPManager>();
@@ -184,7 +184,7 @@ TEST(IAPManagerDeviceTest, InitialisationFailureReasonsAreLogged) {
         {InitializationFailureReason::AppNotKnown, "Is your App correctly uploaded on the relevant publisher console?"},
     };
     testsupport::SteppedPlayer player;
-    services::testing::ScopedFake<StoreSdk, RecordingStoreSdk> store;
+    testsupport::ScopedFake<StoreSdk, RecordingStoreSdk> store;
     auto* m = engine::GameObject::Create("root")->AddComponent<IAPManager>();
     for (const auto& c : cases) {
         engine::LogCapture log;
