@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/app/GUI.h"
+#include "engine/app/Screen.h"
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
@@ -236,6 +238,45 @@ TEST(GPSControllerTest, LocationRoutineOutcomes) {
         EXPECT_EQ(page->flash_num, 2);
         EXPECT_EQ(page->gps_info, "N:12.5 E:-3.25 Time:1700000000");
     }
+}
+
+TEST(GPSControllerTest, ThePageDrawsTwoLabelsAndTwoButtonsThatStartAndRefresh) {
+    testsupport::SteppedPlayer player;
+    testsupport::ScopedFake<engine::sdk::LocationService, engine::sdk::RecordingLocationService> gps;
+    gps->enabled = false;
+    gps->data = {1.5f, 2.5f, 99.0};
+    engine::Screen::SetResolution(1001, 800);  // half the width is 500 in whole pixels
+    auto* page = engine::GameObject::Create("gps")->AddComponent<GPSController>();
+    engine::GUI::ClearLabels();
+    page->OnGUI();
+    const auto& labels = engine::GUI::labels();
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[0].position, engine::Rect(20, 20, 600, 48));
+    EXPECT_EQ(labels[0].text, "");
+    EXPECT_EQ(labels[1].position, engine::Rect(20, 50, 600, 48));
+    EXPECT_EQ(labels[1].text, "1");
+    EXPECT_EQ(labels[1].style.fontSize, 28);
+    const auto& buttons = engine::GUI::buttons();
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_EQ(buttons[0].text, "GPS定位");
+    EXPECT_EQ(buttons[0].position, engine::Rect(390, 200, 220, 85));
+    EXPECT_EQ(buttons[1].text, "刷新GPS");
+    EXPECT_EQ(buttons[1].position, engine::Rect(390, 500, 220, 85));
+    EXPECT_EQ(buttons[1].style.fontSize, 50);
+
+    // A click on each button in the next pass.
+    engine::GUI::Press("刷新GPS");
+    page->OnGUI();
+    EXPECT_EQ(page->flash_num, 2);
+    EXPECT_EQ(page->gps_info, "N:1.5 E:2.5 Time:99");
+    engine::GUI::Press("GPS定位");
+    page->OnGUI();
+    player.Step();
+    EXPECT_EQ(page->gps_info, "isEnabledByUser value is:False Please turn on the GPS");
+    page->OnGUI();  // no click: nothing more happens
+    EXPECT_EQ(page->flash_num, 2);
+    engine::GUI::ClearLabels();
+    engine::Screen::ResetToDefaults();
 }
 
 TEST(ScriptHolderTest, TheDeviceIdGoesThroughUtil) {
