@@ -11,8 +11,8 @@ namespace {
 
 class ServiceSettingsTest : public ::testing::Test {
 protected:
-    void TearDown() override { ServiceSettings::ResetToDefaults(); }
     testsupport::QuietLog quiet;
+    void TearDown() override { ServiceSettings::ResetToDefaults(); }
 };
 
 TEST_F(ServiceSettingsTest, TextsOfTheServicesSectionAreTakenAndOthersReportedByNameOnly) {

@@ -13,6 +13,7 @@
 #include "services/ads/AdsLua.h"
 #include "services/ads/MaxAdsManager.h"
 #include "services/ads/MoPubCustomMgr.h"
+#include "support/QuietLog.h"
 #include "support/ServicesTestSupport.h"
 #include "support/SteppedPlayer.h"
 
@@ -26,6 +27,7 @@ using plugins_3th::MaxAdsManager;
 
 class MaxAdsManagerTest : public ::testing::Test {
 protected:
+    testsupport::QuietLog quiet;
     MaxAdsManager* Make(bool allIds) {
         auto* m = engine::GameObject::Create("ads")->AddComponent<MaxAdsManager>();
         m->RewardedAdUnitId = "rewarded-unit";
@@ -272,6 +274,7 @@ TEST_F(MaxAdsManagerTest, ScriptsDriveTheManagerAndNoKeyIsLogged) {
 }
 
 TEST(AppLovinAbsTest, ScriptsMakeTheRecordAndReadAndWriteItsSevenTexts) {
+    testsupport::QuietLog quiet;
     testsupport::SteppedPlayer player;
     testsupport::LuaFixture lua(&RegisterUtilLua);
     auto r = lua.Run(R"(
@@ -286,6 +289,7 @@ TEST(AppLovinAbsTest, ScriptsMakeTheRecordAndReadAndWriteItsSevenTexts) {
 }
 
 TEST(MoPubCustomMgrTest, FirstOneTakesTheAndroidLists) {
+    testsupport::QuietLog quiet;
     testsupport::SteppedPlayer player;
     auto* go = engine::GameObject::Create("mopub");
     go->SetActive(false);

@@ -11,6 +11,7 @@
 #include "frame/lua/DictionaryManager.h"
 #include "frame/mvc/AppFacade.h"
 #include "resources/bundles/Global.h"
+#include "support/QuietLog.h"
 #include "support/ServicesTestSupport.h"
 #include "services/analytics/AFEventManager.h"
 #include "services/analytics/AnalyticsLua.h"
@@ -29,6 +30,7 @@ using engine::sdk::RecordingAttributionSdk;
 
 class AnalyticsTest : public ::testing::Test {
 protected:
+    testsupport::QuietLog quiet;
     void SetUp() override {
         manager = engine::GameObject::Create("root")->AddComponent<FireBaseManager>();
         lua.SetGlobal("fb", manager);
@@ -94,6 +96,7 @@ TEST_F(AnalyticsTest, AFailedCheckLogsItsStatusAndLeavesCollectionAlone) {
 }
 
 TEST(AnalyticsDeviceTest, WithoutTheServiceTheCheckReportsItMissing) {
+    testsupport::QuietLog quiet;
     testsupport::SteppedPlayer player;
     auto* m = engine::GameObject::Create("root")->AddComponent<FireBaseManager>();
     m->InitFirebase();
@@ -105,6 +108,7 @@ TEST(AnalyticsDeviceTest, WithoutTheServiceTheCheckReportsItMissing) {
 }
 
 TEST(AFEventManagerTest, EventsCarryTheDictionaryAsItIsNow) {
+    testsupport::QuietLog quiet;
     testsupport::SteppedPlayer player;
     testsupport::ScopedFake<AttributionSdk, RecordingAttributionSdk> attribution;
     auto* root = engine::GameObject::Create("root");

@@ -13,6 +13,7 @@
 #include "engine/sdk/device/RecordingLocationService.h"
 #include "frame/util/Util.h"
 #include "frame/util/UtilLua.h"
+#include "support/QuietLog.h"
 #include "support/ServicesTestSupport.h"
 #include "services/device/AndroidAuxiliary.h"
 #include "services/device/DeviceLua.h"
@@ -35,6 +36,7 @@ void RegisterUtilAndDevice(brevin::State& s) {
 
 class JavaHelpersTest : public ::testing::Test {
 protected:
+    testsupport::QuietLog quiet;
     void SetUp() override {
         java->SetStatic(JavaBridge::PlayerClass, "currentActivity", java->MakeObject("android.app.Activity"));
         java->OnStatic(AndroidAuxiliary::ShareClass, "JieTuShare", nullptr);
@@ -67,6 +69,7 @@ TEST_F(JavaHelpersTest, HelpersCallTheLibraryWithExactClassMethodAndArguments) {
 }
 
 TEST(JavaFailureTest, AFailingJavaCallIsALuaErrorThatEndsOnlyItsRoutine) {
+    testsupport::QuietLog quiet;
     testsupport::SteppedPlayer player;
     testsupport::LuaFixture lua(&RegisterUtilAndDevice);
     // No Java on this device: a clear error, caught by the script.
@@ -122,6 +125,7 @@ TEST(JavaFailureTest, AFailingJavaCallIsALuaErrorThatEndsOnlyItsRoutine) {
 
 class IdleTest : public ::testing::Test {
 protected:
+    testsupport::QuietLog quiet;
     void TearDown() override {
         engine::Application::ResetToDefaults();
         engine::Input::Reset();
@@ -211,6 +215,7 @@ TEST_F(IdleTest, ScriptsSetTheCallbackAndTheLimit) {
 }
 
 TEST(GPSControllerTest, LocationRoutineOutcomes) {
+    testsupport::QuietLog quiet;
     using engine::sdk::LocationServiceStatus;
     const struct {
         bool enabled;
@@ -241,6 +246,7 @@ TEST(GPSControllerTest, LocationRoutineOutcomes) {
 }
 
 TEST(GPSControllerTest, ThePageDrawsTwoLabelsAndTwoButtonsThatStartAndRefresh) {
+    testsupport::QuietLog quiet;
     testsupport::SteppedPlayer player;
     testsupport::ScopedFake<engine::sdk::LocationService, engine::sdk::RecordingLocationService> gps;
     gps->enabled = false;
@@ -280,6 +286,7 @@ TEST(GPSControllerTest, ThePageDrawsTwoLabelsAndTwoButtonsThatStartAndRefresh) {
 }
 
 TEST(ScriptHolderTest, TheDeviceIdGoesThroughUtil) {
+    testsupport::QuietLog quiet;
     testsupport::SteppedPlayer player;
     const std::string before = Util::UUID();
     auto* holder = engine::GameObject::Create("holder")->AddComponent<ScriptHolder>();

@@ -11,6 +11,7 @@
 #include "engine/sdk/notifications/RecordingMessagingSdk.h"
 #include "engine/sdk/notifications/RecordingNotificationsSdk.h"
 #include "engine/time/DateTime.h"
+#include "support/QuietLog.h"
 #include "support/ServicesTestSupport.h"
 #include "services/notifications/NotificationMessageScripts.h"
 #include "services/notifications/NotificationsLua.h"
@@ -30,6 +31,7 @@ using engine::sdk::RecordingNotificationsSdk;
 
 class NotificationTest : public ::testing::Test {
 protected:
+    testsupport::QuietLog quiet;
     void SetUp() override {
         // 2026-05-10 10:30:15 local (local time is UTC here).
         const auto now = DateTime(2026, 5, 10, 10, 30, 15, 0, engine::DateTimeKind::Utc).Ticks();

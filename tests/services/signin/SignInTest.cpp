@@ -10,6 +10,7 @@
 #include "engine/sdk/signin/RecordingGameServicesSdk.h"
 #include "resources/bundles/Global.h"
 #include "services/ServiceSettings.h"
+#include "support/QuietLog.h"
 #include "support/ServicesTestSupport.h"
 #include "services/signin/GameCenterManager.h"
 #include "services/signin/GooglePlayManger.h"
@@ -30,6 +31,7 @@ constexpr const char* kWebClientId = "1234567890123-abcdefghijklmnopqrstuvwxyz01
 
 class SignInTest : public ::testing::Test {
 protected:
+    testsupport::QuietLog quiet;
     void SetUp() override {
         ServiceSettings::WebClientId = kWebClientId;
     }
@@ -153,6 +155,7 @@ TEST_F(SignInTest, SignInWithAppleAnswersThatThisBuildHasNone) {
 }
 
 TEST(SignInDeviceTest, NobodyIsSignedInOnAPlainDevice) {
+    testsupport::QuietLog quiet;
     testsupport::SteppedPlayer player;
     testsupport::LuaFixture lua(&RegisterSignInLua);
     auto* gp = engine::GameObject::Create("root")->AddComponent<GooglePlayManger>();

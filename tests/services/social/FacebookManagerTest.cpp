@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/sdk/social/RecordingFacebookSdk.h"
 #include "engine/sdk/device/RecordingJavaBridge.h"
+#include "support/QuietLog.h"
 #include "support/ServicesTestSupport.h"
 #include "services/device/AndroidAuxiliary.h"
 #include "services/social/FacebookManager.h"
@@ -36,6 +37,7 @@ constexpr const char* kRecorders = R"lua(
 
 class FacebookManagerTest : public ::testing::Test {
 protected:
+    testsupport::QuietLog quiet;
     void SetUp() override {
         manager = engine::GameObject::Create("root")->AddComponent<FacebookManager>();
         lua.SetGlobal("fb", manager);
@@ -182,6 +184,7 @@ TEST_F(FacebookManagerTest, ProfilePhotoIsASpriteOfTheWholeTexture) {
 }
 
 TEST(FacebookDeviceTest, WithoutFacebookItInitialisesLoggedOutAndAnswersWithErrors) {
+    testsupport::QuietLog quiet;
     testsupport::SteppedPlayer player;
     testsupport::LuaFixture lua(&RegisterSocialLua);
     auto* m = engine::GameObject::Create("root")->AddComponent<FacebookManager>();
@@ -198,6 +201,7 @@ TEST(FacebookDeviceTest, WithoutFacebookItInitialisesLoggedOutAndAnswersWithErro
 
 class ShareButtonTest : public ::testing::Test {
 protected:
+    testsupport::QuietLog quiet;
     void SetUp() override {
         java->SetStatic(engine::sdk::JavaBridge::PlayerClass, "currentActivity",
                         java->MakeObject("android.app.Activity"));

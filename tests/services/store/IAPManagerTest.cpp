@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/sdk/store/RecordingStoreSdk.h"
 #include "resources/bundles/Global.h"
+#include "support/QuietLog.h"
 #include "support/ServicesTestSupport.h"
 #include "services/store/IAPManager.h"
 #include "services/store/StoreLua.h"
@@ -41,6 +42,7 @@ constexpr const char* kPayHandle = R"lua(
 
 class IAPManagerTest : public ::testing::Test {
 protected:
+    testsupport::QuietLog quiet;
     void SetUp() override {
         lua.Do(kPayHandle);
         manager = engine::GameObject::Create("root")->AddComponent<IAPManager>();
@@ -161,6 +163,7 @@ TEST_F(IAPManagerTest, ReceiptsAndTransactionIdsAreLoggedOnlyAsTheirLength) {
 }
 
 TEST(IAPManagerDeviceTest, WithoutBillingInitialisationFailsAsUnavailable) {
+    testsupport::QuietLog quiet;
     testsupport::SteppedPlayer player;
     testsupport::LuaFixture lua(&RegisterStoreLua);
     lua.Do(kPayHandle);
@@ -175,6 +178,7 @@ TEST(IAPManagerDeviceTest, WithoutBillingInitialisationFailsAsUnavailable) {
 }
 
 TEST(IAPManagerDeviceTest, InitialisationFailureReasonsAreLogged) {
+    testsupport::QuietLog quiet;
     const struct {
         InitializationFailureReason reason;
         const char* line;
