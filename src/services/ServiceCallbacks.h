@@ -4,51 +4,39 @@
 // inside is logged with what was being reported and ends only that call, so a
 // failing script callback cannot stop the bridge or the SDK's event delivery.
 
-#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
-
 #include <vector>
 
 #include "brevin/core/LuaFunction.h"
-#include "engine/core/Debug.h"
 #include "brevin/core/State.h"
+#include "engine/core/Guard.h"
 #include "frame/util/Util.h"
 
 namespace services {
 
-inline void ReportCallbackError(std::string_view what, const std::exception& e) {
-    engine::Debug::LogException(std::string(what) + " failed: " + e.what());
+// "<what> failed" as the context of the one guard, built only when the call threw.
+inline auto Failed(std::string_view what) {
+    return [what] { return std::string(what) + " failed"; };
 }
 
 template <class... P, class... A>
 void CallAction(const std::function<void(P...)>& action, std::string_view what, A&&... args) {
     if (!action) return;
-    try {
-        action(std::forward<A>(args)...);
-    } catch (const std::exception& e) {
-        ReportCallbackError(what, e);
-    }
+    engine::RunGuarded([&] { action(std::forward<A>(args)...); }, Failed(what));
 }
 
 template <class... A>
 void CallLua(const brevin::LuaFunction& callback, std::string_view what, const A&... args) {
     if (!callback.IsValid()) return;
-    try {
-        callback.Call(args...);
-    } catch (const std::exception& e) {
-        ReportCallbackError(what, e);
-    }
+    engine::RunGuarded([&] { callback.Call(args...); }, Failed(what));
 }
 
 // Module + "." + func through Util.CallMethod; a Lua error is logged.
 inline void CallModule(std::string_view module, std::string_view func, const std::vector<brevin::Value>& args) {
-    try {
-        Util::CallMethod(module, func, args);
-    } catch (const std::exception& e) {
-        ReportCallbackError(std::string(module) + "." + std::string(func), e);
-    }
+    engine::RunGuarded([&] { Util::CallMethod(module, func, args); },
+                       [&] { return std::string(module) + "." + std::string(func) + " failed"; });
 }
 
 // A native value as a Lua value of the app's state (nil without a state).

@@ -1,6 +1,6 @@
 #include "engine/app/Application.h"
 
-#include "engine/sdk/UrlOpener.h"
+#include "engine/sdk/device/UrlOpener.h"
 
 namespace engine {
 

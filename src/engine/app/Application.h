@@ -110,7 +110,7 @@ public:
     static int targetFrameRate();
     static void SetTargetFrameRate(int rate);
 
-    // Opening an address goes to the URL opener port (engine/sdk/UrlOpener.h);
+    // Opening an address goes to the URL opener port (engine/sdk/device/UrlOpener.h);
     // the addresses asked for are also kept here.
     static void OpenURL(std::string_view url);
     static const std::vector<std::string>& OpenedURLs();

@@ -1,6 +1,8 @@
 #pragma once
-// Immediate-mode GUI calls. Headless: nothing is drawn; the labels given since
-// the last ClearLabels are kept, so a GUI step can be checked. Main thread only.
+// Immediate-mode GUI calls. Headless: nothing is drawn; the labels and buttons
+// given since the last ClearLabels are kept, so a GUI step can be checked, and
+// a click is a Press of the button's text, taken by the next Button call with
+// that text. Main thread only.
 
 #include <string>
 #include <vector>
@@ -16,12 +18,24 @@ struct GUILabel {
     GUIStyle style;
 };
 
+struct GUIButton {
+    Rect position;
+    std::string text;
+    GUIStyle style;
+};
+
 class GUI {
 public:
     static void Label(const Rect& position, const std::string& text, const GUIStyle& style);
+    // True when the button was clicked since the last pass.
+    static bool Button(const Rect& position, const std::string& text, const GUIStyle& style);
 
     static const std::vector<GUILabel>& labels();
+    static const std::vector<GUIButton>& buttons();
+    // Clears the kept labels and buttons.
     static void ClearLabels();
+    // A click on the button with this text, taken by its next Button call.
+    static void Press(const std::string& text);
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Guard.h"
 
 namespace engine {
 
@@ -27,13 +28,7 @@ void AsyncPump::Pump() {
     pending_.clear();
     for (auto& step : running) {
         bool done = true;
-        try {
-            done = step();
-        } catch (const std::exception& e) {
-            Debug::LogException(std::string("Asynchronous operation failed: ") + e.what());
-        } catch (...) {
-            Debug::LogException("Asynchronous operation failed: unknown exception");
-        }
+        RunGuarded([&] { done = step(); }, "Asynchronous operation failed");
         if (!done) keep.push_back(std::move(step));
     }
     // Steps added by a finished step's callbacks wait in added_ for the next pump.

@@ -11,7 +11,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/scene/Scene.h"
-#include "engine/sdk/MainThread.h"
+#include "engine/sdk/core/MainThread.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 

@@ -2,10 +2,9 @@
 // Hands one contact notice to every active and enabled handler on an object,
 // each call in its own guard (an exception is reported and ends that call).
 
-#include <exception>
 #include <string>
 
-#include "engine/core/Debug.h"
+#include "engine/core/Guard.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 
@@ -19,13 +18,7 @@ void DeliverToHandlers(GameObject* go, const char* what, F&& call) {
         H* h = dynamic_cast<H*>(c);
         if (h == nullptr) continue;
         if (auto* b = dynamic_cast<Behaviour*>(c); b != nullptr && !b->isActiveAndEnabled()) continue;
-        try {
-            call(*h);
-        } catch (const std::exception& e) {
-            Debug::LogException(c->TypeName() + "." + what + ": " + e.what());
-        } catch (...) {
-            Debug::LogException(c->TypeName() + "." + what + ": unknown exception");
-        }
+        RunGuarded([&] { call(*h); }, [&] { return c->TypeName() + "." + what; });
     }
 }
 

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Guard.h"
 
 namespace engine {
 
@@ -34,13 +35,7 @@ struct SystemTimer::State {
 
     void RunTick(const std::function<void()>& h) {
         std::lock_guard tick(tickMutex);
-        try {
-            if (h) h();
-        } catch (const std::exception& e) {
-            Debug::LogException(std::string("SystemTimer tick: ") + e.what());
-        } catch (...) {
-            Debug::LogException("SystemTimer tick: unknown exception");
-        }
+        if (h) RunGuarded(h, "SystemTimer tick");
     }
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Guard.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -67,15 +68,7 @@ float Tween::EasedAt(float position, int loop) const {
 
 void Tween::Guarded(const std::function<void()>& fn) {
     if (!fn) return;
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Debug::LogException(std::string("Tween callback: ") + e.what());
-        killed_ = true;
-    } catch (...) {
-        Debug::LogException("Tween callback: unknown exception");
-        killed_ = true;
-    }
+    if (!RunGuarded(fn, "Tween callback")) killed_ = true;
 }
 
 void Tween::Goto(float time, bool fireCallbacks) {

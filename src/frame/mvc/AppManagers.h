@@ -19,12 +19,12 @@
 #include "frame/startup/GameManager.h"
 #include "resources/hotupdate/helpers/DownProject.h"
 #include "services/analytics/AFEventManager.h"
-#include "services/social/FacebookManager.h"
 #include "services/analytics/FireBaseManager.h"
+#include "services/notifications/NotificationMessageScripts.h"
 #include "services/signin/GameCenterManager.h"
 #include "services/signin/GooglePlayManger.h"
+#include "services/social/FacebookManager.h"
 #include "services/store/IAPManager.h"
-#include "services/notifications/NotificationMessageScripts.h"
 #include "ui/SpriteManager.h"
 
 namespace DravikGame {

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Guard.h"
 #include "resources/loaders/LoaderAssetBundle.h"
 #include "resources/loaders/LoaderVellWebRequestGet.h"
 #include "resources/loaders/LoaderVellWebRequestPost.h"
@@ -15,13 +16,7 @@ namespace {
 
 template <class F>
 void Guarded(const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        engine::Debug::LogException(std::string(what) + " failed: " + e.what());
-    } catch (...) {
-        engine::Debug::LogException(std::string(what) + " failed: unknown exception");
-    }
+    engine::RunGuarded(f, [what] { return std::string(what) + " failed"; });
 }
 
 }  // namespace

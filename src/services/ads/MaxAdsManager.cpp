@@ -5,7 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/scene/Ref.h"
-#include "engine/sdk/AndroidJavaObject.h"
+#include "engine/sdk/device/AndroidJavaObject.h"
 #include "services/ServiceCallbacks.h"
 #include "services/ServiceSettings.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The bridge to the ad-mediation SDK (engine/sdk/AdsSdk.h). A component placed
+// The bridge to the ad-mediation SDK (engine/sdk/ads/AdsSdk.h). A component placed
 // in a scene or added by the scripts; the last one that woke is Instance. Init
 // starts the SDK; once it is ready each kind with an ad-unit id is set up and
 // loaded (the rewarded ad always), and reloaded after every show and failure.
@@ -16,7 +16,7 @@
 
 #include "brevin/core/LuaFunction.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/sdk/AdsSdk.h"
+#include "engine/sdk/ads/AdsSdk.h"
 
 namespace plugins_3th {
 

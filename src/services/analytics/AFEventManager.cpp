@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/sdk/AttributionSdk.h"
+#include "engine/sdk/analytics/AttributionSdk.h"
 #include "frame/lua/DictionaryManager.h"
 #include "frame/mvc/AppFacade.h"
 

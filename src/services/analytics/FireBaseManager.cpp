@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Ref.h"
-#include "engine/sdk/MainThread.h"
+#include "engine/sdk/core/MainThread.h"
 #include "frame/util/Util.h"
 
 namespace DravikGame {

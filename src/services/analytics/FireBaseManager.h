@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "engine/sdk/AnalyticsSdk.h"
+#include "engine/sdk/analytics/AnalyticsSdk.h"
 #include "frame/mvc/Manager.h"
 
 namespace DravikGame {

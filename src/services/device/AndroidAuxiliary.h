@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "engine/sdk/AndroidJavaObject.h"
+#include "engine/sdk/device/AndroidJavaObject.h"
 
 class AndroidAuxiliary {
 public:

@@ -2,7 +2,9 @@
 
 #include <sstream>
 
-#include "engine/sdk/LocationService.h"
+#include "engine/app/GUI.h"
+#include "engine/app/Screen.h"
+#include "engine/sdk/device/LocationService.h"
 
 using engine::sdk::LocationService;
 using engine::sdk::LocationServiceStatus;
@@ -17,6 +19,18 @@ std::string GPSController::LocationText() {
     text.precision(15);
     text << "N:" << data.latitude << " E:" << data.longitude << " Time:" << data.timestamp;
     return text.str();
+}
+
+void GPSController::OnGUI() {
+    engine::GUIStyle label;
+    label.fontSize = 28;
+    engine::GUI::Label(engine::Rect(20, 20, 600, 48), gps_info, label);
+    engine::GUI::Label(engine::Rect(20, 50, 600, 48), std::to_string(flash_num), label);
+    engine::GUIStyle button;
+    button.fontSize = 50;
+    const float left = static_cast<float>(engine::Screen::width() / 2 - 110);
+    if (engine::GUI::Button(engine::Rect(left, 200, 220, 85), "GPS定位", button)) StartGPS();
+    if (engine::GUI::Button(engine::Rect(left, 500, 220, 85), "刷新GPS", button)) RefreshGPS();
 }
 
 void GPSController::StartGPS() {

@@ -1,8 +1,8 @@
 #pragma once
-// Test page of the location service: the location routine fills gps_info; the
-// refresh action shows the last location and counts refreshes. Main thread.
-// The page's immediate-mode drawing (two labels and the two buttons that call
-// StartGPS and RefreshGPS) waits for an immediate-mode GUI in the engine.
+// Test page of the location service, drawn with the immediate-mode GUI in each
+// GUI pass: two labels (gps_info, flash_num) and two buttons, "GPS定位" starting
+// the location routine and "刷新GPS" showing the last location and counting
+// refreshes. Main thread.
 
 #include <string>
 
@@ -15,6 +15,9 @@ public:
 
     std::string gps_info;
     int flash_num = 1;
+
+    // One GUI pass of the page.
+    void OnGUI();
 
     // The "GPS定位" button: starts the location routine.
     void StartGPS();

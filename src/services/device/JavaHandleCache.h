@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/sdk/JavaBridge.h"
+#include "engine/sdk/device/JavaBridge.h"
 
 template <class Handle>
 class JavaHandleCache {

@@ -11,9 +11,3 @@ class ScriptHolder : public engine::Behaviour {
 public:
     void GetUUID(const std::string& uuid);
 };
-
-// An empty holder.
-class UUIDToolExtern {
-public:
-    UUIDToolExtern() = default;
-};

@@ -4,9 +4,9 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
-#include "engine/sdk/AnalyticsSdk.h"
-#include "engine/sdk/MessagingSdk.h"
-#include "engine/sdk/NotificationsSdk.h"
+#include "engine/sdk/analytics/AnalyticsSdk.h"
+#include "engine/sdk/notifications/MessagingSdk.h"
+#include "engine/sdk/notifications/NotificationsSdk.h"
 #include "services/ServiceCallbacks.h"
 
 namespace DravikGame {

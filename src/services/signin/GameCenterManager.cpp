@@ -1,7 +1,7 @@
 #include "services/signin/GameCenterManager.h"
 
 #include "engine/scene/Ref.h"
-#include "engine/sdk/GameServicesSdk.h"
+#include "engine/sdk/signin/GameServicesSdk.h"
 #include "services/ServiceCallbacks.h"
 #include "services/TextureSprite.h"
 

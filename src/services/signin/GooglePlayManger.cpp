@@ -1,7 +1,7 @@
 #include "services/signin/GooglePlayManger.h"
 
 #include "engine/scene/Ref.h"
-#include "engine/sdk/GameServicesSdk.h"
+#include "engine/sdk/signin/GameServicesSdk.h"
 #include "engine/web/WebRequest.h"
 #include "frame/util/Util.h"
 #include "services/ServiceCallbacks.h"

@@ -41,12 +41,4 @@ private:
     engine::Routine LoadAvatar();
 };
 
-// Settings record of the game-services plugin; nothing reads it.
-struct GooglePlayGameConfig {
-    std::string mConfigData;
-    std::string mWebClientId;
-    std::string mConstantDirectory = "Assets";
-    std::string mClassName = "GPGSIds";
-};
-
 }  // namespace DravikGame

@@ -7,7 +7,7 @@
 #include "brevin/core/LuaFunction.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "engine/sdk/SignInWithApple.h"
+#include "engine/sdk/signin/SignInWithApple.h"
 
 class SignInWithAppleManger : public engine::Behaviour {
 public:

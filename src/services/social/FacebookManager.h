@@ -2,7 +2,7 @@
 // The Facebook bridge (registered by the facade as "FacebookManager"): sign-in
 // and sign-out, token refresh, app links, app requests, app events, link
 // sharing, Graph requests, canvas payments and the profile photo, over the
-// Facebook SDK port (engine/sdk/FacebookSdk.h). Every result goes to the Lua
+// Facebook SDK port (engine/sdk/social/FacebookSdk.h). Every result goes to the Lua
 // function stored in one of the callback fields, called only while it is a
 // valid function. Main thread.
 
@@ -11,7 +11,7 @@
 
 #include "brevin/core/LuaFunction.h"
 #include "engine/graphics/Sprite.h"
-#include "engine/sdk/FacebookSdk.h"
+#include "engine/sdk/social/FacebookSdk.h"
 #include "frame/mvc/Manager.h"
 
 namespace DravikGame {

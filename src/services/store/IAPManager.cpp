@@ -1,11 +1,10 @@
 #include "services/store/IAPManager.h"
 
-#include <exception>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Guard.h"
 #include "engine/scene/Ref.h"
 #include "frame/util/Util.h"
 #include "services/ServiceCallbacks.h"
@@ -120,13 +119,12 @@ void IAPManager::PurchaseButtonClick(const std::string& productID, const std::st
         return;
     }
     m_PurchaseInProgress = true;
-    try {
-        StoreSdk::Current()->InitiatePurchase(productID, Payload(accountid, orderNo));
-    } catch (const std::exception& e) {
-        // The purchase did not start, so no completion or failure will clear the mark.
-        m_PurchaseInProgress = false;
-        engine::Debug::Log(e.what());
-    }
+    // An error while starting is written as its message alone. The purchase did
+    // not start, so no completion or failure would clear the mark: clear it here.
+    const bool started = engine::RunGuarded(
+        [&] { StoreSdk::Current()->InitiatePurchase(productID, Payload(accountid, orderNo)); }, "",
+        engine::LogLevel::Info);
+    if (!started) m_PurchaseInProgress = false;
 }
 
 void IAPManager::LuaConfirmPendingPurchase(const std::string& productID) {

@@ -1,7 +1,7 @@
 #pragma once
 // Store purchases (registered by the facade as "IAPManager"). On waking it
 // configures the products and initialises the purchase package
-// (engine/sdk/StoreSdk.h) with itself as the listener. A purchase goes out
+// (engine/sdk/store/StoreSdk.h) with itself as the listener. A purchase goes out
 // with the JSON payload {"accountId": order number, "developerPayload":
 // account id}; a completed purchase is handed to the scripts
 // ("GamePayHandle.PaymentVerificationImp") and stays pending at the store until
@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/sdk/StoreSdk.h"
+#include "engine/sdk/store/StoreSdk.h"
 #include "frame/mvc/Manager.h"
 
 namespace DravikGame {

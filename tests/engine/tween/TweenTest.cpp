@@ -11,6 +11,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/graphics/Image.h"
+#include "support/QuietLog.h"
 #include "support/SteppedPlayer.h"
 
 namespace {
@@ -198,9 +199,10 @@ TEST(Tween, AFailingCallbackIsReportedAndEndsOnlyItsTween) {
     });
     Tweens::LocalMove(b->transform(), Vector3(4, 0, 0), 1.0f)->SetEase(Ease::Linear);
     engine::LogCapture capture;
-    engine::Debug::SetEcho(false);
-    player.StepFrames(2, 0.25);
-    engine::Debug::SetEcho(true);
+    {
+        testsupport::QuietLog quiet;
+        player.StepFrames(2, 0.25);
+    }
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Exception, "bad update"));
     EXPECT_FLOAT_EQ(X(a), 1.0f);
     EXPECT_FLOAT_EQ(X(b), 2.0f);

@@ -13,6 +13,7 @@
 #include "frame/net/ByteBuffer.h"
 #include "frame/net/NetworkManager.h"
 #include "frame/settings/AppConst.h"
+#include "support/QuietLog.h"
 #include "support/SteppedPlayer.h"
 #include "support/TcpTestServer.h"
 #include "support/WaitUntil.h"
@@ -31,7 +32,7 @@ std::size_t ResidentBytes() {
 }
 
 TEST(NetworkFlood, MemoryStaysWithinTheQueueBound) {
-    engine::Debug::SetEcho(false);
+    testsupport::QuietLog quiet;
     NetworkManager::ClearEvents();
     AppConst::ResetToDefaults();
     testsupport::SteppedPlayer player;
@@ -85,7 +86,6 @@ TEST(NetworkFlood, MemoryStaysWithinTheQueueBound) {
     // A queued event costs a few hundred bytes; the whole bound fits in a few megabytes.
     EXPECT_LT(grown, 64u << 20) << "resident memory grew by " << grown << " bytes";
     NetworkManager::ClearEvents();
-    engine::Debug::SetEcho(true);
 }
 
 }  // namespace

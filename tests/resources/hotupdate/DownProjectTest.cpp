@@ -13,13 +13,13 @@
 #include "engine/io/Directory.h"
 #include "engine/io/File.h"
 #include "engine/scene/GameObject.h"
-#include "engine/sdk/RecordingJavaBridge.h"
+#include "engine/sdk/device/RecordingJavaBridge.h"
 #include "engine/ui/graphics/Text.h"
 #include "frame/settings/AppConst.h"
 #include "frame/util/Util.h"
 #include "resources/bundles/Global.h"
 #include "resources/hotupdate/helpers/DownProject.h"
-#include "services/ServicesTestSupport.h"
+#include "support/ServicesTestSupport.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/QuietLog.h"
 #include "support/SteppedPlayer.h"
@@ -148,7 +148,7 @@ protected:
     engine::LogCapture log;
     testsupport::AppFolders folders;
     testsupport::SteppedPlayer player;
-    services::testing::ScopedFake<JavaBridge, RecordingJavaBridge> java;
+    testsupport::ScopedFake<JavaBridge, RecordingJavaBridge> java;
     testsupport::LoopbackHttpServer server;
     engine::GameObject* tips = nullptr;
     engine::Text* text = nullptr;

@@ -5,14 +5,16 @@
 
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
-#include "engine/sdk/AdsSdk.h"
-#include "engine/sdk/RecordingAdsSdk.h"
-#include "engine/sdk/RecordingJavaBridge.h"
+#include "frame/util/UtilLua.h"
+#include "engine/sdk/ads/AdsSdk.h"
+#include "engine/sdk/ads/RecordingAdsSdk.h"
+#include "engine/sdk/device/RecordingJavaBridge.h"
 #include "services/ServiceSettings.h"
 #include "services/ads/AdsLua.h"
 #include "services/ads/MaxAdsManager.h"
 #include "services/ads/MoPubCustomMgr.h"
-#include "services/ServicesTestSupport.h"
+#include "support/QuietLog.h"
+#include "support/ServicesTestSupport.h"
 #include "support/SteppedPlayer.h"
 
 namespace {
@@ -25,6 +27,7 @@ using plugins_3th::MaxAdsManager;
 
 class MaxAdsManagerTest : public ::testing::Test {
 protected:
+    testsupport::QuietLog quiet;
     MaxAdsManager* Make(bool allIds) {
         auto* m = engine::GameObject::Create("ads")->AddComponent<MaxAdsManager>();
         m->RewardedAdUnitId = "rewarded-unit";
@@ -44,7 +47,7 @@ protected:
     std::size_t Loads() const { return sdk->Count("Load"); }
 
     testsupport::SteppedPlayer player;
-    services::testing::ScopedFake<AdsSdk, RecordingAdsSdk> sdk;
+    testsupport::ScopedFake<AdsSdk, RecordingAdsSdk> sdk;
 };
 
 TEST_F(MaxAdsManagerTest, LoadFailuresBackOffOnTheGameClock) {
@@ -186,11 +189,39 @@ TEST_F(MaxAdsManagerTest, LoadedRewardedAdIsReportedAndRevenueQueriesTheConfigur
     EXPECT_FALSE(m->isBannerShowing);
 }
 
+TEST_F(MaxAdsManagerTest, BannerAndMRecEventsOnlyLog) {
+    auto* m = Make(true);
+    m->MRecAdUnitId = "mrec-unit";
+    m->InitializeMRecAds();
+    EXPECT_EQ(sdk->Texts().back(), "CreateMRec(mrec-unit, BottomCenter)");
+    const struct {
+        AdKind kind;
+        const char* unit;
+        const char* name;
+    } views[] = {{AdKind::Banner, "banner-unit", "Banner"}, {AdKind::MRec, "mrec-unit", "MRec"}};
+    for (const auto& v : views) {
+        engine::LogCapture log;
+        const auto loads = Loads();
+        const auto queries = sdk->Count("GetSdkConfiguration");
+        sdk->Fire(v.kind, AdEvent::Loaded, v.unit);
+        sdk->Fire(v.kind, AdEvent::LoadFailed, v.unit, 5);
+        sdk->Fire(v.kind, AdEvent::Clicked, v.unit);
+        sdk->Fire(v.kind, AdEvent::RevenuePaid, v.unit);
+        Wait(3);
+        const std::string name = v.name;
+        for (const std::string& line : {name + " ad loaded", name + " ad failed to load with error code: 5",
+                                       name + " ad clicked", name + " ad revenue paid"})
+            EXPECT_TRUE(log.Contains(line)) << line;
+        EXPECT_EQ(Loads(), loads) << name << " is not reloaded";
+        EXPECT_EQ(sdk->Count("GetSdkConfiguration"), queries + 1) << name;
+    }
+}
+
 TEST_F(MaxAdsManagerTest, PackageNameComesThroughTheJavaBridge) {
     auto* m = Make(false);
     EXPECT_EQ(m->GetPackageName(), "null");  // no Java on this device
 
-    services::testing::ScopedFake<engine::sdk::JavaBridge, engine::sdk::RecordingJavaBridge> java;
+    testsupport::ScopedFake<engine::sdk::JavaBridge, engine::sdk::RecordingJavaBridge> java;
     auto activity = java->MakeObject("android.app.Activity");
     java->SetStatic(engine::sdk::JavaBridge::PlayerClass, "currentActivity", activity);
     java->OnCall("android.app.Activity", "getPackageName",
@@ -212,7 +243,7 @@ TEST_F(MaxAdsManagerTest, ScriptsDriveTheManagerAndNoKeyIsLogged) {
     auto* m = engine::GameObject::Create("ads")->AddComponent<MaxAdsManager>();
     ServiceSettings::ResetToDefaults();
     EXPECT_EQ(m->MaxSdkKey, "K3y-secret_value");
-    services::testing::LuaFixture lua(&RegisterAdsLua);
+    testsupport::LuaFixture lua(&RegisterAdsLua);
     auto r = lua.Run(R"(
         local m = plugins_3th.MaxAdsManager.Instance
         m.RewardedAdUnitId = "unit-from-lua"
@@ -242,7 +273,23 @@ TEST_F(MaxAdsManagerTest, ScriptsDriveTheManagerAndNoKeyIsLogged) {
     (void)m;
 }
 
+TEST(AppLovinAbsTest, ScriptsMakeTheRecordAndReadAndWriteItsSevenTexts) {
+    testsupport::QuietLog quiet;
+    testsupport::SteppedPlayer player;
+    testsupport::LuaFixture lua(&RegisterUtilLua);
+    auto r = lua.Run(R"(
+        local names = {"MaxSdkKey", "RewardedAdUnitId", "GoogleAdMob_AppID_Android", "GoogleAdMob_AppID_IOS",
+                       "InterstitialAdUnitId", "RewardedInterstitialAdUnitId", "BannerAdUnitId"}
+        local record = DravikGame.AppLovin_abs.New()
+        for i, name in ipairs(names) do record[name] = "v" .. i end
+        local got = {}
+        for _, name in ipairs(names) do got[#got + 1] = record[name] end
+        return table.concat(got, ","))");
+    EXPECT_EQ(r.at(0).AsString(), "v1,v2,v3,v4,v5,v6,v7");
+}
+
 TEST(MoPubCustomMgrTest, FirstOneTakesTheAndroidLists) {
+    testsupport::QuietLog quiet;
     testsupport::SteppedPlayer player;
     auto* go = engine::GameObject::Create("mopub");
     go->SetActive(false);

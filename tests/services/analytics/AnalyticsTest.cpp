@@ -6,12 +6,13 @@
 
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
-#include "engine/sdk/RecordingAnalyticsSdk.h"
-#include "engine/sdk/RecordingAttributionSdk.h"
+#include "engine/sdk/analytics/RecordingAnalyticsSdk.h"
+#include "engine/sdk/analytics/RecordingAttributionSdk.h"
 #include "frame/lua/DictionaryManager.h"
 #include "frame/mvc/AppFacade.h"
 #include "resources/bundles/Global.h"
-#include "services/ServicesTestSupport.h"
+#include "support/QuietLog.h"
+#include "support/ServicesTestSupport.h"
 #include "services/analytics/AFEventManager.h"
 #include "services/analytics/AnalyticsLua.h"
 #include "services/analytics/FireBaseManager.h"
@@ -29,13 +30,14 @@ using engine::sdk::RecordingAttributionSdk;
 
 class AnalyticsTest : public ::testing::Test {
 protected:
+    testsupport::QuietLog quiet;
     void SetUp() override {
         manager = engine::GameObject::Create("root")->AddComponent<FireBaseManager>();
         lua.SetGlobal("fb", manager);
     }
     testsupport::SteppedPlayer player;
-    services::testing::ScopedFake<AnalyticsSdk, RecordingAnalyticsSdk> analytics;
-    services::testing::LuaFixture lua{&RegisterAnalyticsLua};
+    testsupport::ScopedFake<AnalyticsSdk, RecordingAnalyticsSdk> analytics;
+    testsupport::LuaFixture lua{&RegisterAnalyticsLua};
     FireBaseManager* manager = nullptr;
 };
 
@@ -60,10 +62,10 @@ TEST_F(AnalyticsTest, EventsCarryTheirTypedParametersInOrder) {
                                       "LogEvent(post_score, score=1234.5)",
                                       "LogEvent(join_group, group_id=\"g1\")",
                                       "LogEvent(share, content_type=\"image\", item_id=\"item-9\")",
-                                      "LogEvent(earn_virtual_currency, virtual_currency_name=\"gold\", value=50)",
+                                      "LogEvent(earn_virtual_currency, virtual_currency_name=\"gold\", value=50.0)",
                                       "LogEvent(spend_virtual_currency, item_name=\"sword\", "
                                       "virtual_currency_name=\"gold\", value=12.25)",
-                                      "LogEvent(unlock_achievement, achievement_id=7)",
+                                      "LogEvent(unlock_achievement, achievement_id=7.0)",
                                       "LogEvent(tutorial_begin)",
                                       "LogEvent(tutorial_complete)",
                                   }));
@@ -94,6 +96,7 @@ TEST_F(AnalyticsTest, AFailedCheckLogsItsStatusAndLeavesCollectionAlone) {
 }
 
 TEST(AnalyticsDeviceTest, WithoutTheServiceTheCheckReportsItMissing) {
+    testsupport::QuietLog quiet;
     testsupport::SteppedPlayer player;
     auto* m = engine::GameObject::Create("root")->AddComponent<FireBaseManager>();
     m->InitFirebase();
@@ -105,8 +108,9 @@ TEST(AnalyticsDeviceTest, WithoutTheServiceTheCheckReportsItMissing) {
 }
 
 TEST(AFEventManagerTest, EventsCarryTheDictionaryAsItIsNow) {
+    testsupport::QuietLog quiet;
     testsupport::SteppedPlayer player;
-    services::testing::ScopedFake<AttributionSdk, RecordingAttributionSdk> attribution;
+    testsupport::ScopedFake<AttributionSdk, RecordingAttributionSdk> attribution;
     auto* root = engine::GameObject::Create("root");
     auto& facade = DravikGame::AppFacade::Instance();
     auto* af = root->AddComponent<AFEventManager>();

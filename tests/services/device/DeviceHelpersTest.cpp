@@ -4,14 +4,17 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/app/GUI.h"
+#include "engine/app/Screen.h"
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
-#include "engine/sdk/RecordingJavaBridge.h"
-#include "engine/sdk/RecordingLocationService.h"
+#include "engine/sdk/device/RecordingJavaBridge.h"
+#include "engine/sdk/device/RecordingLocationService.h"
 #include "frame/util/Util.h"
 #include "frame/util/UtilLua.h"
-#include "services/ServicesTestSupport.h"
+#include "support/QuietLog.h"
+#include "support/ServicesTestSupport.h"
 #include "services/device/AndroidAuxiliary.h"
 #include "services/device/DeviceLua.h"
 #include "services/device/GPSController.h"
@@ -33,6 +36,7 @@ void RegisterUtilAndDevice(brevin::State& s) {
 
 class JavaHelpersTest : public ::testing::Test {
 protected:
+    testsupport::QuietLog quiet;
     void SetUp() override {
         java->SetStatic(JavaBridge::PlayerClass, "currentActivity", java->MakeObject("android.app.Activity"));
         java->OnStatic(AndroidAuxiliary::ShareClass, "JieTuShare", nullptr);
@@ -40,7 +44,7 @@ protected:
         java->OnStatic(VibratorUtil::VibratorClass, "Vibrate", nullptr);
     }
     testsupport::SteppedPlayer player;
-    services::testing::ScopedFake<JavaBridge, RecordingJavaBridge> java;
+    testsupport::ScopedFake<JavaBridge, RecordingJavaBridge> java;
 };
 
 TEST_F(JavaHelpersTest, HelpersCallTheLibraryWithExactClassMethodAndArguments) {
@@ -65,8 +69,9 @@ TEST_F(JavaHelpersTest, HelpersCallTheLibraryWithExactClassMethodAndArguments) {
 }
 
 TEST(JavaFailureTest, AFailingJavaCallIsALuaErrorThatEndsOnlyItsRoutine) {
+    testsupport::QuietLog quiet;
     testsupport::SteppedPlayer player;
-    services::testing::LuaFixture lua(&RegisterUtilAndDevice);
+    testsupport::LuaFixture lua(&RegisterUtilAndDevice);
     // No Java on this device: a clear error, caught by the script.
     auto r = lua.Run("return Try(function() Util.HandheldVibrate(30, 128) end)");
     EXPECT_FALSE(r.at(0).AsBool());
@@ -89,8 +94,21 @@ TEST(JavaFailureTest, AFailingJavaCallIsALuaErrorThatEndsOnlyItsRoutine) {
     EXPECT_EQ(routines.at(2).AsNumber(), 3);
     EXPECT_NE(routines.at(3).AsString().find("no Java bridge"), std::string::npos);
 
+    // The same with the frame-driven routines scripts start: the failing one is
+    // reported and ends, the other keeps stepping on later frames.
+    engine::LogCapture log;
+    lua.Do(R"(
+        ticks, afterFailure = 0, false
+        coroutine.start(function() coroutine.step() Util.HandheldVibrate(1, 1) afterFailure = true end)
+        coroutine.start(function() for i = 1, 4 do ticks = ticks + 1 coroutine.step() end end))");
+    for (int frame = 0; frame < 5; ++frame) lua.state().Update(0.25f, 0.25f);
+    auto after = lua.Run("return ticks, afterFailure");
+    EXPECT_EQ(after.at(0).AsNumber(), 4);
+    EXPECT_FALSE(after.at(1).AsBool());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no Java bridge"));
+
     // A method the library lacks is an error too, naming it.
-    services::testing::ScopedFake<JavaBridge, RecordingJavaBridge> java;
+    testsupport::ScopedFake<JavaBridge, RecordingJavaBridge> java;
     java->SetStatic(JavaBridge::PlayerClass, "currentActivity", java->MakeObject("android.app.Activity"));
     java->AddClass(AndroidAuxiliary::VibratorClass);
     EXPECT_THROW(
@@ -107,6 +125,7 @@ TEST(JavaFailureTest, AFailingJavaCallIsALuaErrorThatEndsOnlyItsRoutine) {
 
 class IdleTest : public ::testing::Test {
 protected:
+    testsupport::QuietLog quiet;
     void TearDown() override {
         engine::Application::ResetToDefaults();
         engine::Input::Reset();
@@ -186,7 +205,7 @@ TEST_F(IdleTest, ArmsOnlyOnDevicesOrWhenAskedTo) {
 }
 
 TEST_F(IdleTest, ScriptsSetTheCallbackAndTheLimit) {
-    services::testing::LuaFixture lua(&RegisterDeviceLua);
+    testsupport::LuaFixture lua(&RegisterDeviceLua);
     auto* idle = engine::GameObject::Create("idle")->AddComponent<plugins_3th::LongTimeNoOperation>();
     lua.SetGlobal("idle", idle);
     lua.Do(R"(idle.maxTimeOffset = 5 idle.callback_NoOperation = function() idleFired = (idleFired or 0) + 1 end
@@ -196,6 +215,7 @@ TEST_F(IdleTest, ScriptsSetTheCallbackAndTheLimit) {
 }
 
 TEST(GPSControllerTest, LocationRoutineOutcomes) {
+    testsupport::QuietLog quiet;
     using engine::sdk::LocationServiceStatus;
     const struct {
         bool enabled;
@@ -210,7 +230,7 @@ TEST(GPSControllerTest, LocationRoutineOutcomes) {
     };
     for (const auto& c : cases) {
         testsupport::SteppedPlayer player;
-        services::testing::ScopedFake<engine::sdk::LocationService, engine::sdk::RecordingLocationService> gps;
+        testsupport::ScopedFake<engine::sdk::LocationService, engine::sdk::RecordingLocationService> gps;
         gps->enabled = c.enabled;
         gps->afterStart = c.afterStart;
         gps->data = {12.5f, -3.25f, 1700000000.0};
@@ -225,7 +245,48 @@ TEST(GPSControllerTest, LocationRoutineOutcomes) {
     }
 }
 
+TEST(GPSControllerTest, ThePageDrawsTwoLabelsAndTwoButtonsThatStartAndRefresh) {
+    testsupport::QuietLog quiet;
+    testsupport::SteppedPlayer player;
+    testsupport::ScopedFake<engine::sdk::LocationService, engine::sdk::RecordingLocationService> gps;
+    gps->enabled = false;
+    gps->data = {1.5f, 2.5f, 99.0};
+    engine::Screen::SetResolution(1001, 800);  // half the width is 500 in whole pixels
+    auto* page = engine::GameObject::Create("gps")->AddComponent<GPSController>();
+    engine::GUI::ClearLabels();
+    page->OnGUI();
+    const auto& labels = engine::GUI::labels();
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[0].position, engine::Rect(20, 20, 600, 48));
+    EXPECT_EQ(labels[0].text, "");
+    EXPECT_EQ(labels[1].position, engine::Rect(20, 50, 600, 48));
+    EXPECT_EQ(labels[1].text, "1");
+    EXPECT_EQ(labels[1].style.fontSize, 28);
+    const auto& buttons = engine::GUI::buttons();
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_EQ(buttons[0].text, "GPS定位");
+    EXPECT_EQ(buttons[0].position, engine::Rect(390, 200, 220, 85));
+    EXPECT_EQ(buttons[1].text, "刷新GPS");
+    EXPECT_EQ(buttons[1].position, engine::Rect(390, 500, 220, 85));
+    EXPECT_EQ(buttons[1].style.fontSize, 50);
+
+    // A click on each button in the next pass.
+    engine::GUI::Press("刷新GPS");
+    page->OnGUI();
+    EXPECT_EQ(page->flash_num, 2);
+    EXPECT_EQ(page->gps_info, "N:1.5 E:2.5 Time:99");
+    engine::GUI::Press("GPS定位");
+    page->OnGUI();
+    player.Step();
+    EXPECT_EQ(page->gps_info, "isEnabledByUser value is:False Please turn on the GPS");
+    page->OnGUI();  // no click: nothing more happens
+    EXPECT_EQ(page->flash_num, 2);
+    engine::GUI::ClearLabels();
+    engine::Screen::ResetToDefaults();
+}
+
 TEST(ScriptHolderTest, TheDeviceIdGoesThroughUtil) {
+    testsupport::QuietLog quiet;
     testsupport::SteppedPlayer player;
     const std::string before = Util::UUID();
     auto* holder = engine::GameObject::Create("holder")->AddComponent<ScriptHolder>();

@@ -7,11 +7,12 @@
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
-#include "engine/sdk/RecordingAnalyticsSdk.h"
-#include "engine/sdk/RecordingMessagingSdk.h"
-#include "engine/sdk/RecordingNotificationsSdk.h"
+#include "engine/sdk/analytics/RecordingAnalyticsSdk.h"
+#include "engine/sdk/notifications/RecordingMessagingSdk.h"
+#include "engine/sdk/notifications/RecordingNotificationsSdk.h"
 #include "engine/time/DateTime.h"
-#include "services/ServicesTestSupport.h"
+#include "support/QuietLog.h"
+#include "support/ServicesTestSupport.h"
 #include "services/notifications/NotificationMessageScripts.h"
 #include "services/notifications/NotificationsLua.h"
 #include "support/SteppedPlayer.h"
@@ -30,6 +31,7 @@ using engine::sdk::RecordingNotificationsSdk;
 
 class NotificationTest : public ::testing::Test {
 protected:
+    testsupport::QuietLog quiet;
     void SetUp() override {
         // 2026-05-10 10:30:15 local (local time is UTC here).
         const auto now = DateTime(2026, 5, 10, 10, 30, 15, 0, engine::DateTimeKind::Utc).Ticks();
@@ -45,10 +47,10 @@ protected:
     }
 
     testsupport::SteppedPlayer player;
-    services::testing::ScopedFake<AnalyticsSdk, RecordingAnalyticsSdk> analytics;
-    services::testing::ScopedFake<MessagingSdk, RecordingMessagingSdk> messaging;
-    services::testing::ScopedFake<NotificationsSdk, RecordingNotificationsSdk> notifications;
-    services::testing::LuaFixture lua{&RegisterNotificationsLua};
+    testsupport::ScopedFake<AnalyticsSdk, RecordingAnalyticsSdk> analytics;
+    testsupport::ScopedFake<MessagingSdk, RecordingMessagingSdk> messaging;
+    testsupport::ScopedFake<NotificationsSdk, RecordingNotificationsSdk> notifications;
+    testsupport::LuaFixture lua{&RegisterNotificationsLua};
     NotificationMessageScripts* component = nullptr;
 };
 

@@ -7,10 +7,11 @@
 #include "engine/io/File.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/sdk/RecordingGameServicesSdk.h"
+#include "engine/sdk/signin/RecordingGameServicesSdk.h"
 #include "resources/bundles/Global.h"
 #include "services/ServiceSettings.h"
-#include "services/ServicesTestSupport.h"
+#include "support/QuietLog.h"
+#include "support/ServicesTestSupport.h"
 #include "services/signin/GameCenterManager.h"
 #include "services/signin/GooglePlayManger.h"
 #include "services/signin/SignInLua.h"
@@ -30,6 +31,7 @@ constexpr const char* kWebClientId = "1234567890123-abcdefghijklmnopqrstuvwxyz01
 
 class SignInTest : public ::testing::Test {
 protected:
+    testsupport::QuietLog quiet;
     void SetUp() override {
         ServiceSettings::WebClientId = kWebClientId;
     }
@@ -46,8 +48,8 @@ protected:
     }
 
     testsupport::SteppedPlayer player;
-    services::testing::ScopedFake<GameServicesSdk, RecordingGameServicesSdk> sdk;
-    services::testing::LuaFixture lua{&RegisterSignInLua};
+    testsupport::ScopedFake<GameServicesSdk, RecordingGameServicesSdk> sdk;
+    testsupport::LuaFixture lua{&RegisterSignInLua};
 };
 
 TEST_F(SignInTest, GooglePlaySignInAnswersWithTheWebClientIdAndTheAccount) {
@@ -153,8 +155,9 @@ TEST_F(SignInTest, SignInWithAppleAnswersThatThisBuildHasNone) {
 }
 
 TEST(SignInDeviceTest, NobodyIsSignedInOnAPlainDevice) {
+    testsupport::QuietLog quiet;
     testsupport::SteppedPlayer player;
-    services::testing::LuaFixture lua(&RegisterSignInLua);
+    testsupport::LuaFixture lua(&RegisterSignInLua);
     auto* gp = engine::GameObject::Create("root")->AddComponent<GooglePlayManger>();
     lua.SetGlobal("gp", gp);
     lua.Do(R"(gp.OnSignInResult = Recorder("in") gp:Init(false, false) gp:SignIn())");

@@ -8,9 +8,10 @@
 #include "engine/io/File.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/sdk/RecordingFacebookSdk.h"
-#include "engine/sdk/RecordingJavaBridge.h"
-#include "services/ServicesTestSupport.h"
+#include "engine/sdk/social/RecordingFacebookSdk.h"
+#include "engine/sdk/device/RecordingJavaBridge.h"
+#include "support/QuietLog.h"
+#include "support/ServicesTestSupport.h"
 #include "services/device/AndroidAuxiliary.h"
 #include "services/social/FacebookManager.h"
 #include "services/social/FacebookShareButton.h"
@@ -36,6 +37,7 @@ constexpr const char* kRecorders = R"lua(
 
 class FacebookManagerTest : public ::testing::Test {
 protected:
+    testsupport::QuietLog quiet;
     void SetUp() override {
         manager = engine::GameObject::Create("root")->AddComponent<FacebookManager>();
         lua.SetGlobal("fb", manager);
@@ -44,8 +46,8 @@ protected:
     std::string Got() { return lua.Got(); }
 
     testsupport::SteppedPlayer player;
-    services::testing::ScopedFake<FacebookSdk, RecordingFacebookSdk> sdk;
-    services::testing::LuaFixture lua{&RegisterSocialLua};
+    testsupport::ScopedFake<FacebookSdk, RecordingFacebookSdk> sdk;
+    testsupport::LuaFixture lua{&RegisterSocialLua};
     FacebookManager* manager = nullptr;
 };
 
@@ -182,8 +184,9 @@ TEST_F(FacebookManagerTest, ProfilePhotoIsASpriteOfTheWholeTexture) {
 }
 
 TEST(FacebookDeviceTest, WithoutFacebookItInitialisesLoggedOutAndAnswersWithErrors) {
+    testsupport::QuietLog quiet;
     testsupport::SteppedPlayer player;
-    services::testing::LuaFixture lua(&RegisterSocialLua);
+    testsupport::LuaFixture lua(&RegisterSocialLua);
     auto* m = engine::GameObject::Create("root")->AddComponent<FacebookManager>();
     lua.SetGlobal("fb", m);
     lua.Do(kRecorders);
@@ -198,6 +201,7 @@ TEST(FacebookDeviceTest, WithoutFacebookItInitialisesLoggedOutAndAnswersWithErro
 
 class ShareButtonTest : public ::testing::Test {
 protected:
+    testsupport::QuietLog quiet;
     void SetUp() override {
         java->SetStatic(engine::sdk::JavaBridge::PlayerClass, "currentActivity",
                         java->MakeObject("android.app.Activity"));
@@ -206,7 +210,7 @@ protected:
     }
     testsupport::AppFolders folders;
     testsupport::SteppedPlayer player;
-    services::testing::ScopedFake<engine::sdk::JavaBridge, engine::sdk::RecordingJavaBridge> java;
+    testsupport::ScopedFake<engine::sdk::JavaBridge, engine::sdk::RecordingJavaBridge> java;
     FacebookShareButton* button = nullptr;
 };
 
@@ -239,7 +243,7 @@ TEST_F(ShareButtonTest, OnlyAPlainFileNameIsAccepted) {
     EXPECT_EQ(engine::File::ReadAllText(outside).value_or(""), "keep me");
     EXPECT_TRUE(java->calls().empty());
 
-    services::testing::LuaFixture lua(&RegisterSocialLua);
+    testsupport::LuaFixture lua(&RegisterSocialLua);
     lua.SetGlobal("button", button);
     lua.Do("button.OnShareCallback = function(r) shared = r end button:OnFacebookShareNativeCallback('done')");
     EXPECT_EQ(lua.Run("return shared").at(0).AsString(), "done");

@@ -6,9 +6,10 @@
 
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
-#include "engine/sdk/RecordingStoreSdk.h"
+#include "engine/sdk/store/RecordingStoreSdk.h"
 #include "resources/bundles/Global.h"
-#include "services/ServicesTestSupport.h"
+#include "support/QuietLog.h"
+#include "support/ServicesTestSupport.h"
 #include "services/store/IAPManager.h"
 #include "services/store/StoreLua.h"
 #include "support/SteppedPlayer.h"
@@ -41,6 +42,7 @@ constexpr const char* kPayHandle = R"lua(
 
 class IAPManagerTest : public ::testing::Test {
 protected:
+    testsupport::QuietLog quiet;
     void SetUp() override {
         lua.Do(kPayHandle);
         manager = engine::GameObject::Create("root")->AddComponent<IAPManager>();
@@ -55,8 +57,8 @@ protected:
     }
 
     testsupport::SteppedPlayer player;
-    services::testing::ScopedFake<StoreSdk, RecordingStoreSdk> store;
-    services::testing::LuaFixture lua{&RegisterStoreLua};
+    testsupport::ScopedFake<StoreSdk, RecordingStoreSdk> store;
+    testsupport::LuaFixture lua{&RegisterStoreLua};
     IAPManager* manager = nullptr;
 };
 
@@ -161,8 +163,9 @@ TEST_F(IAPManagerTest, ReceiptsAndTransactionIdsAreLoggedOnlyAsTheirLength) {
 }
 
 TEST(IAPManagerDeviceTest, WithoutBillingInitialisationFailsAsUnavailable) {
+    testsupport::QuietLog quiet;
     testsupport::SteppedPlayer player;
-    services::testing::LuaFixture lua(&RegisterStoreLua);
+    testsupport::LuaFixture lua(&RegisterStoreLua);
     lua.Do(kPayHandle);
     engine::LogCapture log;
     auto* m = engine::GameObject::Create("root")->AddComponent<IAPManager>();
@@ -175,6 +178,7 @@ TEST(IAPManagerDeviceTest, WithoutBillingInitialisationFailsAsUnavailable) {
 }
 
 TEST(IAPManagerDeviceTest, InitialisationFailureReasonsAreLogged) {
+    testsupport::QuietLog quiet;
     const struct {
         InitializationFailureReason reason;
         const char* line;
@@ -184,7 +188,7 @@ TEST(IAPManagerDeviceTest, InitialisationFailureReasonsAreLogged) {
         {InitializationFailureReason::AppNotKnown, "Is your App correctly uploaded on the relevant publisher console?"},
     };
     testsupport::SteppedPlayer player;
-    services::testing::ScopedFake<StoreSdk, RecordingStoreSdk> store;
+    testsupport::ScopedFake<StoreSdk, RecordingStoreSdk> store;
     auto* m = engine::GameObject::Create("root")->AddComponent<IAPManager>();
     for (const auto& c : cases) {
         engine::LogCapture log;

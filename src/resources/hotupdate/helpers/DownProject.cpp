@@ -12,8 +12,8 @@
 #include "engine/io/File.h"
 #include "engine/io/SafePath.h"
 #include "engine/scene/GameObject.h"
-#include "engine/sdk/AndroidJavaObject.h"
-#include "engine/sdk/JavaBridge.h"
+#include "engine/sdk/device/AndroidJavaObject.h"
+#include "engine/sdk/device/JavaBridge.h"
 #include "engine/web/WWW.h"
 #include "frame/util/Util.h"
 

@@ -1,0 +1,7 @@
+#pragma once
+// An empty holder.
+
+class UUIDToolExtern {
+public:
+    UUIDToolExtern() = default;
+};
