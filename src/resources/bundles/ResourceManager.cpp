@@ -4,12 +4,15 @@
 
 #include "engine/core/Debug.h"
 #include "engine/graphics/SpriteAtlas.h"
-#include "engine/io/SafePath.h"
+#include "engine/sdk/AttributionSdk.h"
 #include "frame/settings/BuildServerSettings.h"
 #include "frame/util/Util.h"
 #include "resources/bundles/AssetBundleManager.h"
 #include "resources/bundles/BundleNames.h"
 #include "resources/bundles/ResAssetPathHelper.h"
+#include "resources/hotupdate/check/AssetCheckModule.h"
+#include "resources/hotupdate/download/ResourceUpdate.h"
+#include "services/device/VibratorUtil.h"
 
 namespace DravikGame {
 
@@ -17,11 +20,6 @@ using Ostrel::Game::AssetBundleManager;
 using Ostrel::Game::BundleNames;
 using Ostrel::Game::ResAssetPathHelper;
 using Ostrel::Game::ResManager;
-
-ResourceManager::Hooks& ResourceManager::hooks() {
-    static Hooks h;
-    return h;
-}
 
 engine::Asset ResourceManager::LoadAsset(const std::string& _assetbundle, const std::string& _assetname, engine::AssetType type) {
     const std::string name = ResAssetPathHelper::Instance().GetAssetBundleNameByKey(_assetbundle);
@@ -114,18 +112,17 @@ void ResourceManager::UnloadAssetBundle(const std::string& abname) {
 }
 
 bool ResourceManager::IsModuleName(std::string_view name, const char* operation) {
-    const bool ok = !name.empty() && name.find_first_of("/\\") == std::string_view::npos && name != "." &&
-                    engine::SafePath::Check(name).empty();
+    const bool ok = Ostrel::AssetCheck::ItemModule::IsSafeName(std::string(name));
     if (!ok) engine::Debug::LogError(std::string(operation) + ": not a module name: " + std::string(name));
     return ok;
 }
 
 void ResourceManager::UnloadModuleAssetBundle(const std::string& modeName) {
     if (!IsModuleName(modeName, "UnloadModuleAssetBundle")) return;
-    if (!hooks().moduleListPaths) return;
-    const auto paths = hooks().moduleListPaths(modeName);
-    if (!paths) return;
-    for (const auto& path : *paths) ResManager::Instance().UnLoadAssetItem(path);
+    auto module = Ostrel::AssetCheck::AssetCheckModule::Instance().GetModule(modeName);
+    module->CheckList();
+    if (module->remote_file_list.empty()) return;
+    for (const auto& line : module->remote_file_list) ResManager::Instance().UnLoadAssetItem(line.fileName);
     engine::AssetBundle::UnloadUnusedAssets();
 }
 
@@ -139,23 +136,23 @@ std::int64_t ResourceManager::NeedLoadSingleGame(const std::string& cvsFileName)
                                                       : ServerSettings().environmentalType;
     if (mode == Ostrel::Game::E_ResModel::assetdatabase) return 0;
     if (!IsModuleName(cvsFileName, "NeedLoadSingleGame")) return 0;
-    return hooks().needDownloadBytes ? hooks().needDownloadBytes(cvsFileName) : 0;
+    return Ostrel::AssetCheck::ResourceUpdate::Instance().NeedLoadSingleGame(cvsFileName);
 }
 
 bool ResourceManager::isGameLoadingInProgress(const std::string& cvsFileName) {
-    return hooks().isLoadingInProgress && hooks().isLoadingInProgress(cvsFileName);
+    return Ostrel::AssetCheck::ResourceUpdate::Instance().CheckIsLoadingInProgress(cvsFileName);
 }
 
 void ResourceManager::ReLoadSingleGame() {
-    if (hooks().reloadChildGames) hooks().reloadChildGames();
+    Ostrel::AssetCheck::ResourceUpdate::Instance().ReLoadGameFile();
 }
 
 void ResourceManager::HandheldVibrate(int milliseconds) {
-    if (hooks().vibrate) hooks().vibrate(milliseconds);
+    VibratorUtil::Vibrate(milliseconds);
 }
 
 void ResourceManager::setCustomerUserId(const std::string& id) {
-    if (hooks().setCustomerUserId) hooks().setCustomerUserId(id);
+    engine::sdk::AttributionSdk::Current()->SetCustomerUserId(id);
 }
 
 }  // namespace DravikGame

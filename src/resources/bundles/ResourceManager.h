@@ -3,14 +3,14 @@
 // scripts use by bundle key (file name, with or without ".lo", any case):
 // synchronous typed loads that open the bundle and its missing dependencies,
 // sprites and atlas sprites, template and material lists for Lua, an
-// asynchronous load through the request queue, releases, and the child-module
-// questions of the hot update. Module names come from Lua and become paths:
-// only one safe path segment is accepted. Main thread only.
+// asynchronous load through the request queue, releases, the child-module
+// questions of the hot update (asked of its driver and module registry), and
+// the vibration and attribution bridges. Module names come from Lua and become
+// paths: only one safe path segment is accepted. Main thread only.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,20 +25,6 @@ namespace DravikGame {
 
 class ResourceManager : public DravikGame::SingleT<ResourceManager> {
 public:
-    // What the hot update and the device bridges answer; set where they are
-    // built (the composition root). Unset hooks answer "nothing": no module
-    // list, 0 bytes, not loading, no vibration.
-    struct Hooks {
-        // The module's remote file list paths (taking its local list when the remote one is empty), or none.
-        std::function<std::optional<std::vector<std::string>>(const std::string& module)> moduleListPaths;
-        std::function<std::int64_t(const std::string& module)> needDownloadBytes;
-        std::function<bool(const std::string& path)> isLoadingInProgress;
-        std::function<void()> reloadChildGames;
-        std::function<void(int milliseconds)> vibrate;
-        std::function<void(const std::string& id)> setCustomerUserId;
-    };
-    static Hooks& hooks();
-
     ResourceManager() = default;
 
     // The asset of that name and type from the bundle of the key, opened at once; null when missing.

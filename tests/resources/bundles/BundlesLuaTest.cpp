@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "brevin/core/State.h"
 #include "brevin/engine/EngineGraphicsLua.h"
 #include "brevin/engine/EngineLua.h"
+#include "engine/sdk/AttributionSdk.h"
+#include "engine/sdk/JavaBridge.h"
+#include "engine/sdk/RecordingAttributionSdk.h"
+#include "engine/sdk/RecordingJavaBridge.h"
 #include "resources/bundles/BundlesLua.h"
 #include "resources/scenes/ScenesLua.h"
 #include "resources/bundles/ResAssetPathHelper.h"
 #include "resources/bundles/ResManager.h"
 #include "resources/bundles/ScriptTextCipher.h"
+#include "services/device/VibratorUtil.h"
 #include "support/SteppedPlayer.h"
 #include "support/TempFolder.h"
 
@@ -50,6 +57,27 @@ TEST_F(BundlesLuaTest, TheSingletonsAreTheObjectsTheAppUses) {
     EXPECT_EQ(Eval("pcall(function() return SingleT_DravikGame_ResourceManager.Instance:GetSubFolderPath('nofolder') end)"), "false");
     // An unknown scene, with the extra bundle list given as nil: no error reaches the script.
     state.DoString("SingleT_Ostrel_Game_GameSceneManager.Instance:LoadDynamicScene('scenes/none', nil, nil, nil, nil)");
+}
+
+TEST_F(BundlesLuaTest, VibrationAndTheCustomerIdReachTheDevice) {
+    using namespace engine::sdk;
+    auto java = std::make_shared<RecordingJavaBridge>();
+    auto attribution = std::make_shared<RecordingAttributionSdk>();
+    JavaBridge::Install(java);
+    AttributionSdk::Install(attribution);
+    java->SetStatic(JavaBridge::PlayerClass, "currentActivity", java->MakeObject("android.app.Activity"));
+    java->OnStatic(VibratorUtil::VibratorClass, "Vibrate", nullptr);
+    state.DoString("local res = SingleT_DravikGame_ResourceManager.Instance\n"
+                   "res:HandheldVibrate(25)\n"
+                   "res:setCustomerUserId('player-7')");
+    const auto calls = java->Texts();
+    JavaBridge::Install(nullptr);
+    AttributionSdk::Install(nullptr);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back(), "CallStatic(com.senmorgame.handheldvibrate.VibratorUtil, Vibrate, <android.app.Activity#1>, 25)");
+    EXPECT_EQ(attribution->Texts(), std::vector<std::string>{"SetCustomerUserId(player-7)"});
+    // Without a Java bridge the script gets the error.
+    EXPECT_EQ(Eval("pcall(function() SingleT_DravikGame_ResourceManager.Instance:HandheldVibrate(5) end)"), "false");
 }
 
 TEST_F(BundlesLuaTest, DecryptionFailuresReachTheScriptAsErrors) {
