@@ -4,7 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/graphics/SpriteAtlas.h"
-#include "engine/sdk/AttributionSdk.h"
+#include "engine/sdk/analytics/AttributionSdk.h"
 #include "frame/settings/BuildServerSettings.h"
 #include "frame/util/Util.h"
 #include "resources/bundles/AssetBundleManager.h"
