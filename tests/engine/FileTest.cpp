@@ -9,6 +9,7 @@
 #include "engine/app/Application.h"
 #include "engine/io/Directory.h"
 #include "engine/io/File.h"
+#include "engine/io/FileStream.h"
 #include "engine/io/PackagedFile.h"
 #include "support/TempFolder.h"
 
@@ -81,6 +82,9 @@ TEST(File, APathWithAZeroByteNamesNoFile) {
     EXPECT_FALSE(Directory::Exists(tmp.path() + std::string("\0x", 2)));
     EXPECT_FALSE(Directory::CreateDirectory(tmp / "new" + std::string("\0x", 2)));
     EXPECT_FALSE(Directory::Delete(tmp.path() + std::string("\0x", 2), true));
+    EXPECT_THROW(engine::FileStream(withZero, engine::FileMode::Open, engine::FileAccess::Read), std::runtime_error);
+    EXPECT_THROW(engine::FileStream(cut + std::string("\0x", 2), engine::FileMode::Create, engine::FileAccess::Write),
+                 std::runtime_error);
     // A write is refused whole: no file under the cut name, no temporary.
     EXPECT_FALSE(File::WriteAllText(tmp / "out" + std::string("\0.tmp", 5), "x", &error));
     EXPECT_FALSE(File::WriteAllText(cut + std::string("\0x", 2), "overwritten"));

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "brevin/core/CallDepth.h"
+
 namespace brevin::detail {
 
 namespace {
@@ -30,6 +32,7 @@ IntegerRead ParseDecimal(const char* s, std::size_t n, WideInteger& out) {
 // pointer, a struct) is not an integer.
 IntegerRead ReadCdata(lua_State* L, int idx, WideInteger& out) {
     int abs = idx > 0 ? idx : lua_gettop(L) + idx + 1;
+    const CallDepth depth;  // tostring may run the cdata's __tostring
     lua_getfield(L, LUA_GLOBALSINDEX, "tostring");
     lua_pushvalue(L, abs);
     if (lua_pcall(L, 1, 1, 0) != 0 || lua_type(L, -1) != LUA_TSTRING) {

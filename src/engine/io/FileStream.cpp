@@ -4,9 +4,14 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "engine/io/File.h"
+
 namespace engine {
 
 FileStream::FileStream(const std::string& path, FileMode mode, FileAccess access) : path_(path) {
+    // Refused before any system call: a zero byte would cut the name short.
+    if (const std::string problem = File::PathProblem(path); !problem.empty())
+        throw std::runtime_error("Could not open file " + problem);
     const char* how = "rb";
     if (mode == FileMode::Create) {
         how = access == FileAccess::Read ? nullptr : (access == FileAccess::Write ? "wb" : "w+b");

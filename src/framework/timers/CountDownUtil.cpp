@@ -65,7 +65,7 @@ void CountDownUtil::M_onTimer() {
     std::vector<std::pair<int, int>> lowered;
     std::vector<int> ended;
     for (const auto& [k, seconds] : countdown_dict) {
-        if (seconds - 1 <= 0)
+        if (seconds <= 1)  // 0 or less once lowered; compared unlowered so that INT_MIN cannot wrap
             ended.push_back(k);
         else
             lowered.emplace_back(k, seconds - 1);

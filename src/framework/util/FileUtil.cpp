@@ -6,7 +6,19 @@ namespace fs = std::filesystem;
 
 namespace Ostrel::Framework {
 
+namespace {
+
+// A zero byte would cut the name short at the system call: such a path names nothing.
+void RefuseZeroByte(const std::string& path) {
+    if (path.find('\0') != std::string::npos)
+        throw fs::filesystem_error("the path holds a zero byte", fs::path(path.substr(0, path.find('\0'))),
+                                   std::make_error_code(std::errc::invalid_argument));
+}
+
+}  // namespace
+
 void FileUtil::M_removeFile(const std::string& url) {
+    RefuseZeroByte(url);
     const fs::path path(url);
     const fs::file_status status = fs::symlink_status(path);
     if (!fs::exists(status))
@@ -19,6 +31,7 @@ void FileUtil::M_removeFile(const std::string& url) {
 }
 
 void FileUtil::M_getAllDirs(const std::string& dir, std::vector<std::string>& list) {
+    RefuseZeroByte(dir);
     const std::size_t first = list.size();
     std::vector<bool> enter;
     for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "brevin/LuaTestSupport.h"
+#include "brevin/core/CallDepth.h"
 #include "brevin/core/Class.h"
 #include "brevin/core/LuaError.h"
 #include "brevin/core/Registry.h"
@@ -163,6 +164,23 @@ TEST_F(BinderConventionsTest, FastCallsBehaveAsOrdinaryCalls) {
     Expect("local ok, r = Loop(function() return S:Scale(2) end) return ok and r == 6");
     engine::Object::DestroyImmediate(go);
     Expect("return Fails(function() return S:Scale(2) end, 'attempt to use a destroyed T.Shelf')");
+}
+
+// Reading a cdata argument asks Lua for its text, which may run a script's __tostring: a
+// __tostring that hands the cdata back to the same method recurses through native code, and
+// ends in an error instead of exhausting the C stack.
+TEST_F(BinderConventionsTest, ACdataWhoseTextRecursesThroughTheBindingEndsInAnError) {
+    const std::string limit = std::to_string(CallDepth::kLimit);
+    Expect(("local ffi = require('ffi') "
+            "ffi.cdef('typedef struct { int x; } conv_loop_t;') "
+            "local Loop = ffi.metatype('conv_loop_t', {__tostring = function(v) "
+            "  Depth = Depth + 1 return tostring(T.Bag.Signed(v)) end}) "
+            "Depth = 0 "
+            "local ok, e = pcall(T.Bag.Signed, Loop()) "
+            "return not ok and Depth <= " + limit + ", 'nested ' .. Depth .. ' times: ' .. tostring(e)")
+               .c_str());
+    EXPECT_EQ(CallDepth::Current(), 0);
+    Expect("return T.Bag.Signed(7) == 7");
 }
 
 TEST_F(BinderConventionsTest, ACollectionMemberIsAPartOfItsOwner) {

@@ -131,7 +131,10 @@ TEST_F(AudioPlayers, AFadeEndsWithItsObjectOrItsChannel) {
         AudioSingle single(AudioClip::Create("theme", 100.0f));
         single.M_play(false);
         Seconds(1.0);
+        ASSERT_EQ(engine::TweenManager::ActiveCount(), 1u);
         engine::Object::DestroyImmediate(single.gameObject.Get());
+        player.Step(kFrame);
+        EXPECT_EQ(engine::TweenManager::ActiveCount(), 0u);  // the fade in ended with its object
         Seconds(3.0);  // nothing left to step, nothing breaks
         single.M_dispose();
     }

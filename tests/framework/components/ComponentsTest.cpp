@@ -101,6 +101,7 @@ TEST(ShowFPS, CountsFramesOverRealTimeAndIsReadableFromScripts) {
     auto state = brevin::test::StateWith(nullptr);
     brevin::RegisterEngine(*state);
     RegisterComponentsLua(*state);
+    state->DoString("Expected = " + std::to_string(show->f_Fps));
     state->DoString(R"(
         local go = GameObject.Find("fps")
         local a = go:GetComponent("ShowFPS")
@@ -108,7 +109,7 @@ TEST(ShowFPS, CountsFramesOverRealTimeAndIsReadableFromScripts) {
         a.f_UpdateInterval = 2
         a.show = true
         a.f_Ver = "1.2.3"
-        FpsSeen = a.f_Fps
+        assert(math.abs(a.f_Fps - Expected) < 0.001, "f_Fps reads the counter")
     )");
     EXPECT_FLOAT_EQ(show->f_UpdateInterval, 2.0f);
     EXPECT_TRUE(show->show);

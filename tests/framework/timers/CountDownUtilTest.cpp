@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -59,11 +60,13 @@ TEST_F(CountDownManual, RegisterReplaceAndRemove) {
     EXPECT_EQ(CountDownUtil::M_get(7), 2);
     EXPECT_TRUE(CountDownTestAccess::Running());
     CountDownUtil::M_register(8, 0);  // 0 or less: gone at the first tick
+    CountDownUtil::M_register(10, std::numeric_limits<int>::min());
     CountDownUtil::M_replace(9, 4);
     CountDownUtil::M_replace(7, 3);
     CountDownTestAccess::Tick();
     EXPECT_EQ(CountDownUtil::M_get(7), 2);
     EXPECT_EQ(CountDownUtil::M_get(8), 0);
+    EXPECT_EQ(CountDownUtil::M_get(10), 0);
     EXPECT_EQ(CountDownUtil::M_get(9), 3);
     CountDownUtil::M_remove(9);
     CountDownUtil::M_unregister(7);

@@ -44,6 +44,16 @@ TEST_F(FileUtilTest, RemovesFilesAndWholeFolders) {
     EXPECT_THROW(FileUtil::M_removeFile(At("missing")), fs::filesystem_error);
 }
 
+// A zero byte would cut the name short: "a\0x" must not remove the folder a.
+TEST_F(FileUtilTest, APathWithAZeroByteNamesNothing) {
+    fs::create_directories(At("a/inner"));
+    EXPECT_THROW(FileUtil::M_removeFile(At("a") + std::string("\0x", 2)), fs::filesystem_error);
+    EXPECT_TRUE(fs::exists(At("a/inner")));
+    std::vector<std::string> list;
+    EXPECT_THROW(FileUtil::M_getAllDirs(At("a") + std::string("\0x", 2), list), fs::filesystem_error);
+    EXPECT_TRUE(list.empty());
+}
+
 TEST_F(FileUtilTest, RemovingALinkKeepsItsTarget) {
     fs::create_directories(At("target/inner"));
     fs::create_directory_symlink(At("target"), At("link"));
