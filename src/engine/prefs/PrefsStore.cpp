@@ -12,6 +12,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/io/File.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 
@@ -20,32 +21,6 @@ namespace {
 // Version 2 stores every text through Escape; version 1 files hold their texts as they are.
 constexpr int kFormatVersion = 2;
 
-// Length of the well-formed UTF-8 sequence at s[i], or 0 when none starts there.
-std::size_t Utf8Length(std::string_view s, std::size_t i) {
-    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char c = b(i);
-    if (c < 0x80) return 1;
-    std::size_t n = 0;
-    unsigned char lo = 0x80, hi = 0xBF;  // the allowed range of the second byte
-    if (c >= 0xC2 && c <= 0xDF) {
-        n = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        n = 3;
-        if (c == 0xE0) lo = 0xA0;  // no over-long forms
-        if (c == 0xED) hi = 0x9F;  // no surrogates
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        n = 4;
-        if (c == 0xF0) lo = 0x90;
-        if (c == 0xF4) hi = 0x8F;  // nothing past U+10FFFF
-    } else {
-        return 0;
-    }
-    if (i + n > s.size() || b(i + 1) < lo || b(i + 1) > hi) return 0;
-    for (std::size_t k = 2; k < n; ++k)
-        if (b(i + k) < 0x80 || b(i + k) > 0xBF) return 0;
-    return n;
-}
-
 // Any bytes as valid UTF-8 for JSON: a zero byte is the escape, followed by two hexadecimal
 // digits of the byte it stands for; zero bytes and bytes outside well-formed UTF-8 are escaped.
 std::string Escape(std::string_view s) {
@@ -53,7 +28,7 @@ std::string Escape(std::string_view s) {
     std::string out;
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) {
-        const std::size_t n = s[i] == '\0' ? 0 : Utf8Length(s, i);
+        const std::size_t n = s[i] == '\0' ? 0 : WellFormedUtf8Length(s, i);
         if (n > 0) {
             out.append(s.substr(i, n));
             i += n;

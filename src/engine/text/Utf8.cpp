@@ -44,6 +44,11 @@ Sequence At(std::string_view s, std::size_t i) {
 
 }  // namespace
 
+std::size_t WellFormedUtf8Length(std::string_view s, std::size_t i) {
+    const Sequence q = At(s, i);
+    return q.valid ? q.length : 0;
+}
+
 std::string DecodeUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
