@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "frame/settings/SettingsSection.h"
 
 std::string ServiceSettings::MaxSdkKey;
 std::string ServiceSettings::InterstitialAdUnitId;
@@ -13,12 +14,9 @@ std::string ServiceSettings::MRecAdUnitId;
 std::string ServiceSettings::WebClientId;
 
 bool ServiceSettings::ApplySettings(const nlohmann::json& settings) {
-    const auto section = settings.find("Services");
-    if (section == settings.end()) return true;
-    if (!section->is_object()) {
-        engine::Debug::LogError("Services settings must be an object");
-        return false;
-    }
+    bool ok = true;
+    const nlohmann::json* section = DravikGame::SettingsSection::Find(settings, "Services", ok);
+    if (section == nullptr) return ok;
     struct Entry {
         const char* name;
         std::string* value;
@@ -32,7 +30,6 @@ bool ServiceSettings::ApplySettings(const nlohmann::json& settings) {
         {"MRecAdUnitId", &MRecAdUnitId},
         {"WebClientId", &WebClientId},
     };
-    bool ok = true;
     for (const auto& e : entries) {
         const auto it = section->find(e.name);
         if (it == section->end()) continue;

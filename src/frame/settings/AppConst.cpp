@@ -1,5 +1,7 @@
 #include "frame/settings/AppConst.h"
 
+#include "frame/settings/SettingsSection.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -92,12 +94,9 @@ bool ReadLimit(const nlohmann::json& obj, const char* key, std::optional<std::ui
 
 // The "Limits" section: how much a peer may make the app hold.
 bool ApplyLimits(const nlohmann::json& settings) {
-    const auto section = settings.find("Limits");
-    if (section == settings.end()) return true;
-    if (!section->is_object()) {
-        engine::Debug::LogError("Limits settings must be an object");
-        return false;
-    }
+    bool found = true;
+    const nlohmann::json* section = DravikGame::SettingsSection::Find(settings, "Limits", found);
+    if (section == nullptr) return found;
     std::optional<std::uint64_t> events, sendBytes, bodyBytes;
     bool ok = ReadLimit(*section, "SocketEventQueue", events);
     ok = ReadLimit(*section, "SocketSendQueueBytes", sendBytes) && ok;
@@ -170,12 +169,9 @@ bool AppConst::IsValidAesSecret(std::string_view value) {
 
 bool AppConst::ApplySettings(const nlohmann::json& settings) {
     if (!ApplyLimits(settings)) return false;
-    const auto section = settings.find("AppConst");
-    if (section == settings.end()) return true;
-    if (!section->is_object()) {
-        engine::Debug::LogError("AppConst settings must be an object");
-        return false;
-    }
+    bool found = true;
+    const nlohmann::json* section = DravikGame::SettingsSection::Find(settings, "AppConst", found);
+    if (section == nullptr) return found;
     const auto& s = *section;
     bool ok = ReadText(s, "apk_url", apk_url);
     ok = ReadText(s, "EmaillEnvironment", EmaillEnvironment) && ok;

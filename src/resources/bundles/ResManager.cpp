@@ -19,6 +19,7 @@
 #include "resources/requests/ResRequestNormal.h"
 #include "resources/bundles/BundleNames.h"
 #include "resources/bundles/ScriptTextCipher.h"
+#include "frame/settings/SettingsSection.h"
 
 namespace Ostrel::Game {
 
@@ -191,14 +192,11 @@ engine::Routine ResManager::WaitAFrame(std::string, std::string, Loaded _loaded,
 }
 
 bool ResManager::ApplySettings(const nlohmann::json& settings) {
-    if (!settings.is_object() || !settings.contains("ResManager")) return true;
-    const nlohmann::json& section = settings.at("ResManager");
-    if (!section.is_object()) {
-        engine::Debug::LogError("ResManager settings must be an object");
-        return false;
-    }
-    if (!section.contains("ScriptTextKey")) return true;
-    const nlohmann::json& key = section.at("ScriptTextKey");
+    bool ok = true;
+    const nlohmann::json* section = DravikGame::SettingsSection::Find(settings, "ResManager", ok);
+    const nlohmann::json* entry = section ? DravikGame::SettingsSection::Entry(*section, "ScriptTextKey") : nullptr;
+    if (entry == nullptr) return ok;
+    const nlohmann::json& key = *entry;
     if (!key.is_string() || !ScriptTextCipher::IsValidKey(key.get<std::string>())) {
         engine::Debug::LogError("ResManager settings: ScriptTextKey must be 32 digits");
         return false;

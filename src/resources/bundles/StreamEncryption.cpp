@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/routine/YieldInstruction.h"
+#include "frame/settings/SettingsSection.h"
 
 std::uint32_t StreamEncryption::encryKey = 0;
 
@@ -34,14 +35,11 @@ void StreamEncryption::DecryptAssetBundle(std::vector<std::uint8_t>& data) {
 void StreamEncryption::EncryptAssetBundle(const std::string& /*abPath*/) {}
 
 bool StreamEncryption::ApplySettings(const nlohmann::json& settings) {
-    if (!settings.is_object() || !settings.contains("StreamEncryption")) return true;
-    const nlohmann::json& section = settings.at("StreamEncryption");
-    if (!section.is_object()) {
-        engine::Debug::LogError("StreamEncryption settings must be an object");
-        return false;
-    }
-    if (!section.contains("encryKey")) return true;
-    const nlohmann::json& key = section.at("encryKey");
+    bool ok = true;
+    const nlohmann::json* section = DravikGame::SettingsSection::Find(settings, "StreamEncryption", ok);
+    const nlohmann::json* entry = section ? DravikGame::SettingsSection::Entry(*section, "encryKey") : nullptr;
+    if (entry == nullptr) return ok;
+    const nlohmann::json& key = *entry;
     if (!key.is_number_unsigned() || key.get<std::uint64_t>() > std::numeric_limits<std::uint32_t>::max()) {
         engine::Debug::LogError("StreamEncryption settings: encryKey must be a 32-bit unsigned number");
         return false;

@@ -16,6 +16,7 @@
 #include "engine/sdk/device/JavaBridge.h"
 #include "engine/web/WWW.h"
 #include "frame/util/Util.h"
+#include "frame/settings/SettingsSection.h"
 
 namespace DravikGame {
 
@@ -37,14 +38,11 @@ bool IsPackageNameChar(char c) {
 std::string DownProject::TestUrl;
 
 bool DownProject::ApplySettings(const nlohmann::json& settings) {
-    if (!settings.is_object() || !settings.contains("DownProject")) return true;
-    const nlohmann::json& section = settings.at("DownProject");
-    if (!section.is_object()) {
-        engine::Debug::LogError("DownProject settings must be an object");
-        return false;
-    }
-    if (!section.contains("TestUrl")) return true;
-    const nlohmann::json& url = section.at("TestUrl");
+    bool ok = true;
+    const nlohmann::json* section = SettingsSection::Find(settings, "DownProject", ok);
+    const nlohmann::json* entry = section ? SettingsSection::Entry(*section, "TestUrl") : nullptr;
+    if (entry == nullptr) return ok;
+    const nlohmann::json& url = *entry;
     if (!url.is_string()) {
         engine::Debug::LogError("DownProject settings: TestUrl must be a text");
         return false;
