@@ -13,6 +13,7 @@
 #include "framework/audio/AudioLua.h"
 #include "framework/components/ComponentsLua.h"
 #include "resources/bundles/BundlesLua.h"
+#include "resources/scenes/ScenesLua.h"
 #include "framework/core/FrameworkLua.h"
 #include "framework/values/ValuesLua.h"
 
@@ -30,6 +31,7 @@ constexpr LuaBindingArea kAreas[] = {
     {"socket", &RegisterSocketLua},
     {"app host", &RegisterHostLua},
     {"bundles", &RegisterBundlesLua},
+    {"scenes", &RegisterScenesLua},
 };
 }  // namespace
 

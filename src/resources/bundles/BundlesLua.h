@@ -1,6 +1,8 @@
 #pragma once
-// Lua bindings of the bundle path map: Ostrel.Game.ResAssetPathHelper and
-// SingleT_Ostrel_Game_ResAssetPathHelper.
+// Lua bindings of the resource system: the bundle asset types (TextAsset,
+// Sprite, SpriteAtlas, AudioClip, Material, GameObjectTemplate,
+// AssetBundleManifest), Ostrel.Game.ResAssetPathHelper and Ostrel.Game.ResManager
+// with their SingleT_* classes. Needs the engine bindings in the same state.
 
 #include "brevin/core/State.h"
 

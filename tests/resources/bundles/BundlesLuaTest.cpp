@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "brevin/core/State.h"
+#include "brevin/engine/EngineGraphicsLua.h"
+#include "brevin/engine/EngineLua.h"
+#include "resources/bundles/BundlesLua.h"
+#include "resources/scenes/ScenesLua.h"
+#include "resources/bundles/ResAssetPathHelper.h"
+#include "resources/bundles/ResManager.h"
+#include "resources/bundles/ScriptTextCipher.h"
+#include "support/SteppedPlayer.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+class BundlesLuaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        brevin::RegisterEngine(state);
+        brevin::RegisterEngineGraphics(state);
+        RegisterBundlesLua(state);
+        RegisterScenesLua(state);
+        state.Start();
+    }
+    std::string Eval(const std::string& expr) {
+        state.DoString("__probe = tostring(" + expr + ")");
+        return state.GetValue("__probe").AsString();
+    }
+    testsupport::AppFolders folders;
+    engine::testing::SteppedPlayer player;
+    brevin::State state;
+};
+
+TEST_F(BundlesLuaTest, TheSingletonsAreTheObjectsTheAppUses) {
+    Ostrel::Game::ResAssetPathHelper::Instance().AddPath("panels/vekmenu.lo", "/data/panels/vekmenu.lo");
+    EXPECT_EQ(Eval("SingleT_Ostrel_Game_ResAssetPathHelper.Instance:GetAssetBundleNameByKey('VekMenu')"), "panels/vekmenu.lo");
+    EXPECT_EQ(Eval("SingleT_Ostrel_Game_ResAssetPathHelper.Instance == SingleT_Ostrel_Game_ResAssetPathHelper.Instance"), "true");
+    Ostrel::Game::ResManager::Instance().asset_absolute_path_lua = "/root/";
+    EXPECT_EQ(Eval("SingleT_Ostrel_Game_ResManager.Instance.asset_absolute_path_lua"), "/root/");
+    state.DoString("SingleT_Ostrel_Game_ResManager.Instance.asset_absolute_path_res = '/res/'");
+    EXPECT_EQ(Ostrel::Game::ResManager::Instance().asset_absolute_path_res, "/res/");
+    state.DoString("local p, n = SingleT_Ostrel_Game_ResManager.Instance:PackLuaUrl('game.ui.main'); __probe = p .. '|' .. n");
+    EXPECT_EQ(state.GetValue("__probe").AsString(), "/root/builds/lua/com/game/ui/main.lo|main.lua");
+    EXPECT_EQ(Eval("Ostrel.Game.ResManager.PackSuffix('VEKMENU.LO')"), "vekmenu.lo");
+    EXPECT_EQ(Eval("SingleT_Ostrel_Game_GameSceneManager.Instance == SingleT_Ostrel_Game_GameSceneManager.Instance"), "true");
+    EXPECT_EQ(Eval("SingleT_DravikGame_ResourceManager.Instance:GetSubFolderPath('/a/panels/x.lo')"), "panels");
+    EXPECT_EQ(Eval("SingleT_DravikGame_ResourceManager.Instance:NeedLoadSingleGame('../x')"), "0");
+    EXPECT_EQ(Eval("pcall(function() return SingleT_DravikGame_ResourceManager.Instance:GetSubFolderPath('nofolder') end)"), "false");
+    // An unknown scene, with the extra bundle list given as nil: no error reaches the script.
+    state.DoString("SingleT_Ostrel_Game_GameSceneManager.Instance:LoadDynamicScene('scenes/none', nil, nil, nil, nil)");
+}
+
+TEST_F(BundlesLuaTest, DecryptionFailuresReachTheScriptAsErrors) {
+    const std::string key = "12345678901234567890123456789012";
+    Ostrel::Game::ResManager::SetScriptTextKey(key);
+    const std::string cipher = Ostrel::Game::ScriptTextCipher::Encrypt("x = 1", key);
+    EXPECT_EQ(Eval("Ostrel.Game.ResManager.DecryptString('" + cipher + "')"), "x = 1");
+    EXPECT_EQ(Eval("pcall(Ostrel.Game.ResManager.DecryptString, 'bad!')"), "false");
+    Ostrel::Game::ResManager::SetScriptTextKey("");
+    EXPECT_EQ(Eval("pcall(Ostrel.Game.ResManager.DecryptString, '" + cipher + "')"), "false");
+}
+
+}  // namespace
