@@ -6,9 +6,12 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# `make run`: the main road (content tool, nginx on loopback, the plain player); RUN_ARGS go to the player.
+RUN_ARGS ?= --frames 90
+# `make run-scripts`: the script mode for script authors (scripts read from content/lua, no update).
 PLAYER_ARGS ?= --frames 60 --packaged content/packaged --resources content/builtin --lua-dir content/lua --main GameStart
 
-.PHONY: all deps configure build run test sanitize bench fuzz clean
+.PHONY: all deps configure build run run-scripts test sanitize bench fuzz clean
 
 all: build
 
@@ -22,6 +25,9 @@ build: configure
 	@cmake --build $(BUILD_DIR) --parallel $(JOBS)
 
 run: build
+	./tools/run-main-road.sh $(BUILD_DIR) $(RUN_ARGS)
+
+run-scripts: build
 	./$(BUILD_DIR)/src/player/dravik $(PLAYER_ARGS)
 
 test: build

@@ -24,3 +24,5 @@ pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 find_package(ZLIB REQUIRED)
 # The loopback HTTP fixture of the tests (Debian builds it as a library).
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+# The version XML of the hot update: pugixml with its XPath queries.
+pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)

@@ -11,6 +11,7 @@ PACKAGES=(
   nlohmann-json3-dev libgmp-dev libpng-dev zlib1g-dev libzip-dev
   libprotobuf-dev protobuf-compiler
   libgtest-dev libgmock-dev libbenchmark-dev
+  nginx
   clang libclang-rt-14-dev
 )
 
@@ -28,5 +29,7 @@ echo "install-deps: installing ${missing[*]}"
 SUDO=""
 if [[ $(id -u) -ne 0 ]]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
+# Packaged servers (nginx) are installed, not started: the tests and `make run` start their own.
+export RUNLEVEL=1
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null

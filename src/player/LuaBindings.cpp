@@ -14,6 +14,8 @@
 #include "framework/components/ComponentsLua.h"
 #include "resources/bundles/BundlesLua.h"
 #include "resources/scenes/ScenesLua.h"
+#include "resources/hotupdate/HotUpdateLua.h"
+#include "resources/loaders/LoadersLua.h"
 #include "framework/core/FrameworkLua.h"
 #include "framework/values/ValuesLua.h"
 
@@ -29,9 +31,11 @@ constexpr LuaBindingArea kAreas[] = {
     {"manager bases", &RegisterManagerBasesLua},
     {"settings and utilities", &RegisterUtilLua},
     {"socket", &RegisterSocketLua},
+    {"loaders", &RegisterLoadersLua},
     {"app host", &RegisterHostLua},
     {"bundles", &RegisterBundlesLua},
     {"scenes", &RegisterScenesLua},
+    {"hot update", &RegisterHotUpdateLua},
 };
 }  // namespace
 

@@ -11,7 +11,7 @@
 #include "frame/lua/LuaConst.h"
 #include "frame/startup/HostConfig.h"
 #include "frame/util/Util.h"
-#include "resources/hotupdate/AssetCheck_Config.h"
+#include "resources/hotupdate/check/AssetCheck_Config.h"
 #include "resources/bundles/LuaLoader.h"
 #include "resources/bundles/ResAssetPathHelper.h"
 

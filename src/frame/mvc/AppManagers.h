@@ -17,7 +17,7 @@
 #include "frame/panels/PanelManager.h"
 #include "frame/sound/SoundManager.h"
 #include "frame/startup/GameManager.h"
-#include "resources/hotupdate/DownProject.h"
+#include "resources/hotupdate/helpers/DownProject.h"
 #include "services/AFEventManager.h"
 #include "services/FacebookManager.h"
 #include "services/FireBaseManager.h"

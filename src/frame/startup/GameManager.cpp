@@ -11,7 +11,15 @@
 #include "frame/settings/AppConst.h"
 #include "frame/lua/LuaManager.h"
 #include "frame/net/NetworkManager.h"
+#include "frame/mvc/AppFacade.h"
+#include "frame/panels/PanelManager.h"
+#include "frame/settings/BuildServerSettings.h"
 #include "frame/util/Util.h"
+#include "resources/bundles/Global.h"
+#include "resources/bundles/ResAssetPathHelper.h"
+#include "resources/hotupdate/check/AssetCheck_Config.h"
+#include "resources/hotupdate/download/NotiConst.h"
+#include "resources/hotupdate/download/ResourceUpdate.h"
 #include "framework/routine/CoroutineUtil.h"
 
 namespace DravikGame {
@@ -26,14 +34,87 @@ void GameManager::Start() {
     const std::string& module = Entry().module;
     names_ = {module + ".Start",        module + ".Update",      module + ".Pause(true)",
               module + ".Pause(false)", module + ".Focus(true)", module + ".Focus(false)"};
+    Ostrel::Game::Global::init();
     engine::Object::DontDestroyOnLoad(gameObject());
     engine::Screen::SetSleepTimeout(engine::Screen::NeverSleep);
+    if (!::LuaManager::ScriptFolder().empty()) {
+        // The script mode: the scripts are in their folder, nothing to update.
+        engine::Debug::Log("开始加载 lua文件");
+        StartLua();
+        return;
+    }
+    auto* panels = facade().GetManager<PanelManager>("PanelManager");
+    if (panels == nullptr) {
+        engine::Debug::LogError("GameManager: there is no panel manager to build the UI root");
+        return;
+    }
+    engine::Ref<GameManager> self(this);
+    panels->StartInit([self] {
+        if (self) self->OnStartGame();
+    });
+}
+
+void GameManager::OnStartGame() {
+    auto* panels = facade().GetManager<PanelManager>("PanelManager");
+    if (panels == nullptr) return;
+    engine::Ref<GameManager> self(this);
+    panels->OpenUpdatePanel([self] {
+        if (!self) return;
+        self->resourceUpdate = &Ostrel::AssetCheck::ResourceUpdate::Instance();
+        self->OnCheckStartLoad();
+    });
+}
+
+void GameManager::OnCheckStartLoad() {
+    engine::Debug::Log("configUrl: 开始 下载配置文件" + Ostrel::Game::Global::configUrl);
+    if (resourceUpdate == nullptr) resourceUpdate = &Ostrel::AssetCheck::ResourceUpdate::Instance();
+    engine::Ref<GameManager> self(this);
+    resourceUpdate->CheckStartLoad(Ostrel::Game::Global::configUrl, [self] {
+        if (!self) return;
+        engine::Debug::Log("结束 下载配置文件");
+        self->facade().SendMessageCommand(
+            NotiConst::UNWANTED_UPDATE,
+            Ostrel::AssetCheck::AssetCheck_Config::LanguageText("Lan9", "Download successful!"));
+        self->OnResourceInited();
+    });
+}
+
+void GameManager::ClickTipBtnReloadSource() {
+    if (resourceUpdate == nullptr) resourceUpdate = &Ostrel::AssetCheck::ResourceUpdate::Instance();
+    engine::Ref<GameManager> self(this);
+    resourceUpdate->CheckStartLoad(Ostrel::Game::Global::configUrl, [self] {
+        if (self) self->OnResourceInited();
+    });
+}
+
+void GameManager::OnResourceInited() {
+    // A check completed again (a restart from the update panel): the scripts run already.
+    if (luaStarted_) return;
+    auto& paths = Ostrel::Game::ResAssetPathHelper::Instance();
+    const auto settings = BuildServerSettings::Instance();
+    const bool projectFiles =
+        settings && settings->ServerSettings.environmentalType == Ostrel::Game::E_ResModel::assetdatabase;
+    if (projectFiles) {
+        paths.InitNamePath(Ostrel::Game::E_ResModel::assetdatabase);
+        engine::Debug::Log("开始加载 lua文件");
+        StartLua();
+        return;
+    }
+    engine::Debug::Log("开始加载 abundleinfo文件");
+    const std::string manifest = paths.GetAssetBundleManifestPath("abundleinfo");
+    (void)manifest;  // the manifest is read by the bundle resource manager
+    engine::Debug::Log("开始加载 lua文件");
     StartLua();
 }
 
 void GameManager::StartLua() {
-    engine::Debug::Log("开始加载 lua文件");
+    if (luaStarted_) return;
+    luaStarted_ = true;
     Ostrel::Framework::CoroutineUtil::M_startCoroutine(LuaStart(this), 0);
+}
+
+void GameManager::FixedUpdate() {
+    if (resourceUpdate != nullptr) resourceUpdate->FixedUpdate();
 }
 
 engine::Routine GameManager::LuaStart(engine::Ref<GameManager> self) {
@@ -90,6 +171,7 @@ void GameManager::Update() {
 }
 
 void GameManager::OnApplicationPause(bool paused) {
+    if (resourceUpdate != nullptr) resourceUpdate->OnApplicationPause(paused);
     if (initialize) CallEntry(paused ? names_.pauseTrue : names_.pauseFalse);
     try {
         Util::CallMethod("GlobalListener", "OnApplicationPauseManager", {paused});
@@ -100,6 +182,7 @@ void GameManager::OnApplicationPause(bool paused) {
 }
 
 void GameManager::OnApplicationFocus(bool focused) {
+    if (resourceUpdate != nullptr) resourceUpdate->OnApplicationFocus(focused);
     if (initialize) CallEntry(focused ? names_.focusTrue : names_.focusFalse);
 }
 

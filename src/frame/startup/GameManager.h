@@ -2,13 +2,20 @@
 // The manager that carries the app from its first frame to running scripts and
 // then forwards the frame tick, pause and focus to the entry module.
 //
-// Its start step stores the device code, keeps its object across scene loads
-// and the screen awake, and then starts Lua in four steps, one frame apart, on
-// the framework's common routine host: start the Lua state, run the entry
-// module ("GameStart"), start the network manager, call "GameStart.Start";
-// only then is it initialized. The UI root, the update panel, the hot update
-// and the bundle manifest that come before the Lua start are not there yet:
-// for now the Lua start follows the start step at once.
+// Its start step stores the device code, builds the content-server addresses,
+// keeps its object across scene loads and the screen awake, has the panel
+// manager build the UI root and open the update panel, and runs the hot
+// update from the version file. Once the home module is current it sends
+// "UNWANTED_UPDATE", hands over the bundle path map, loads the bundle manifest
+// "abundleinfo" (not in the project-files mode) and then starts Lua in four
+// steps, one frame apart, on the framework's common routine host: start the
+// Lua state, run the entry module ("GameStart"), start the network manager,
+// call "GameStart.Start"; only then is it initialized. The Lua start runs once
+// per run, however often a check completes. In the script mode (a script
+// folder is set) scripts come from that folder and the hot update is skipped.
+//
+// Each physics step steps the running hot update; pause and focus go to it
+// first.
 //
 // Once initialized, every frame calls "GameStart.Update"; a pause change calls
 // "GameStart.Pause(true)" or "GameStart.Pause(false)" (the member of that name)
@@ -25,6 +32,10 @@
 #include "frame/mvc/Manager.h"
 #include "frame/startup/HostConfig.h"
 
+namespace Ostrel::AssetCheck {
+class ResourceUpdate;
+}
+
 namespace DravikGame {
 
 class GameManager : public Manager {
@@ -36,6 +47,17 @@ public:
 
     bool initialized() const { return initialize; }
 
+    // Opens the update panel, then starts the hot update.
+    void OnStartGame();
+    // Starts the hot update from the version file (Global.configUrl).
+    void OnCheckStartLoad();
+    // The update panel's OK button after a failed step: the whole check again,
+    // straight on to the Lua start, without "UNWANTED_UPDATE".
+    void ClickTipBtnReloadSource();
+
+    // The hot update once the update panel is open, else null.
+    Ostrel::AssetCheck::ResourceUpdate* resourceUpdate = nullptr;
+
     // The pause and focus handlers (Lua names "OnApplicationPause" and
     // "OnApplicationFocus").
     void OnApplicationPause(bool paused) override;
@@ -44,6 +66,7 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void FixedUpdate() override;
     void OnDestroy() override;
 
 private:
@@ -53,6 +76,8 @@ private:
     // failed.
     bool CallEntry(const std::string& name);
     void StartLua();
+    // The home module is current: path map, manifest, then the Lua start.
+    void OnResourceInited();
     // The facade's Lua manager; std::logic_error when there is none.
     ::LuaManager& RequireLua();
 
@@ -63,6 +88,7 @@ private:
     };
     EntryNames names_;
     bool initialize = false;
+    bool luaStarted_ = false;
 };
 
 }  // namespace DravikGame

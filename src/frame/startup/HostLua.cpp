@@ -7,6 +7,7 @@
 #include "brevin/core/Class.h"
 #include "brevin/core/State.h"
 #include "frame/startup/AppRoot.h"
+#include "frame/startup/GameManager.h"
 #include "frame/mvc/Base.h"
 #include "frame/lua/LuaManager.h"
 #include "frame/mvc/Manager.h"
@@ -47,8 +48,14 @@ void RegisterHostLua(brevin::State& s) {
         // manager's next frame step).
         .Method("Close", &LuaManager::Close);
 
-    // The loader factory the app root holds; its loads come with the loaders.
-    brevin::Class<App::LoaderFactory>(s, "App", "LoaderFactory");
+    using DravikGame::GameManager;
+    brevin::Class<GameManager, Manager>(s, "DravikGame", "GameManager")
+        .Method("OnStartGame", &GameManager::OnStartGame)
+        .Method("OnCheckStartLoad", &GameManager::OnCheckStartLoad)
+        .Method("ClickTipBtnReloadSource", &GameManager::ClickTipBtnReloadSource)
+        .Method("OnApplicationPause", &GameManager::OnApplicationPause)
+        .Method("OnApplicationFocus", &GameManager::OnApplicationFocus);
+
     brevin::Class<AppRoot, engine::Behaviour>(s, "", "AppRoot")
         .StaticMethod("GetInstance", &AppRoot::GetInstance)
         // Shared pointers are read and written by value: a data-member property hands out a

@@ -6,7 +6,7 @@
 #include "engine/io/SafePath.h"
 #include "frame/util/Util.h"
 #include "resources/bundles/BundleNames.h"
-#include "resources/hotupdate/AssetCheck_Config.h"
+#include "resources/hotupdate/check/AssetCheck_Config.h"
 
 namespace Ostrel::Game {
 

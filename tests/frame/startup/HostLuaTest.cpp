@@ -19,6 +19,7 @@
 #include "frame/util/UtilLua.h"
 #include "framework/core/FrameworkLua.h"
 #include "resources/loaders/LoaderFactory.h"
+#include "resources/loaders/LoadersLua.h"
 #include "support/StartUpTestSupport.h"
 #include "support/SteppedPlayer.h"
 #include "support/TempFolder.h"
@@ -39,6 +40,7 @@ protected:
             brevin::RegisterEngine(s);
             RegisterFrameworkLua(s);
             RegisterManagerBasesLua(s);
+            RegisterLoadersLua(s);
             RegisterHostLua(s);
         };
         host.scriptFolder = scripts.path();

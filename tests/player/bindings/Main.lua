@@ -16,7 +16,9 @@ function Main.Start()
                          "Timer", "Ostrel.Framework.FrameUtil", "DravikGame.NetworkManager",
                          "App.ProgressFactory", "LuaManager", "AppRoot", "DravikGame.View", "ShowFPS",
                          "AudioSource", "AudioClip", "Ostrel.Framework.AudioSingle",
-                         "Ostrel.Framework.AudioMulti"}) do
+                         "Ostrel.Framework.AudioMulti", "App.LoaderFactory",
+                         "Ostrel.AssetCheck.ItemModule", "Ostrel.AssetCheck.AssetCheckModule",
+                         "StupidChildGameHelper", "DravikGame.GameManager"}) do
     need(path)
   end
   local app = AppRoot.GetInstance()

@@ -1,0 +1,43 @@
+#pragma once
+// Fetches the version XML from the configuration server (up to three requests
+// per check) and writes its values into the app constants, the resource base
+// and the language table before the hot update goes on.
+//
+// A document is checked whole before anything is applied: bad XML, fewer than
+// nine "add" elements, a missing attribute, a non-integer where an integer
+// belongs or an empty language list is logged with its cause and reported like
+// a failed fetch ("UpdateTips"); the check does not complete. Main thread only.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace pugi {
+class xml_node;
+}
+
+namespace Ostrel::AssetCheck {
+
+class AssetCheck_XmlCfg {
+public:
+    std::function<void()> onVersionConfigLoadDone;
+    int versionConfigLoadCount = 0;
+
+    // Count 0, the address stamped, the action kept, the first attempt.
+    void LoadVersionConfig(const std::string& configURL, std::function<void()> onDone);
+    // configURL + "?v=" + the local time in ticks.
+    static std::string GetConfigURL(const std::string& configURL);
+    // One attempt: a GET of the address through the loader factory.
+    void DoLoadVersionCount(const std::string& configURL);
+    // Applies a document; false (and nothing applied) when it is malformed,
+    // with the cause in `error` when given.
+    bool SplitVersionConfig(std::string_view configContent, std::string* error = nullptr);
+    // The language table from xn and its following element siblings.
+    static void AddLanguageConfig(const pugi::xml_node& xn, int i);
+
+    // The received bytes as text without a leading character other than "<"
+    // (one whole UTF-8 character, so a byte-order mark goes as one).
+    static std::string StripLead(std::string text);
+};
+
+}  // namespace Ostrel::AssetCheck

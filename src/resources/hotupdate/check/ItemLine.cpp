@@ -1,0 +1,79 @@
+#include "resources/hotupdate/check/ItemLine.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/io/SafePath.h"
+
+namespace Ostrel::AssetCheck {
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    constexpr std::string_view kBlanks = " \t\n\v\f\r";
+    const auto first = s.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    const auto last = s.find_last_not_of(kBlanks);
+    return s.substr(first, last - first + 1);
+}
+
+std::vector<std::string_view> Fields(std::string_view line) {
+    std::vector<std::string_view> out;
+    std::size_t start = 0;
+    while (out.size() < 3) {
+        const auto bar = line.find('|', start);
+        out.push_back(Trim(line.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start)));
+        if (bar == std::string_view::npos) break;
+        start = bar + 1;
+    }
+    return out;
+}
+
+std::optional<std::int32_t> ParseSize(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    const std::string s(text);
+    errno = 0;
+    char* end = nullptr;
+    const long long v = std::strtoll(s.c_str(), &end, 10);
+    if (end != s.c_str() + s.size() || errno == ERANGE || v < INT_MIN || v > INT_MAX) return std::nullopt;
+    return static_cast<std::int32_t>(v);
+}
+
+}  // namespace
+
+ItemLine::ItemLine(std::string_view line) : m_line(line) {
+    const auto f = Fields(line);
+    fileName = std::string(f[0]);
+    if (f.size() > 1) md5 = std::string(f[1]);
+    if (f.size() > 2) size = ParseSize(f[2]).value_or(0);
+}
+
+std::string ItemLine::ToString() const {
+    return fileName + "|" + md5 + "|" + std::to_string(size);
+}
+
+std::optional<ItemLine> ItemLine::Parse(std::string_view line, std::string* error) {
+    const auto f = Fields(line);
+    if (f.size() < 3) {
+        if (error) *error = "the line \"" + std::string(line) + "\" has fewer than three fields";
+        return std::nullopt;
+    }
+    if (!ParseSize(f[2])) {
+        if (error) *error = "the size \"" + std::string(f[2]) + "\" of \"" + std::string(f[0]) + "\" is not an integer";
+        return std::nullopt;
+    }
+    return ItemLine(line);
+}
+
+std::string ItemLine::CheckPath(std::string_view path) {
+    if (path.empty()) return "the path is empty";
+    std::string why = engine::SafePath::Check(path);
+    if (!why.empty()) return why;
+    // A path of nothing but "." parts and separators names the folder itself.
+    if (path.find_first_not_of("./\\") == std::string_view::npos) return "the path names no file";
+    return {};
+}
+
+}  // namespace Ostrel::AssetCheck

@@ -1,0 +1,145 @@
+#include "resources/hotupdate/download/LoaderProgress.h"
+
+#include <algorithm>
+
+#include "engine/core/Debug.h"
+#include "engine/io/Directory.h"
+#include "engine/io/File.h"
+#include "engine/io/SafePath.h"
+#include "frame/util/Util.h"
+#include "resources/bundles/ResAssetPathHelper.h"
+#include "resources/hotupdate/check/AssetCheck_Config.h"
+#include "resources/hotupdate/AssetUpdata_Utils.h"
+#include "resources/loaders/LoaderFactory.h"
+
+namespace DravikGame {
+
+using Ostrel::AssetCheck::AssetCheck_Config;
+
+App::LoaderData::Action LoaderProgress::Completion() {
+    return [self = shared_from_this()](const App::LoaderData::Ptr& d) { self->OnFileLoadDone(d); };
+}
+
+void LoaderProgress::addlist(const std::vector<Ostrel::AssetCheck::ItemLine>& fileList,
+                             const std::string& subFolderPath) {
+    if (fileList.empty()) {
+        if (onLoadDone) onLoadDone(true, progressName);
+        return;
+    }
+    auto& factory = App::LoaderFactory::Instance();
+    for (const auto& line : fileList) {
+        auto data = factory.Load(AssetCheck_Config::GetResourceURL(subFolderPath, line.fileName), {},
+                                 App::LoaderType::HTTP_GET, Completion());
+        data->subFolderPath = subFolderPath;
+        data->fileName = line.fileName;
+        data->totalBytes = static_cast<float>(line.size);
+        md5_[data.get()] = line.md5;
+        loaderList.push_back(std::move(data));
+    }
+}
+
+void LoaderProgress::FixedUpdate() {
+    if (loaderList.empty()) return;
+    float total = 0.0f;
+    float loaded = 0.0f;
+    std::size_t done = 0;
+    std::size_t failed = 0;
+    for (const auto& d : loaderList) {
+        total += d->totalBytes;
+        loaded += d->downloadedBytes;
+        if (d->state() == App::LoaderSate::load_done) ++done;
+        if (d->state() == App::LoaderSate::load_error) ++failed;
+    }
+    const float totalMB = total / 1024.0f / 1024.0f;
+    const float loadedMB = loaded / 1024.0f / 1024.0f;
+    if (done + failed < loaderList.size()) {
+        state = App::LoaderSate::loading;
+        if (loadedMB > m_loadedSize) {
+            const float shown = std::min(loadedMB, totalMB);
+            m_loadedSize = shown;
+            // A list of empty files has no size to divide by.
+            if (onProgress) onProgress(totalMB > 0.0f ? shown / totalMB : 0.0f, shown, totalMB, progressName);
+        }
+        return;
+    }
+    loaderList.clear();
+    md5_.clear();
+    if (failed > 0) {
+        state = App::LoaderSate::load_error;
+        DoError();
+        return;
+    }
+    state = App::LoaderSate::load_done;
+    if (onProgress) onProgress(1.0f, totalMB, totalMB, progressName);
+    if (onLoadDone) {
+        // The action may start the next download under this name; keep it alive for the call.
+        auto done_action = onLoadDone;
+        done_action(true, progressName);
+        onProgress = nullptr;
+        onLoadDone = nullptr;
+    }
+}
+
+void LoaderProgress::ReLoad() {
+    if (state != App::LoaderSate::loading) return;
+    for (const auto& d : loaderList) d->ReLoad(Completion());
+}
+
+void LoaderProgress::DoError() {
+    state = App::LoaderSate::load_error;
+    if (onError) onError(progressName);
+}
+
+void LoaderProgress::OnFileLoadDone(const App::LoaderData::Ptr& data) {
+    std::string error;
+    const std::string dataPath = Util::DataPath();
+    if (!engine::Directory::Exists(dataPath) && !engine::Directory::CreateDirectory(dataPath, &error))
+        engine::Debug::LogError("The data folder " + dataPath + " could not be made: " + error);
+    if (data->state() == App::LoaderSate::load_error) {
+        engine::Debug::LogWarning("LoadFile Error: " + data->error + " ,fileURL:" + data->path);
+        return;
+    }
+    if (data->state() != App::LoaderSate::load_done) return;
+    const auto* bytes = data->bytes();
+    const auto expected = md5_.find(data.get());
+    const std::string digest =
+        bytes ? Util::md5Data(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()))
+              : std::string();
+    if (!bytes || expected == md5_.end() || digest != expected->second) {
+        engine::Debug::LogError("LoadFile Error: the digest " + digest + " of " + data->path + " is not the listed " +
+                                (expected == md5_.end() ? std::string("one") : expected->second));
+        data->state(App::LoaderSate::load_error);
+        return;
+    }
+    if (!SaveFileToLocal(data->fileName, AssetCheck_Config::GetLocalPath(data->subFolderPath, data->fileName), *bytes))
+        data->state(App::LoaderSate::load_error);
+}
+
+bool LoaderProgress::SaveFileToLocal(const std::string& fileName, const std::string& localPath,
+                                     const std::vector<std::uint8_t>& content) {
+    // The list may come from a script: the path must stay inside the data folder.
+    const std::string dataPath = Util::DataPath();
+    const std::string relative = localPath.rfind(dataPath, 0) == 0 ? localPath.substr(dataPath.size()) : localPath;
+    const engine::SafePathResult safe = engine::SafePath::Join(dataPath, relative);
+    if (!safe || std::string(Ostrel::AssetCheck::ItemLine::CheckPath(fileName)) != "") {
+        engine::Debug::LogError("LoadFile Error: " + fileName + " is not saved outside the data folder (" +
+                                (safe ? std::string("bad list path") : safe.error()) + ")");
+        return false;
+    }
+    const std::string& path = safe.path();
+    if (!AssetUpdata::AssetUpdata_Utils::CreateFile(path, std::span<const std::uint8_t>(content))) {
+        engine::Debug::LogError("LoadFile Error: " + path + " could not be saved");
+        return false;
+    }
+    Ostrel::Game::ResAssetPathHelper::Instance().AddPath(fileName, path);
+    engine::Debug::Log("Downloaded " + fileName + " (" + std::to_string(content.size()) + " bytes)");
+    return true;
+}
+
+void LoaderProgress::Dispose() {
+    onProgress = nullptr;
+    onLoadDone = nullptr;
+    onError = nullptr;
+}
+
+}  // namespace DravikGame

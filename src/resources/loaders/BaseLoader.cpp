@@ -1,0 +1,35 @@
+#include "resources/loaders/BaseLoader.h"
+
+#include "framework/routine/CoroutineUtil.h"
+
+namespace App {
+
+BaseLoader::~BaseLoader() {
+    StopRoutine();
+}
+
+std::int32_t BaseLoader::Load(const std::string& newPath, const std::any& newParams) {
+    m_state = LoaderSate::loading;
+    progress = 0.0f;
+    path = newPath;
+    requestParams = newParams;
+    error.clear();
+    return GetNewId();
+}
+
+void BaseLoader::Fail(std::string reason) {
+    error = std::move(reason);
+    m_state = LoaderSate::load_error;
+}
+
+void BaseLoader::StartRoutine(engine::Routine routine) {
+    StopRoutine();
+    routine_ = Ostrel::Framework::CoroutineUtil::M_startCoroutine(std::move(routine), 0);
+}
+
+void BaseLoader::StopRoutine() {
+    if (routine_ && routine_.isRunning()) Ostrel::Framework::CoroutineUtil::M_stopCoroutine(routine_, 0);
+    routine_ = {};
+}
+
+}  // namespace App

@@ -1,0 +1,63 @@
+#pragma once
+// One pooled worker of the loader factory. Idle (none) in its pool until the
+// factory hands it a load; then loading until its routine or step ends it as
+// load_done or load_error; the factory reads the result and clears it back to
+// none. Main thread only.
+
+#include <any>
+#include <cstdint>
+#include <string>
+
+#include "engine/routine/Coroutine.h"
+#include "engine/routine/Routine.h"
+#include "resources/loaders/LoaderType.h"
+
+namespace App {
+
+class BaseLoader {
+public:
+    virtual ~BaseLoader();
+
+    LoaderSate state() const { return m_state; }
+    void state(LoaderSate value) { m_state = value; }
+
+    float progress = 0.0f;
+    std::string error;
+    std::string path;
+    // Nothing, a text, or (POST) a form of the web client.
+    std::any requestParams;
+    float downloadedBytes = 0.0f;
+
+    // The result of a finished load (bytes, a bundle), or an empty value.
+    virtual std::any InterpreteData(std::int32_t assetType) = 0;
+    // Back to idle.
+    virtual void Clear() = 0;
+    // One progress step.
+    virtual void FixedUpdate() = 0;
+    // Starts a load: state loading, progress 0, the path and parameters kept,
+    // the error emptied. Returns the new count of started loads.
+    virtual std::int32_t Load(const std::string& path, const std::any& requestParams);
+    void LoadDone() {}
+
+    // Counter of started loads.
+    static inline std::int32_t _id = 0;
+    static std::int32_t GetNewId() { return ++_id; }
+
+protected:
+    BaseLoader() = default;
+    // Ends the load as failed with that reason.
+    void Fail(std::string reason);
+    // The load's routine, on the framework's common routine host (id 0). A
+    // loader runs one routine at a time: starting another, clearing the loader
+    // or destroying it stops the one before, so a late answer of an earlier
+    // load never lands on a loader that went back to its pool.
+    void StartRoutine(engine::Routine routine);
+    void StopRoutine();
+
+    LoaderSate m_state = LoaderSate::none;
+
+private:
+    engine::Coroutine routine_;
+};
+
+}  // namespace App

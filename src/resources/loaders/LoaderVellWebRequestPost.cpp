@@ -1,0 +1,64 @@
+#include "resources/loaders/LoaderVellWebRequestPost.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/web/WWWForm.h"
+#include "engine/web/WebRequest.h"
+
+namespace App {
+
+std::any LoaderVellWebRequestPost::InterpreteData(std::int32_t) {
+    if (!webRequest || !webRequest->downloadHandler()) return {};
+    return webRequest->downloadHandler()->data();
+}
+
+void LoaderVellWebRequestPost::Clear() {
+    m_state = LoaderSate::none;
+    StopRoutine();
+}
+
+void LoaderVellWebRequestPost::FixedUpdate() {
+    if (webRequest) progress = webRequest->downloadProgress();
+}
+
+std::int32_t LoaderVellWebRequestPost::Load(const std::string& newPath, const std::any& params) {
+    const std::int32_t id = BaseLoader::Load(newPath, params);
+    try {
+        StartRoutine(Run());
+    } catch (const std::exception& e) {
+        Fail(e.what());
+    }
+    return id;
+}
+
+engine::Routine LoaderVellWebRequestPost::Run() {
+    if (path.empty()) {
+        Fail("The load path is empty");
+        co_return;
+    }
+    if (webRequest) webRequest->Dispose();
+    if (!requestParams.has_value()) {
+        webRequest = engine::WebRequest::Post(path, std::string_view());
+    } else if (const auto* text = std::any_cast<std::string>(&requestParams)) {
+        webRequest = engine::WebRequest::Post(path, *text);
+    } else if (const auto* form = std::any_cast<engine::WWWForm>(&requestParams)) {
+        webRequest = engine::WebRequest::Post(path, *form);
+    } else {
+        Fail("An HTTP POST takes a text or a form as its request parameters");
+        co_return;
+    }
+    auto request = webRequest;
+    request->SendWebRequest();
+    co_yield request;
+    if (!request->error().empty()) {
+        Fail(request->error());
+        co_return;
+    }
+    progress = request->downloadProgress();
+    downloadedBytes = static_cast<float>(request->downloadedBytes());
+    m_state = LoaderSate::load_done;
+    progress = 1.0f;
+}
+
+}  // namespace App

@@ -1,0 +1,50 @@
+#include "resources/loaders/LoaderWWW.h"
+
+#include <exception>
+
+#include "engine/web/WWW.h"
+
+namespace App {
+
+std::any LoaderWWW::InterpreteData(std::int32_t) {
+    if (!www) return {};
+    return www;
+}
+
+void LoaderWWW::Clear() {
+    m_state = LoaderSate::none;
+    StopRoutine();
+}
+
+void LoaderWWW::FixedUpdate() {
+    if (www && !www->isDone()) progress = www->progress();
+}
+
+std::int32_t LoaderWWW::Load(const std::string& newPath, const std::any& params) {
+    const std::int32_t id = BaseLoader::Load(newPath, params);
+    try {
+        StartRoutine(Run());
+    } catch (const std::exception& e) {
+        Fail(e.what());
+    }
+    return id;
+}
+
+engine::Routine LoaderWWW::Run() {
+    if (path.empty()) {
+        Fail("The load path is empty");
+        co_return;
+    }
+    if (www) www->Dispose();
+    www = engine::WWW::Create(path);
+    auto fetch = www;
+    co_yield fetch;
+    if (!fetch->error().empty()) {
+        Fail(fetch->error());
+        co_return;
+    }
+    m_state = LoaderSate::load_done;
+    progress = 1.0f;
+}
+
+}  // namespace App
