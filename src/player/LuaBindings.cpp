@@ -18,6 +18,13 @@
 #include "resources/loaders/LoadersLua.h"
 #include "framework/core/FrameworkLua.h"
 #include "framework/values/ValuesLua.h"
+#include "services/ads/AdsLua.h"
+#include "services/analytics/AnalyticsLua.h"
+#include "services/device/DeviceLua.h"
+#include "services/notifications/NotificationsLua.h"
+#include "services/signin/SignInLua.h"
+#include "services/social/SocialLua.h"
+#include "services/store/StoreLua.h"
 
 namespace {
 constexpr LuaBindingArea kAreas[] = {
@@ -36,6 +43,13 @@ constexpr LuaBindingArea kAreas[] = {
     {"bundles", &RegisterBundlesLua},
     {"scenes", &RegisterScenesLua},
     {"hot update", &RegisterHotUpdateLua},
+    {"ad mediation", &RegisterAdsLua},
+    {"store purchases", &RegisterStoreLua},
+    {"analytics and attribution", &RegisterAnalyticsLua},
+    {"notifications", &RegisterNotificationsLua},
+    {"social", &RegisterSocialLua},
+    {"game-services sign-in", &RegisterSignInLua},
+    {"device helpers", &RegisterDeviceLua},
 };
 }  // namespace
 

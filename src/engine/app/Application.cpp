@@ -1,5 +1,7 @@
 #include "engine/app/Application.h"
 
+#include "engine/sdk/UrlOpener.h"
+
 namespace engine {
 
 namespace {
@@ -12,6 +14,7 @@ struct AppState {
     RuntimePlatform platform = RuntimePlatform::Android;
     std::string version = "1.0.1";
     std::string identifier = "com.dravik.game";
+    std::string productName = "Dravik";
     SystemLanguage language = SystemLanguage::English;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     int targetFrameRate = -1;
@@ -81,6 +84,12 @@ const std::string& Application::identifier() {
 void Application::SetIdentifier(std::string identifier) {
     State().identifier = std::move(identifier);
 }
+const std::string& Application::productName() {
+    return State().productName;
+}
+void Application::SetProductName(std::string name) {
+    State().productName = std::move(name);
+}
 SystemLanguage Application::systemLanguage() {
     return State().language;
 }
@@ -103,6 +112,7 @@ void Application::SetTargetFrameRate(int rate) {
 
 void Application::OpenURL(std::string_view url) {
     State().openedUrls.emplace_back(url);
+    sdk::UrlOpener::Current()->OpenURL(std::string(url));
 }
 const std::vector<std::string>& Application::OpenedURLs() {
     return State().openedUrls;

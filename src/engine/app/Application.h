@@ -99,6 +99,8 @@ public:
     static void SetVersion(std::string version);
     static const std::string& identifier();  // the package name
     static void SetIdentifier(std::string identifier);
+    static const std::string& productName();  // the app's name as the player sees it
+    static void SetProductName(std::string name);
     static SystemLanguage systemLanguage();
     static void SetSystemLanguage(SystemLanguage language);
     static NetworkReachability internetReachability();
@@ -108,7 +110,8 @@ public:
     static int targetFrameRate();
     static void SetTargetFrameRate(int rate);
 
-    // Opening an address is recorded (a headless player has no browser).
+    // Opening an address goes to the URL opener port (engine/sdk/UrlOpener.h);
+    // the addresses asked for are also kept here.
     static void OpenURL(std::string_view url);
     static const std::vector<std::string>& OpenedURLs();
 

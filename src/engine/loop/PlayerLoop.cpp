@@ -11,6 +11,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/scene/Scene.h"
+#include "engine/sdk/MainThread.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 
@@ -40,6 +41,8 @@ PlayerLoop::PlayerLoop(Scene& scene, const Clock& clock)
                  [this] { TweenManager::Update(this, UpdateType::Normal, Time::deltaTime(), Time::unscaledDeltaTime()); });
     AddFrameHook(FramePhase::Late,
                  [this] { TweenManager::Update(this, UpdateType::Late, Time::deltaTime(), Time::unscaledDeltaTime()); });
+    // Results and events of the service stand-ins reach the main thread here.
+    AddFrameHook(FramePhase::Poll, [] { sdk::MainThread::Drain(); });
 }
 
 PlayerLoop::~PlayerLoop() {

@@ -14,6 +14,7 @@
 #include "framework/values/IntegerText.h"
 #include "resources/bundles/ResManager.h"
 #include "resources/bundles/StreamEncryption.h"
+#include "services/ServiceSettings.h"
 
 namespace {
 
@@ -207,10 +208,12 @@ bool AppConst::LoadSettingsFile(const std::filesystem::path& file) {
         engine::Debug::LogError("AppConst settings file is not a JSON object: " + file.string());
         return false;
     }
-    // The same file carries the script-text key and the bundle scramble key.
+    // The same file carries the script-text key, the bundle scramble key and
+    // the vendor services' keys and ids.
     bool ok = ApplySettings(doc);
     ok = StreamEncryption::ApplySettings(doc) && ok;
     ok = Ostrel::Game::ResManager::ApplySettings(doc) && ok;
+    ok = ServiceSettings::ApplySettings(doc) && ok;
     return ok;
 }
 

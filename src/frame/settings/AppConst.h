@@ -76,8 +76,8 @@ public:
     static bool ApplySettings(const nlohmann::json& settings);
     // Reads the deployment settings file (JSON) and applies it, with its
     // "StreamEncryption" and "ResManager" objects (the scramble key and the
-    // script-text key). A missing or
-    // unreadable file is reported and changes nothing.
+    // script-text key) and its "Services" section (ServiceSettings). A missing
+    // or unreadable file is reported and changes nothing.
     static bool LoadSettingsFile(const std::filesystem::path& file);
 
     // Puts every field back to its built-in default (a fresh run; tests).

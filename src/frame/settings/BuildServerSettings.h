@@ -11,7 +11,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "frame/settings/ServerSettings.h"
-#include "services/AppLovin_abs.h"
+#include "services/ads/AppLovin_abs.h"
 
 namespace DravikGame {
 

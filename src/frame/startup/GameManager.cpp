@@ -37,7 +37,7 @@ void GameManager::Start() {
     Ostrel::Game::Global::init();
     engine::Object::DontDestroyOnLoad(gameObject());
     engine::Screen::SetSleepTimeout(engine::Screen::NeverSleep);
-    if (!::LuaManager::ScriptFolder().empty()) {
+    if (!HostConfig::Current().scriptFolder.empty()) {
         // The script mode: the scripts are in their folder, nothing to update.
         engine::Debug::Log("开始加载 lua文件");
         StartLua();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "frame/mvc/AppManagers.h"
+#include "services/ServiceComponents.h"
 #include "frame/startup/AppRoot.h"
 #include "framework/components/FrameworkComponents.h"
 #include "ui/HeadImagePro.h"
@@ -13,4 +14,5 @@ void RegisterHostComponents() {
     r.Register<AppRoot>("AppRoot");
     r.Register<HeadImagePro>("HeadImagePro");
     ForEachAppManager([&r](auto manager) { r.Register<typename decltype(manager)::Type>(manager.name); });
+    RegisterServiceComponents();
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/time/DateTime.h"
 #include "resources/bundles/Global.h"
+#include "services/device/AndroidAuxiliary.h"
 
 // Calls into Lua, the instance handlers, logging and time.
 

@@ -7,6 +7,7 @@
 #include "engine/app/SystemInfo.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "frame/settings/AppConst.h"
+#include "services/device/AndroidAuxiliary.h"
 
 using engine::Application;
 using engine::RuntimePlatform;
@@ -78,9 +79,9 @@ int Util::CheckNetWork() {
     }
 }
 
-void Util::HandheldVibrate(int, int) {
-    // Forwarded to the Android device bridge once it exists; a headless player
-    // has nothing to vibrate.
+void Util::HandheldVibrate(int milliseconds, int amplitude) {
+    // A device without the helper library makes this a JavaException.
+    AndroidAuxiliary::OnVibrate(milliseconds, amplitude);
 }
 
 void Util::ExitApp() {

@@ -24,7 +24,7 @@
 #include "framework/routine/CoroutineUtil.h"
 #include "resources/bundles/E_ResModel.h"
 #include "resources/progress/ProgressLua.h"
-#include "services/AppLovin_abs.h"
+#include "services/ads/AppLovin_abs.h"
 
 namespace {
 

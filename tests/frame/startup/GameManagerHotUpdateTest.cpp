@@ -63,7 +63,7 @@ protected:
     engine::LogCapture log;
     testsupport::AppFolders folders;
     testsupport::LoopbackHttpServer server;
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     testsupport::NoticeRecorder* recorder = nullptr;
 };
 

@@ -18,7 +18,10 @@ function Main.Start()
                          "AudioSource", "AudioClip", "Ostrel.Framework.AudioSingle",
                          "Ostrel.Framework.AudioMulti", "App.LoaderFactory",
                          "Ostrel.AssetCheck.ItemModule", "Ostrel.AssetCheck.AssetCheckModule",
-                         "StupidChildGameHelper", "DravikGame.GameManager"}) do
+                         "StupidChildGameHelper", "DravikGame.GameManager",
+                         "plugins_3th.MaxAdsManager", "DravikGame.IAPManager", "Purchasing.Product", "FireBaseManager",
+                         "AFEventManager", "NotificationMessageScripts", "FacebookManager", "GooglePlayManger",
+                         "DravikGame.GameCenterManager", "SignInWithAppleManger", "plugins_3th.LongTimeNoOperation"}) do
     need(path)
   end
   local app = AppRoot.GetInstance()

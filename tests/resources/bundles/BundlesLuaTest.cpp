@@ -29,7 +29,7 @@ protected:
         return state.GetValue("__probe").AsString();
     }
     testsupport::AppFolders folders;
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     brevin::State state;
 };
 

@@ -51,7 +51,7 @@ protected:
 
     testsupport::AppFolders folders;
     testsupport::LoopbackHttpServer server;
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     brevin::State lua;
 };
 

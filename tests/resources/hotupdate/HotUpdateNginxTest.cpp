@@ -57,7 +57,7 @@ protected:
     bool Run() {
         testsupport::ResetHotUpdate();
         Ostrel::Framework::CoroutineTestAccess::Reset();
-        engine::testing::SteppedPlayer player;
+        testsupport::SteppedPlayer player;
         auto* root = engine::GameObject::Create("root");
         Ostrel::Framework::CoroutineUtil::M_config(root);
         root->AddComponent<testsupport::HotUpdatePump>();
@@ -74,7 +74,7 @@ protected:
     }
     std::size_t Logged() const { return server->Requests().size(); }
     void SettleLog(std::size_t n) {
-        EXPECT_TRUE(dravik_test::WaitUntil([&] { return Logged() >= n; })) << Logged() << " of " << n;
+        EXPECT_TRUE(testsupport::WaitUntil([&] { return Logged() >= n; })) << Logged() << " of " << n;
     }
     static std::optional<std::string> Saved(const std::string& path) {
         auto text = engine::File::ReadAllBytes(Util::DataPath() + path);

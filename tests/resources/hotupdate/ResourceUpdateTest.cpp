@@ -76,7 +76,7 @@ protected:
 
     testsupport::AppFolders folders;
     testsupport::LoopbackHttpServer server;
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     testsupport::NoticeRecorder* recorder = nullptr;
     int done = 0;
 };

@@ -59,7 +59,7 @@ protected:
     }
 
     testsupport::LoopbackHttpServer server;
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     LoaderFactory factory;
 };
 
@@ -109,7 +109,7 @@ TEST_F(LoaderFactoryTest, AnActionThatLoadsItsOwnPathAgainMakesANewRequestThatFe
 }
 
 TEST_F(LoaderFactoryTest, TheFiftyFirstGetWaitsForAFreeLoaderAndHoldsBackEveryKindBehindIt) {
-    dravik_test::TcpTestServer silent;  // takes connections and never answers
+    testsupport::TcpTestServer silent;  // takes connections and never answers
     server.Route("/quick", HttpReply::Text("quick"));
     std::vector<std::string> out;
     for (int i = 0; i < LoaderFactory::MAX_COUNT; ++i)
@@ -184,7 +184,7 @@ TEST_F(LoaderFactoryTest, OnlyHttpHttpsAndFileAddressesLoad) {
 }
 
 TEST_F(LoaderFactoryTest, ResetQueuesTheRunningLoadsBehindTheWaitingOnesLastStartedFirst) {
-    dravik_test::TcpTestServer silent;
+    testsupport::TcpTestServer silent;
     const std::string base = "http://127.0.0.1:" + std::to_string(silent.port()) + "/s?";
     for (const char* n : {"1", "2", "3"}) factory.Load(base + n, {}, LoaderType::HTTP_GET, nullptr);
     player.StepFrames(4);

@@ -68,7 +68,7 @@ protected:
         return frames;
     }
     testsupport::AppFolders folders;
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     GameSceneManager scenes;
 };
 

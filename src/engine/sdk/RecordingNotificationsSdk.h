@@ -1,0 +1,19 @@
+#pragma once
+// The notification plugin stand-in: records schedules (every field, in order)
+// and cancels.
+
+#include <vector>
+
+#include "engine/sdk/CallRecorder.h"
+#include "engine/sdk/NotificationsSdk.h"
+
+namespace engine::sdk {
+
+class RecordingNotificationsSdk : public NotificationsSdk, public CallRecorder {
+public:
+    void Schedule(const LocalNotification& notification) override;
+    void Cancel(int id) override;
+    std::vector<LocalNotification> scheduled;
+};
+
+}  // namespace engine::sdk

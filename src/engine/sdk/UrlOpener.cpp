@@ -1,0 +1,14 @@
+#include "engine/sdk/UrlOpener.h"
+
+#include "engine/sdk/RecordingUrlOpener.h"
+
+namespace engine::sdk {
+namespace {
+
+}  // namespace
+
+std::shared_ptr<UrlOpener> UrlOpener::MakeDefault() {
+    return std::make_shared<RecordingUrlOpener>();
+}
+
+}  // namespace engine::sdk

@@ -1,0 +1,17 @@
+#include "services/analytics/AFEventManager.h"
+
+#include <map>
+
+#include "engine/sdk/AttributionSdk.h"
+#include "frame/lua/DictionaryManager.h"
+#include "frame/mvc/AppFacade.h"
+
+namespace DravikGame {
+
+void AFEventManager::OnTrackRichEvent(const std::string& eventName) {
+    auto* dictionary = AppFacade::Instance().GetManager<DictionaryManager>("DictionaryManager");
+    static const DictionaryManager::Map kNone;
+    engine::sdk::AttributionSdk::Current()->SendEvent(eventName, dictionary ? dictionary->OnGetValue() : kNone);
+}
+
+}  // namespace DravikGame

@@ -1,0 +1,19 @@
+#pragma once
+// Attribution events (registered by the facade as "AFEventManager"): a named
+// event whose values are the dictionary manager's string dictionary at the
+// moment of the call; callers fill the dictionary first. Main thread.
+
+#include <string>
+
+#include "frame/mvc/Manager.h"
+
+namespace DravikGame {
+
+class AFEventManager : public DravikGame::Manager {
+public:
+    AFEventManager() = default;
+
+    void OnTrackRichEvent(const std::string& eventName);
+};
+
+}  // namespace DravikGame

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace brevin {
+class State;
+}
+
+// NotificationMessageScripts.
+void RegisterNotificationsLua(brevin::State& state);

@@ -1,0 +1,37 @@
+#include "services/signin/SignInLua.h"
+
+#include "brevin/core/Class.h"
+#include "brevin/core/LuaFunction.h"
+#include "services/signin/GameCenterManager.h"
+#include "services/signin/GooglePlayManger.h"
+#include "services/signin/SignInWithAppleManger.h"
+
+void RegisterSignInLua(brevin::State& state) {
+    if (brevin::detail::FindMeta(state.L(), brevin::TypeKey<engine::Sprite>()) == nullptr)
+        brevin::Class<engine::Sprite>(state, "", "Sprite").Property("name", &engine::Sprite::name);
+    if (brevin::detail::FindMeta(state.L(), brevin::TypeKey<engine::sdk::SignInWithApple>()) == nullptr)
+        brevin::Class<engine::sdk::SignInWithApple, engine::Behaviour>(state, "", "SignInWithApple");
+
+    using DravikGame::GameCenterManager;
+    using DravikGame::GooglePlayManger;
+    brevin::Class<GooglePlayManger, DravikGame::Manager>(state, "", "GooglePlayManger")
+        .Method("Init", &GooglePlayManger::Init)
+        .Method("SignIn", &GooglePlayManger::SignIn)
+        .Method("SignOut", &GooglePlayManger::SignOut)
+        .Method("RetrieveProfilePhoto", &GooglePlayManger::RetrieveProfilePhoto)
+        .Property("OnSignInResult", &GooglePlayManger::OnSignInResult)
+        .Property("OnSignIOutResult", &GooglePlayManger::OnSignIOutResult);
+    brevin::Class<GameCenterManager, DravikGame::Manager>(state, "DravikGame", "GameCenterManager")
+        .Method("Init", &GameCenterManager::Init)
+        .Method("SignIn", &GameCenterManager::SignIn)
+        .Method("SignOut", &GameCenterManager::SignOut)
+        .Method("RetrieveProfilePhoto", &GameCenterManager::RetrieveProfilePhoto)
+        .Property("OnLoginResult", &GameCenterManager::OnLoginResult)
+        .Property("OnSignIOutResult", &GameCenterManager::OnSignIOutResult);
+    brevin::Class<SignInWithAppleManger, engine::Behaviour>(state, "", "SignInWithAppleManger")
+        .Method("SignIn", &SignInWithAppleManger::SignIn)
+        .Method("SignOut", &SignInWithAppleManger::SignOut)
+        .Property("OnSignInResult", &SignInWithAppleManger::OnSignInResult)
+        .Property("OnSignIOutResult", &SignInWithAppleManger::OnSignIOutResult)
+        .Property("siwa", [](SignInWithAppleManger& m) { return m.siwa.Get(); });
+}

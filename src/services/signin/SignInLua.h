@@ -1,0 +1,8 @@
+#pragma once
+
+namespace brevin {
+class State;
+}
+
+// GooglePlayManger, DravikGame.GameCenterManager and SignInWithAppleManger.
+void RegisterSignInLua(brevin::State& state);
