@@ -67,7 +67,7 @@ double CurlLoop(const std::vector<std::string>& urls, std::size_t expected, cons
 double PlayerUpdate(const testsupport::NginxServer& server, int* frames) {
     testsupport::ResetHotUpdate();
     Ostrel::Framework::CoroutineTestAccess::Reset();
-    engine::testing::SteppedPlayer player;
+    testsupport::SteppedPlayer player;
     auto* root = engine::GameObject::Create("root");
     Ostrel::Framework::CoroutineUtil::M_config(root);
     root->AddComponent<testsupport::HotUpdatePump>();

@@ -6,7 +6,9 @@
 #include "brevin/engine/EngineAudioLua.h"
 #include "brevin/engine/EngineGraphicsLua.h"
 #include "brevin/engine/EngineLua.h"
+#include "brevin/engine/EngineUiLua.h"
 #include "engine/core/Guard.h"
+#include "frame/lua/LuaComponentsLua.h"
 #include "frame/startup/HostLua.h"
 #include "frame/net/SocketLua.h"
 #include "frame/util/UtilLua.h"
@@ -25,12 +27,14 @@
 #include "services/signin/SignInLua.h"
 #include "services/social/SocialLua.h"
 #include "services/store/StoreLua.h"
+#include "ui/UiPartsLua.h"
 
 namespace {
 constexpr LuaBindingArea kAreas[] = {
     {"engine", &brevin::RegisterEngine},
     {"engine graphics", &brevin::RegisterEngineGraphics},
     {"engine audio", &brevin::RegisterEngineAudio},
+    {"engine ui", &brevin::RegisterEngineUi},
     {"framework values", &Ostrel::Framework::RegisterValuesLua},
     {"framework", &RegisterFrameworkLua},
     {"framework components", &Ostrel::Framework::RegisterComponentsLua},
@@ -50,6 +54,8 @@ constexpr LuaBindingArea kAreas[] = {
     {"social", &RegisterSocialLua},
     {"game-services sign-in", &RegisterSignInLua},
     {"device helpers", &RegisterDeviceLua},
+    {"ui parts", &RegisterUiPartsLua},
+    {"lua components", &RegisterLuaComponentsLua},
 };
 }  // namespace
 

@@ -415,6 +415,19 @@ void Binder::AddMember(State& state, ClassMeta* meta, Slot2 where, const char* n
     lua_settop(L, top);
 }
 
+void Binder::SetNonPublicCtor(State& state, ClassMeta* meta, Overload overload) {
+    OverloadOwner owner{&overload};
+    auto* f = static_cast<Function*>(meta->nonPublicCtor);
+    if (f == nullptr) {
+        f = state.registry().NewFunction(meta->fullName + ".New");
+        f->ctor = true;
+        meta->nonPublicCtor = f;
+    }
+    f->overloads.push_back(overload);
+    owner.Release();
+    meta->members.push_back({"New", MemberKind::Constructor, static_cast<int>(f->overloads.size())});
+}
+
 void Binder::SetMetamethod(State& state, ClassMeta* meta, const char* event, Overload overload) {
     OverloadOwner owner{&overload};
     std::string_view e(event);

@@ -26,6 +26,8 @@ public:
     // Adds an overload to a member of the class (creating the member).
     static void AddMember(State& state, ClassMeta* meta, Slot2 where, const char* name, Overload overload,
                           MemberKind kind);
+    // Records a constructor that only the reflection view calls.
+    static void SetNonPublicCtor(State& state, ClassMeta* meta, Overload overload);
     // Sets a metamethod of the instance metatable (one overload set per event).
     static void SetMetamethod(State& state, ClassMeta* meta, const char* event, Overload overload);
     // Sets a plain value in the class table.

@@ -109,6 +109,18 @@ public:
         return *this;
     }
 
+    // A parameterless constructor that scripts cannot call; the registry's
+    // CreateInstance (the reflection view) still makes instances with it.
+    template <class F>
+    Class& NonPublicCtor(F factory) {
+        detail::Binder::SetNonPublicCtor(state_, meta_, detail::MakeOverload(std::move(factory)));
+        return *this;
+    }
+    template <class... A>
+    Class& NonPublicCtor() {
+        return NonPublicCtor([] { return std::make_shared<T>(); });
+    }
+
     template <class F>
     Class& Method(const char* name, F f) {
         Add(detail::Slot2::Method, name, detail::AsMethod<T>(f), MemberKind::Method);

@@ -6,7 +6,10 @@
 // and pushes the results. C++ exceptions are caught inside and raised as Lua
 // errors only after every C++ frame of the call has unwound.
 
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -228,6 +231,33 @@ bool Matches(lua_State* L) {
     }(L, typename Signature<F>::Args());
 }
 
+// Whether a parameter takes an object (a class other than text and the plain
+// value types), for the reflection view: bit i set for Lua argument i.
+template <class A>
+constexpr bool IsObjectParam() {
+    using D = std::remove_cvref_t<A>;
+    if constexpr (std::is_arithmetic_v<D> || std::is_enum_v<D> || std::is_same_v<D, std::string> ||
+                  std::is_same_v<D, std::string_view> || std::is_same_v<D, const char*>)
+        return false;
+    else if constexpr (std::is_class_v<D> && Stack<D>::kIsValue && std::is_trivially_copyable_v<D>)
+        return false;  // vectors, colours, quaternions, rectangles
+    else
+        return true;
+}
+template <class... A>
+constexpr std::uint64_t ObjectParamsOf(TypeList<A...>) {
+    constexpr ParamKind kinds[] = {KindOf<A>()..., ParamKind::State};
+    constexpr bool objects[] = {IsObjectParam<A>()..., false};
+    std::uint64_t bits = 0;
+    int lua = 0;
+    for (std::size_t i = 0; i < sizeof...(A); ++i) {
+        if (kinds[i] != ParamKind::Normal) continue;
+        if (objects[i] && lua < 64) bits |= std::uint64_t(1) << lua;
+        ++lua;
+    }
+    return bits;
+}
+
 template <class... A>
 constexpr int FixedOf(TypeList<A...>) {
     return Params<A...>::Fixed();
@@ -242,6 +272,7 @@ struct Overload {
     int arity = 0;  // Lua arguments taken (the minimum when variadic)
     bool variadic = false;
     bool raw = false;  // a lua_CFunction: takes anything, returns its own count
+    std::uint64_t objectParams = 0;  // bit i: Lua argument i takes an object
     int (*invoke)(lua_State*, void*) = nullptr;
     bool (*matches)(lua_State*) = nullptr;
     void* fn = nullptr;
@@ -265,6 +296,7 @@ Overload MakeOverload(F f) {
         using S = Signature<F>;
         o.arity = FixedOf(typename S::Args());
         o.variadic = VariadicOf(typename S::Args());
+        o.objectParams = ObjectParamsOf(typename S::Args());
         o.invoke = &Invoke<F>;
         o.matches = &Matches<F>;
         o.fn = new F(std::move(f));

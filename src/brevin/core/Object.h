@@ -70,6 +70,9 @@ struct ClassMeta {
     bool hasGetters = false;
     // Own bound functions by slot and name (while binding: overloads join them).
     std::map<std::string, void*, std::less<>> functions;
+    // A constructor scripts cannot call (not in the class table); the
+    // reflection view's CreateInstance uses it. Null when there is none.
+    void* nonPublicCtor = nullptr;
     std::vector<MemberInfo> members;
 
     bool DerivesFrom(const ClassMeta* other) const {

@@ -26,6 +26,11 @@ Value Registry::CreateInstance(std::string_view fullName, const std::vector<Valu
     if (meta == nullptr) throw LuaError("no bound class " + std::string(fullName));
     lua_rawgeti(L_, LUA_REGISTRYINDEX, meta->classRef);
     lua_getfield(L_, -1, "New");
+    if (lua_isnil(L_, -1) && meta->nonPublicCtor != nullptr) {
+        // Not reachable from scripts: only through here.
+        lua_pop(L_, 1);
+        detail::PushFunction(L_, static_cast<detail::Function*>(meta->nonPublicCtor));
+    }
     LuaFunction ctor = LuaFunction::FromStack(L_, -1);
     lua_pop(L_, 2);
     if (!ctor.IsValid()) throw LuaError("class " + meta->fullName + " has no constructor");

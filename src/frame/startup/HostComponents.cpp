@@ -5,6 +5,16 @@
 #include "services/ServiceComponents.h"
 #include "frame/startup/AppRoot.h"
 #include "framework/components/FrameworkComponents.h"
+#include "frame/lua/CollisionHelper.h"
+#include "frame/lua/LuaBehaviour.h"
+#include "frame/lua/QuelvoHelper.h"
+#include "framework/extend/TimeDelay.h"
+#include "framework/ui/EventTriggerListener.h"
+#include "framework/ui/IEventTrigger.h"
+#include "ui/carousel/EnhanceScrollView.h"
+#include "ui/pointer/ButtonLongPress.h"
+#include "ui/pointer/ButtonPressDown.h"
+#include "ui/pointer/ButtonPressUp.h"
 #include "ui/HeadImagePro.h"
 
 void RegisterHostComponents() {
@@ -15,4 +25,16 @@ void RegisterHostComponents() {
     r.Register<HeadImagePro>("HeadImagePro");
     ForEachAppManager([&r](auto manager) { r.Register<typename decltype(manager)::Type>(manager.name); });
     RegisterServiceComponents();
+    // Lua-facing components, the framework's pointer and delay components, the UI toolkit's parts.
+    r.Register<LuaBehaviour>("LuaBehaviour");
+    r.Register<CollisionHelper>("CollisionHelper");
+    r.Register<QuelvoHelper>("QuelvoHelper");
+    r.Register<Ostrel::Framework::IEventTrigger>("IEventTrigger");
+    r.Register<Ostrel::Framework::EventTriggerListener>("EventTriggerListener");
+    r.Register<Ostrel::Framework::TimeDelay>("TimeDelay");
+    r.Register<EnhanceScrollView>("EnhanceScrollView");
+    r.Register<EnhanceItem>("EnhanceItem");
+    r.Register<ButtonLongPress>("ButtonLongPress");
+    r.Register<ButtonPressDown>("ButtonPressDown");
+    r.Register<ButtonPressUp>("ButtonPressUp");
 }

@@ -1,0 +1,377 @@
+#include "frame/lua/LuaBehaviour.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "brevin/core/LuaError.h"
+#include "brevin/core/State.h"
+#include "engine/core/Debug.h"
+#include "engine/input/Input.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/ScrollRect.h"
+#include "engine/ui/widgets/Slider.h"
+#include "engine/ui/widgets/Toggle.h"
+#include "frame/lua/LuaManager.h"
+#include "frame/mvc/AppFacade.h"
+#include "frame/settings/AppConst.h"
+#include "frame/sound/SoundManager.h"
+#include "frame/startup/AppRoot.h"
+#include "frame/util/Util.h"
+#include "resources/progress/ProgressFactory.h"
+#include "resources/progress/ValueFollowProgress.h"
+#include "ui/carousel/EnhanceScrollView.h"
+#include "ui/paths/PointController.h"
+#include "ui/pointer/ButtonLongPress.h"
+#include "ui/pointer/ButtonPressDown.h"
+#include "ui/pointer/ButtonPressUp.h"
+
+namespace DravikGame {
+
+namespace {
+
+template <class T>
+T* GetOrAdd(engine::GameObject* go) {
+    if (T* c = go->GetComponent<T>()) return c;
+    return go->AddComponent<T>();
+}
+
+// Whether a function argument is one the component takes: a live Lua function.
+bool Live(const brevin::LuaFunction& f) {
+    return f.IsValid() && f.Type() == LUA_TFUNCTION;
+}
+
+// Calls the held function while it is held; released: nothing (and no error).
+template <class... A>
+void CallHeld(const std::shared_ptr<LuaBehaviour::Held>& held, const A&... args) {
+    const brevin::LuaFunction f = held->fn;  // a copy: the call may release the original
+    if (!f.IsValid()) return;
+    f.Call(args...);
+}
+
+}  // namespace
+
+std::string LuaBehaviour::KeyOf(const engine::GameObject* go) {
+    return std::to_string(go->GetInstanceID());
+}
+
+// --- Binding and lifecycle ---------------------------------------------------
+
+void LuaBehaviour::Awake() {
+    Bind();
+}
+
+void LuaBehaviour::Bind() {
+    if (bound_) return;
+    bound_ = true;  // once, whatever happens
+    if (_luaScriptName.empty()) return;
+    auto* manager = SingleT<AppFacade>::Instance().GetManager<::LuaManager>("LuaManager");
+    brevin::State* state = manager != nullptr ? manager->getLuaState() : nullptr;
+    if (state == nullptr) {
+        engine::Debug::LogError("LuaBehaviour: no Lua state to bind \"" + _luaScriptName + "\"");
+        return;
+    }
+    std::replace(_luaScriptName.begin(), _luaScriptName.end(), '/', '.');
+    const std::size_t dot = _luaScriptName.rfind('.');
+    std::optional<std::vector<brevin::Value>> made;
+    try {
+        state->Require(_luaScriptName);
+        if (dot == std::string::npos)
+            throw std::invalid_argument("the script name \"" + _luaScriptName + "\" names no class");
+        made = state->CallFunction(_luaScriptName.substr(dot + 1) + ".New", {});
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(e.what());
+        return;
+    }
+    if (!made.has_value()) return;  // no New: reported as a missing function
+    if (made->empty() || !made->front().IsRef() || made->front().AsRef().Type() != LUA_TTABLE) {
+        engine::Debug::LogError(_luaScriptName.substr(dot + 1) + ".New gave no table");
+        return;
+    }
+    luaObject_ = made->front().AsRef();
+    lua_State* L = luaObject_.MainState();
+    const int top = lua_gettop(L);
+    try {
+        luaObject_.Push(L);
+        auto set = [L](const std::string& key, auto push) {
+            lua_pushlstring(L, key.data(), key.size());
+            push();
+            lua_settable(L, -3);
+        };
+        for (const auto& [key, go] : _objectMapping.entries())
+            set(key, [&] { brevin::Stack<engine::GameObject*>::Push(L, go.Get()); });
+        for (const auto& [key, text] : _variables.entries())
+            set(key, [&] { lua_pushlstring(L, text.data(), text.size()); });
+        set("gameObject", [&] { brevin::Stack<engine::GameObject*>::Push(L, gameObject()); });
+        set("transform", [&] { brevin::Stack<engine::Transform*>::Push(L, transform()); });
+        set("luaBehaviour", [&] { brevin::Stack<LuaBehaviour*>::Push(L, this); });
+    } catch (...) {
+        lua_settop(L, top);
+        throw;
+    }
+    lua_settop(L, top);
+    CallTable("Awake");
+}
+
+void LuaBehaviour::CallTable(const char* name) {
+    CallTable(name, 0, false);
+}
+
+void LuaBehaviour::CallTable(const char* name, bool flag) {
+    CallTable(name, 1, flag);
+}
+
+void LuaBehaviour::CallTable(const char* name, int nargs, bool flag) {
+    if (!luaObject_.IsValid()) return;
+    lua_State* L = luaObject_.MainState();
+    if (L == nullptr) return;
+    brevin::State* state = brevin::State::From(L);
+    const int base = lua_gettop(L);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, state->core()->handlerRef());
+    luaObject_.Push(L);
+    lua_getfield(L, -1, name);
+    if (!lua_isfunction(L, -1)) {
+        lua_settop(L, base);
+        return;
+    }
+    lua_insert(L, -2);  // handler, function, table
+    if (nargs > 0) lua_pushboolean(L, flag ? 1 : 0);
+    if (lua_pcall(L, 1 + nargs, 0, base + 1) != 0) throw brevin::detail::PopError(L, base);
+    lua_settop(L, base);
+}
+
+void LuaBehaviour::Start() {
+    CallTable("Start");
+}
+
+void LuaBehaviour::OnEnable() {
+    CallTable("OnEnable");
+}
+
+void LuaBehaviour::OnDisable() {
+    CallTable("OnDisable");
+}
+
+void LuaBehaviour::OnApplicationFocus(bool focused) {
+    CallTable("OnApplicationFocus", focused);
+}
+
+void LuaBehaviour::OnApplicationPause(bool paused) {
+    CallTable("OnApplicationPause", paused);
+}
+
+void LuaBehaviour::ReportKeys() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape))
+        Util::CallMethod("GlobalListener", "OnApplicationExitGame", {1});
+    if (engine::Input::GetKeyDown(engine::KeyCode::Home))
+        Util::CallMethod("GlobalListener", "OnApplicationExitGame", {2});
+}
+
+void LuaBehaviour::Update() {
+    if (updateFunc.IsValid()) {
+        const brevin::LuaFunction f = updateFunc;  // the call may replace it
+        f.Call(engine::Time::deltaTime());
+    }
+    CallTable("Update");
+    ReportKeys();
+}
+
+void LuaBehaviour::FixedUpdate() {
+    if (fixedUpdateFunc.IsValid()) {
+        const brevin::LuaFunction f = fixedUpdateFunc;
+        f.Call(engine::Time::fixedDeltaTime());
+    }
+    CallTable("FixedUpdate");
+}
+
+void LuaBehaviour::OnDestroyHandler() {
+    CallTable("OnDestroy");
+    ClearClick();
+    ClearSlider();
+    ClearToggle();
+    ClearLongPress();
+    Util::Log("~" + name() + " was destroy!");
+}
+
+void LuaBehaviour::OnDestroy() {
+    OnDestroyHandler();
+}
+
+// --- UI wiring -----------------------------------------------------------------
+
+void LuaBehaviour::Record(FunctionMap& map, const engine::GameObject* go, const std::shared_ptr<Held>& held,
+                          const char* operation) {
+    const std::string key = KeyOf(go);
+    if (map.find(key) != map.end())
+        throw std::invalid_argument(std::string("LuaBehaviour.") + operation + ": the object \"" + go->name() +
+                                    "\" (key " + key + ") already has a function");
+    map.emplace(key, held);
+}
+
+void LuaBehaviour::Remove(FunctionMap& map, const engine::GameObject* go) {
+    if (go == nullptr) return;
+    auto it = map.find(KeyOf(go));
+    if (it == map.end()) return;
+    it->second->fn.Release();
+    map.erase(it);
+}
+
+void LuaBehaviour::Clear(FunctionMap& map) {
+    for (auto& [key, held] : map) held->fn.Release();
+    map.clear();
+}
+
+void LuaBehaviour::PlayClickSound() {
+    if (smanager.Get() == nullptr)
+        smanager = SingleT<AppFacade>::Instance().GetManager<DravikGame::SoundManager>("SoundManager");
+    if (DravikGame::SoundManager* sound = smanager.Get()) sound->PlayEffect(AppConst::CommonSoundBundleName, "system_click");
+}
+
+void LuaBehaviour::AddClick(engine::GameObject* go, brevin::LuaFunction f, bool needSound) {
+    if (go == nullptr || !Live(f)) return;
+    auto held = std::make_shared<Held>(Held{std::move(f)});
+    Record(buttons, go, held, "AddClick");
+    auto* button = GetOrAdd<engine::Button>(go);
+    engine::Ref<engine::GameObject> target(go);
+    engine::Ref<LuaBehaviour> self(this);
+    button->onClick().AddListener([held, target, self, needSound] {
+        if (!held->fn.IsValid()) return;
+        if (needSound)
+            if (LuaBehaviour* b = self.Get()) b->PlayClickSound();
+        CallHeld(held, target.Get());
+    });
+}
+
+void LuaBehaviour::AddToggle(engine::GameObject* go, brevin::LuaFunction f) {
+    if (go == nullptr || !Live(f)) return;
+    auto held = std::make_shared<Held>(Held{std::move(f)});
+    Record(Toggles, go, held, "AddToggle");
+    engine::Ref<engine::GameObject> target(go);
+    GetOrAdd<engine::Toggle>(go)->onValueChanged().AddListener(
+        [held, target](bool isOn) { CallHeld(held, target.Get(), isOn); });
+}
+
+void LuaBehaviour::AddSlider(engine::GameObject* go, brevin::LuaFunction f) {
+    if (go == nullptr || !Live(f)) return;
+    auto held = std::make_shared<Held>(Held{std::move(f)});
+    engine::Ref<engine::GameObject> target(go);
+    GetOrAdd<engine::Slider>(go)->onValueChanged().AddListener(
+        [held, target](float value) { CallHeld(held, target.Get(), value); });
+}
+
+void LuaBehaviour::AddScrollRect(engine::GameObject* go, brevin::LuaFunction f) {
+    if (go == nullptr || !Live(f)) return;
+    auto held = std::make_shared<Held>(Held{std::move(f)});
+    engine::Ref<engine::GameObject> target(go);
+    GetOrAdd<engine::ScrollRect>(go)->onValueChanged().AddListener(
+        [held, target](engine::Vector2 position) { CallHeld(held, target.Get(), position); });
+}
+
+void LuaBehaviour::AddLongPress(engine::GameObject* go, brevin::LuaFunction f) {
+    if (go == nullptr || !Live(f)) return;
+    auto held = std::make_shared<Held>(Held{std::move(f)});
+    engine::Ref<engine::GameObject> target(go);
+    GetOrAdd<ButtonLongPress>(go)->onLongPress.AddListener([held, target] { CallHeld(held, target.Get()); });
+}
+
+void LuaBehaviour::AddPressDown(engine::GameObject* go, brevin::LuaFunction f) {
+    if (go == nullptr || !Live(f)) return;
+    auto held = std::make_shared<Held>(Held{std::move(f)});
+    engine::Ref<engine::GameObject> target(go);
+    GetOrAdd<ButtonPressDown>(go)->onLongPress.AddListener([held, target] { CallHeld(held, target.Get()); });
+}
+
+void LuaBehaviour::AddPressUp(engine::GameObject* go, brevin::LuaFunction f) {
+    if (go == nullptr || !Live(f)) return;
+    auto held = std::make_shared<Held>(Held{std::move(f)});
+    engine::Ref<engine::GameObject> target(go);
+    GetOrAdd<ButtonPressUp>(go)->onLongPress.AddListener([held, target] { CallHeld(held, target.Get()); });
+}
+
+// --- Other operations ---------------------------------------------------------
+
+void LuaBehaviour::buttonClickHandler(const std::string& handlerName) {
+    if (!luaObject_.IsValid()) return;
+    CallTable(handlerName.c_str());
+}
+
+void LuaBehaviour::AddItem(EnhanceScrollView* view, EnhanceItem* item) {
+    if (view != nullptr && item != nullptr) view->AddItem(item);
+}
+
+std::shared_ptr<App::IProgress> LuaBehaviour::CreateProgress(int type) {
+    AppRoot* root = AppRoot::GetInstance();
+    if (root == nullptr || root->progressFactory == nullptr)
+        throw std::logic_error("LuaBehaviour.CreateProgress: there is no app root");
+    return root->progressFactory->LuaCreate(type);
+}
+
+void LuaBehaviour::SetValueFollowProgressParams(ValueFollowProgress* progress, float param) {
+    if (progress != nullptr) progress->frameStep = param;
+}
+
+float LuaBehaviour::GetProgress(App::IProgress* progress) {
+    return progress != nullptr ? progress->GetProgress() : 0.0f;
+}
+
+void LuaBehaviour::SetProgress(App::IProgress* progress, float value) {
+    if (progress != nullptr) progress->SetProgress(value);
+}
+
+AppRoot* LuaBehaviour::GetAppRoot() {
+    return AppRoot::GetInstance();
+}
+
+engine::Vector2 LuaBehaviour::Lerp2D(engine::Vector2 a, engine::Vector2 b, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    return a + (b - a) * t;
+}
+
+std::vector<engine::Vector3> LuaBehaviour::PointList(const std::vector<engine::Vector3>& path, int pointSize) {
+    return PointController::PointList(path, pointSize);
+}
+
+engine::Vector3 LuaBehaviour::Interp(const std::vector<engine::Vector3>& path, float t) {
+    return PointController::Interp(path, t);
+}
+
+void LuaBehaviour::SetImgAlpha(engine::GameObject* go, engine::Color toValue, float duration, float alpha) {
+    if (go == nullptr) throw std::invalid_argument("LuaBehaviour.SetImgAlpha: the object is missing");
+    auto* image = go->GetComponent<engine::Image>();
+    if (image == nullptr) throw std::invalid_argument("LuaBehaviour.SetImgAlpha: \"" + go->name() + "\" has no image");
+    engine::Tweens::ColorTo(image, toValue, duration);
+    engine::Tweens::Fade(image, alpha, duration);
+}
+
+int LuaBehaviour::CalculateLengthOfText(const std::string& message, engine::Text* text) {
+    if (text == nullptr) throw std::invalid_argument("LuaBehaviour.CalculateLengthOfText: the text is missing");
+    const auto& font = text->font();
+    if (font == nullptr) return 0;
+    font->RequestCharactersInTexture(message, text->fontSize, text->fontStyle);
+    int total = 0;
+    engine::CharacterInfo info;
+    for (char32_t c : engine::Font::Decode(message))
+        if (font->GetCharacterInfo(c, info, text->fontSize, text->fontStyle)) total += info.advance;
+    return total;
+}
+
+void LuaBehaviour::KillDOTween(engine::Tween* tween, bool complete) {
+    if (tween != nullptr) tween->Kill(complete);
+}
+
+void LuaBehaviour::OnClick() {
+    Util::CallMethod(name(), "OnClick", {});
+}
+
+void LuaBehaviour::OnClickEvent(engine::GameObject* go) {
+    lua_State* L = nullptr;
+    if (brevin::State* s = Util::LuaState()) L = s->L();
+    if (L == nullptr) return;
+    Util::CallMethod(name(), "OnClick", {brevin::Value::Of(L, go)});
+}
+
+}  // namespace DravikGame

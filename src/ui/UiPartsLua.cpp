@@ -1,0 +1,36 @@
+#include "ui/UiPartsLua.h"
+
+#include "brevin/core/Class.h"
+#include "engine/ui/events/EventData.h"
+#include "ui/carousel/EnhanceScrollView.h"
+#include "ui/pointer/ButtonLongPress.h"
+#include "ui/pointer/ButtonPressDown.h"
+#include "ui/pointer/ButtonPressUp.h"
+
+void RegisterUiPartsLua(brevin::State& s) {
+    using namespace DravikGame;
+    brevin::Class<EnhanceItem, engine::Behaviour>(s, "DravikGame", "EnhanceItem");
+    brevin::Class<EnhanceScrollView, engine::Behaviour>(s, "DravikGame", "EnhanceScrollView")
+        .Method("AddItem", &EnhanceScrollView::AddItem);
+    brevin::Class<ButtonLongPress, engine::Behaviour>(s, "DravikGame", "ButtonLongPress")
+        .Property("onLongPress", [](ButtonLongPress& b) { return &b.onLongPress; })
+        .Property("holdTime", &ButtonLongPress::holdTime)
+        .Property("isRepeat", &ButtonLongPress::isRepeat)
+        .Property("repeatRate", &ButtonLongPress::repeatRate)
+        .Method("OnPointerDown", [](ButtonLongPress& b) {
+            engine::PointerEventData data;
+            b.OnPointerDown(data);
+        })
+        .Method("OnPointerUp", [](ButtonLongPress& b) {
+            engine::PointerEventData data;
+            b.OnPointerUp(data);
+        })
+        .Method("OnPointerExit", [](ButtonLongPress& b) {
+            engine::PointerEventData data;
+            b.OnPointerExit(data);
+        });
+    brevin::Class<ButtonPressDown, engine::Behaviour>(s, "DravikGame", "ButtonPressDown")
+        .Property("onLongPress", [](ButtonPressDown& b) { return &b.onLongPress; });
+    brevin::Class<ButtonPressUp, engine::Behaviour>(s, "DravikGame", "ButtonPressUp")
+        .Property("onLongPress", [](ButtonPressUp& b) { return &b.onLongPress; });
+}
