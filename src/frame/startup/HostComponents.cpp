@@ -1,6 +1,9 @@
 #include "frame/startup/HostComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SerializedFields.h"
+#include "engine/ui/graphics/Text.h"
+#include "engine/ui/widgets/Slider.h"
 #include "frame/mvc/AppManagers.h"
 #include "services/ServiceComponents.h"
 #include "frame/startup/AppRoot.h"
@@ -15,6 +18,7 @@
 #include "ui/pointer/ButtonLongPress.h"
 #include "ui/pointer/ButtonPressDown.h"
 #include "ui/pointer/ButtonPressUp.h"
+#include "resources/hotupdate/UpdatePanel.h"
 #include "ui/HeadImagePro.h"
 
 void RegisterHostComponents() {
@@ -27,6 +31,14 @@ void RegisterHostComponents() {
     RegisterServiceComponents();
     // Lua-facing components, the framework's pointer and delay components, the UI toolkit's parts.
     r.Register<LuaBehaviour>("LuaBehaviour");
+    r.Register<::UpdatePanel>("UpdatePanel");
+    auto& fields = engine::SerializedFields::Instance();
+    fields.Field<::UpdatePanel>("UpdatePanel", "LoadText", [](::UpdatePanel& p, auto& v, auto& ctx) {
+        p.LoadText = ctx.template ResolveComponent<engine::Text>(v);
+    });
+    fields.Field<::UpdatePanel>("UpdatePanel", "mSlider", [](::UpdatePanel& p, auto& v, auto& ctx) {
+        p.mSlider = ctx.template ResolveComponent<engine::Slider>(v);
+    });
     r.Register<CollisionHelper>("CollisionHelper");
     r.Register<QuelvoHelper>("QuelvoHelper");
     r.Register<Ostrel::Framework::IEventTrigger>("IEventTrigger");

@@ -43,9 +43,7 @@ void BindAssetTypes(brevin::State& s) {
         .Property("name", [](const engine::SpriteAtlas& a) { return a.name(); })
         .Property("spriteCount", [](const engine::SpriteAtlas& a) { return a.spriteCount(); })
         .Method("GetSprite", [](const engine::SpriteAtlas& a, const std::string& n) { return a.GetSprite(n); });
-    brevin::Class<engine::AudioClip>(s, "", "AudioClip")
-        .Property("name", [](const engine::AudioClip& c) { return c.name(); })
-        .Property("length", [](const engine::AudioClip& c) { return c.length(); });
+    // AudioClip is the engine audio's (brevin::RegisterEngineAudio, bound before).
     brevin::Class<engine::Material>(s, "", "Material")
         .Property("name", [](const engine::Material& m) { return m.name(); })
         .Property("shader", [](const engine::Material& m) { return m.shader(); });

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "brevin/core/State.h"
+#include "brevin/engine/EngineAudioLua.h"
 #include "brevin/engine/EngineGraphicsLua.h"
 #include "brevin/engine/EngineLua.h"
 #include "resources/bundles/BundlesLua.h"
@@ -20,6 +21,7 @@ protected:
     void SetUp() override {
         brevin::RegisterEngine(state);
         brevin::RegisterEngineGraphics(state);
+        brevin::RegisterEngineAudio(state);
         RegisterBundlesLua(state);
         RegisterScenesLua(state);
         state.Start();
