@@ -67,30 +67,39 @@ engine::GameObjectTemplatePtr PanelManager::LoadPanelTemplate(const std::string&
 // --- Start-up templates -----------------------------------------------------------
 
 engine::Routine PanelManager::ReadStartUpBundle(std::shared_ptr<std::vector<std::uint8_t>> bytes) {
+    // The reading routine is started in a statement of its own: nothing
+    // temporary stands in the expression that suspends.
+    engine::Coroutine reading;
     const std::string dataCopy = DataBundlePath();
     if (engine::File::Exists(dataCopy)) {
-        co_yield Ostrel::Framework::CoroutineUtil::M_startCoroutine(
-            Util::loadFileAsync(dataCopy, 0, engine::CancellationTokenSource(),
-                                [bytes](bool, std::shared_ptr<engine::DownloadHandler> handler) {
-                                    if (handler) *bytes = handler->data();
-                                }),
-            0);
+        Util::FileCallback keep = [bytes](bool, std::shared_ptr<engine::DownloadHandler> handler) {
+            if (handler) *bytes = handler->data();
+        };
+        reading = Ostrel::Framework::CoroutineUtil::M_startCoroutine(
+            Util::loadFileAsync(dataCopy, 0, engine::CancellationTokenSource(), std::move(keep)), 0);
     } else {
-        co_yield Ostrel::Framework::CoroutineUtil::M_startCoroutine(
-            Util::loadAssetAsync(PackagedBundlePath(), [bytes](const Util::Bytes& data) { *bytes = data; }), 0);
+        Util::BytesCallback keep = [bytes](const Util::Bytes& data) { *bytes = data; };
+        reading = Ostrel::Framework::CoroutineUtil::M_startCoroutine(
+            Util::loadAssetAsync(PackagedBundlePath(), std::move(keep)), 0);
     }
+    co_yield reading;
 }
 
 engine::Routine PanelManager::ResourcesLoad(engine::Ref<PanelManager> self, std::string assetname,
                                             TemplateCallback completion) {
     if (ProjectFilesMode()) co_return;
     if (!self) co_return;
+    // Locals that live across a suspension are kept at function scope, and
+    // nothing temporary stands in an expression that suspends.
+    auto bytes = std::make_shared<std::vector<std::uint8_t>>();
+    std::shared_ptr<engine::AssetBundleCreateRequest> open;
+    engine::Coroutine reading;
     if (!self->resourcesBundle) {
-        auto bytes = std::make_shared<std::vector<std::uint8_t>>();
-        co_yield Ostrel::Framework::CoroutineUtil::M_startCoroutine(ReadStartUpBundle(bytes), 0);
+        reading = Ostrel::Framework::CoroutineUtil::M_startCoroutine(ReadStartUpBundle(bytes), 0);
+        co_yield reading;
         if (AppConst::EncryptABBol) StreamEncryption::DecryptAssetBundle(*bytes);
         if (!bytes->empty()) {
-            auto open = engine::AssetBundle::LoadFromMemoryAsync(std::move(*bytes));
+            open = engine::AssetBundle::LoadFromMemoryAsync(std::move(*bytes));
             co_yield open;
             if (!self) co_return;
             // Another load may have opened it meanwhile; the first one stays.

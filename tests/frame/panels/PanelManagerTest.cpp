@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,9 @@ struct RootCase {
     bool packaged;
     const char* expected;
 };
+void PrintTo(const RootCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RootSourceTest : public PanelManagerTest, public ::testing::WithParamInterface<RootCase> {};
 
