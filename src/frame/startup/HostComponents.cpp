@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SerializedFields.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Slider.h"
 #include "frame/mvc/AppManagers.h"
@@ -18,6 +19,7 @@
 #include "ui/pointer/ButtonLongPress.h"
 #include "ui/pointer/ButtonPressDown.h"
 #include "ui/pointer/ButtonPressUp.h"
+#include "frame/panels/SceneLoadingPanel.h"
 #include "resources/hotupdate/UpdatePanel.h"
 #include "ui/HeadImagePro.h"
 
@@ -38,6 +40,13 @@ void RegisterHostComponents() {
     });
     fields.Field<::UpdatePanel>("UpdatePanel", "mSlider", [](::UpdatePanel& p, auto& v, auto& ctx) {
         p.mSlider = ctx.template ResolveComponent<engine::Slider>(v);
+    });
+    r.Register<SceneLoadingPanel>("SceneLoadingPanel");
+    fields.Field<SceneLoadingPanel>("SceneLoadingPanel", "Img", [](SceneLoadingPanel& p, auto& v, auto& ctx) {
+        p.Img = ctx.template ResolveComponent<engine::Image>(v);
+    });
+    fields.Field<SceneLoadingPanel>("SceneLoadingPanel", "loadingBg", [](SceneLoadingPanel& p, auto& v, auto& ctx) {
+        p.loadingBg = ctx.ResolveGameObject(v);
     });
     r.Register<CollisionHelper>("CollisionHelper");
     r.Register<QuelvoHelper>("QuelvoHelper");

@@ -22,6 +22,7 @@
 #include "frame/lua/LuaBehaviour.h"
 #include "frame/mvc/AppFacade.h"
 #include "frame/panels/PanelManager.h"
+#include "frame/panels/SceneLoadingPanel.h"
 #include "frame/startup/HostComponents.h"
 #include "frame/util/Util.h"
 #include "framework/routine/CoroutineUtil.h"
@@ -234,6 +235,42 @@ TEST_F(PanelManagerTest, WithoutAnUpdatePanelTemplateTheCompletionIsNotCalled) {
     EXPECT_FALSE(opened);
     EXPECT_TRUE(log.Contains("no template \"UpdatePanel\""));
     EXPECT_TRUE(attribution->CallsOf("SendEvent").empty());
+}
+
+TEST_F(PanelManagerTest, TheSceneOverlayFadesInShowsItsBackgroundThenFadesOutAndGoes) {
+    folders.root().Write("builtin/LoadPrefabs/Global_UI.prefab", testsupport::GlobalUiTemplate());
+    ASSERT_TRUE(BuildRoot());
+    EXPECT_EQ(DravikGame::SceneLoadingPanel::Show(), nullptr);  // no template yet
+    const std::string path = folders.persistent() + "/panels/sceneloading.lo";
+    WriteFile(path, TemplateBundle({{"SceneLoadingPanel", R"({"name": "Overlay", "components": [
+        {"type": "RectTransform"}, {"type": "Image", "id": 1, "fields": {"color": [0, 0, 0, 0]}},
+        {"type": "SceneLoadingPanel", "fields": {"Img": {"ref": 1}, "loadingBg": {"ref": 2}}}],
+        "children": [{"name": "Bg", "id": 2, "components": [{"type": "RectTransform"}]}]})"}}));
+    Ostrel::Game::ResAssetPathHelper::Instance().AddPath("panels/sceneloading.lo", path);
+
+    DravikGame::SceneLoadingPanel* overlay = DravikGame::SceneLoadingPanel::Show();
+    ASSERT_NE(overlay, nullptr);
+    engine::GameObject* go = overlay->gameObject();
+    EXPECT_EQ(go->name(), "SceneLoadingPanel");
+    EXPECT_EQ(go->transform()->parent(), panels->UIRoot()->Find("Canvas/Layer4"));
+    engine::GameObject* bg = overlay->loadingBg.Get();
+    ASSERT_NE(bg, nullptr);
+    int shown = 0;
+    int hidden = 0;
+    overlay->Init([&shown] { ++shown; }, [&hidden] { ++hidden; });
+    EXPECT_FALSE(bg->activeSelf());
+    player.StepFrames(4, 0.1);  // 2 per second: 0.2 a frame
+    EXPECT_EQ(shown, 0);
+    player.StepFrames(2, 0.1);
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(bg->activeSelf());
+    EXPECT_FLOAT_EQ(overlay->Img->alpha(), 1.0f);
+    engine::Ref<engine::GameObject> held(go);
+    overlay->Reverse();
+    EXPECT_FALSE(bg->activeSelf());
+    player.StepFrames(7, 0.1);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_EQ(held.Get(), nullptr);
 }
 
 }  // namespace
