@@ -65,12 +65,8 @@ double CurlLoop(const std::vector<std::string>& urls, std::size_t expected, cons
 }
 
 double PlayerUpdate(const testsupport::NginxServer& server, int* frames) {
-    testsupport::ResetHotUpdate();
-    Ostrel::Framework::CoroutineTestAccess::Reset();
     testsupport::SteppedPlayer player;
-    auto* root = engine::GameObject::Create("root");
-    Ostrel::Framework::CoroutineUtil::M_config(root);
-    root->AddComponent<testsupport::HotUpdatePump>();
+    testsupport::HotUpdateRoot();
     bool done = false;
     const auto start = Clock::now();
     Ostrel::AssetCheck::ResourceUpdate::Instance().CheckStartLoad(server.Url("/version.xml"), [&] { done = true; });

@@ -5,12 +5,14 @@
 # The data folder is kept between runs, so a second run finds everything current.
 #
 #   tools/run-main-road.sh BUILD_DIR [player options...]
+# DRAVIK_RUN_DIR names another folder for the built content and the data (default BUILD_DIR/run).
 set -euo pipefail
 
 BUILD_DIR=${1:?usage: run-main-road.sh BUILD_DIR [player options]}
 shift
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
-RUN_DIR="$ROOT/$BUILD_DIR/run"
+case "$BUILD_DIR" in /*) BUILD="$BUILD_DIR" ;; *) BUILD="$ROOT/$BUILD_DIR" ;; esac
+RUN_DIR=${DRAVIK_RUN_DIR:-$BUILD/run}
 OUT="$RUN_DIR/content"
 DATA="$RUN_DIR/data"
 NGINX=$(command -v nginx || echo /usr/sbin/nginx)
@@ -58,10 +60,10 @@ http {
 CONF
   "$NGINX" -p "$PREFIX" -c "$PREFIX/nginx.conf" -e "$PREFIX/error.log" &
   NGINX_PID=$!
-  for _ in $(seq 1 200); do
+  # Ready once the port accepts (each probe is a connect attempt); an nginx that ended lost the port.
+  for _ in $(seq 1 5000); do
     accepts "$PORT" && break
     kill -0 "$NGINX_PID" 2>/dev/null || break
-    sleep 0.01
   done
   if accepts "$PORT"; then break; fi
   wait "$NGINX_PID" 2>/dev/null || true
@@ -70,11 +72,11 @@ done
 [[ -n "$NGINX_PID" ]] || { echo "run: nginx did not start:" >&2; cat "$PREFIX/error.log" >&2; exit 1; }
 echo "run: content server http://127.0.0.1:$PORT/ (nginx, pid $NGINX_PID)"
 
-"$ROOT/$BUILD_DIR/src/content/dravik-content" build "$ROOT/content" "$OUT" --url "http://127.0.0.1:$PORT/" \
+"$BUILD/src/content/dravik-content" build "$ROOT/content" "$OUT" --url "http://127.0.0.1:$PORT/" \
   --ship none
-"$ROOT/$BUILD_DIR/src/player/dravik" --data "$DATA" --cache "$RUN_DIR/cache" --packaged "$OUT/packaged" \
-  --resources "$OUT/builtin" "$@"
-status=$?
+status=0
+"$BUILD/src/player/dravik" --data "$DATA" --cache "$RUN_DIR/cache" --packaged "$OUT/packaged" \
+  --resources "$OUT/builtin" "$@" || status=$?
 echo "run: the content server answered $(wc -l < "$PREFIX/access.log") requests:"
 sed 's/^/run:   /' "$PREFIX/access.log"
 exit $status

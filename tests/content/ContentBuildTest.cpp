@@ -12,12 +12,14 @@
 #include "engine/bundles/AssetBundleManifest.h"
 #include "engine/graphics/SpriteAtlas.h"
 #include "engine/io/File.h"
+#include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/scene/GameObjectTemplate.h"
 #include "framework/util/Md5.h"
 #include "resources/bundles/LuaLoader.h"
 #include "resources/bundles/ResManager.h"
 #include "resources/bundles/ScriptTextCipher.h"
+#include "resources/bundles/StreamEncryption.h"
 #include "engine/web/WWW.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TempFolder.h"
@@ -99,7 +101,9 @@ TEST_F(ContentBuildTest, TheTreeHoldsTheListTheVersionXmlTheBundlesAndTheBuiltin
     const std::string build = Read(out / "builtin/BuildServerSettings.json");
     EXPECT_NE(build.find(R"("ConfigUrl": "http://127.0.0.1:9/")"), std::string::npos);
     EXPECT_NE(build.find(R"("asset_hot_update": true)"), std::string::npos);
-    EXPECT_TRUE(engine::File::Exists(out / "builtin/LoadPrefabs/Global_UI.prefab"));
+    engine::Resources::SetRoot(out / "builtin");
+    EXPECT_TRUE(engine::Resources::Load<engine::GameObjectTemplate>("LoadPrefabs/Global_UI"));
+    engine::Resources::SetRoot("");
     // --ship all: the packaged copy is the whole home list.
     EXPECT_EQ(Read(out / "packaged/files.txt"), list);
     EXPECT_EQ(Read(out / "packaged/panels/vekmenu.lo"), Read(Res("panels/vekmenu.lo")));
@@ -141,6 +145,34 @@ TEST_F(ContentBuildTest, BundlesReadBackExactly) {
     EXPECT_EQ(Ostrel::Game::ScriptTextCipher::Decrypt(asset->text(), kKey),
               "return {greet = function() return 'hi from the bundle' end}");
     for (auto& b : engine::AssetBundle::GetAllLoadedAssetBundles()) b->Unload(true);
+}
+
+TEST_F(ContentBuildTest, ADamagedToolBundleIsRefused) {
+    ContentBuild::Run(Options(out.path()));
+    auto bytes = *engine::File::ReadAllBytes(Res("panels/vekmenu.lo"));
+    bytes.resize(bytes.size() - 3);
+    ASSERT_TRUE(engine::File::WriteAllBytes(out / "cut.lo", bytes));
+    EXPECT_FALSE(engine::AssetBundle::LoadFromFile(out / "cut.lo"));
+}
+
+TEST_F(ContentBuildTest, WithScramblingOnTheScriptAndBootBundlesAreScrambledByPosition) {
+    settings.Write("scramble.json", std::string(R"({"ResManager": {"ScriptTextKey": ")") + kKey +
+                                        R"("}, "AppConst": {"EncryptABBol": true}, "StreamEncryption": {"encryKey": 305419896}})");
+    auto o = Options(out.path());
+    o.settings = settings / "scramble.json";
+    const auto report = ContentBuild::Run(o);
+    for (const char* path : {"lua/lua.lo", "loadprefabs/loadprefabs.lo"}) {
+        auto bytes = report.files.at(path);
+        EXPECT_FALSE(engine::AssetBundle::LoadFromMemory(bytes)) << path;
+        StreamEncryption::Scramble(bytes, 305419896u);
+        EXPECT_TRUE(engine::AssetBundle::LoadFromMemory(bytes)) << path;
+    }
+    EXPECT_TRUE(engine::AssetBundle::LoadFromMemory(report.files.at("panels/vekmenu.lo")));  // asset bundles stay plain
+    // Scrambling without a key is refused.
+    settings.Write("nokey.json", R"({"AppConst": {"EncryptABBol": true}})");
+    o.settings = settings / "nokey.json";
+    EXPECT_THROW(ContentBuild::Run(o), ContentError);
+    engine::AssetBundle::UnloadAllAssetBundles(true);
 }
 
 TEST_F(ContentBuildTest, TheSameSourceGivesTheSameBytes) {

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+#include "framework/routine/CoroutineUtil.h"
 #include "frame/mvc/AppFacade.h"
 #include "frame/mvc/IMessage.h"
 #include "frame/mvc/View.h"
@@ -74,6 +76,17 @@ struct HotUpdatePump : engine::Behaviour {
     void Update() override { App::LoaderFactory::Instance().FixedUpdate(); }
     void FixedUpdate() override { Ostrel::AssetCheck::ResourceUpdate::Instance().FixedUpdate(); }
 };
+
+// A fresh hot-update world in the current scene: the process-wide state reset
+// and an object "root" that hosts the framework's routines and the pump.
+inline engine::GameObject* HotUpdateRoot() {
+    ResetHotUpdate();
+    Ostrel::Framework::CoroutineTestAccess::Reset();
+    auto* root = engine::GameObject::Create("root");
+    Ostrel::Framework::CoroutineUtil::M_config(root);
+    root->AddComponent<HotUpdatePump>();
+    return root;
+}
 
 // The line of a file list for these bytes.
 inline std::string ListLine(const std::string& path, const std::string& bytes) {

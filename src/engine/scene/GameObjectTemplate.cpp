@@ -69,6 +69,8 @@ public:
         if (parent) go->transform()->SetParent(parent, false);
         if (node.contains("layer")) go->set_layer(node["layer"].get<int>());
         if (node.contains("id")) byId_[node["id"].get<std::int64_t>()] = go;
+        const auto active = node.find("active");
+        activation_.push_back({go, active == node.end() || active->get<bool>()});
         if (node.contains("components")) {
             for (const auto& c : node["components"]) {
                 const std::string type = c["type"].get<std::string>();
@@ -87,8 +89,6 @@ public:
         }
         if (node.contains("children"))
             for (const auto& child : node["children"]) Build(child, go->transform());
-        const auto active = node.find("active");
-        activation_.push_back({go, active == node.end() || active->get<bool>()});
         return go;
     }
 
@@ -112,11 +112,11 @@ public:
         }
     }
 
-    // Children first were recorded first; activate from the root down so each
-    // object wakes once, when its whole subtree is ready.
+    // Recorded root first, in hierarchy order: the whole tree is built and its
+    // fields set before the first object wakes.
     void Activate() {
-        for (auto it = activation_.rbegin(); it != activation_.rend(); ++it)
-            if (auto* go = it->object.Get()) go->SetActive(it->active);
+        for (const auto& a : activation_)
+            if (auto* go = a.object.Get()) go->SetActive(a.active);
     }
 
 private:

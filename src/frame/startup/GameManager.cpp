@@ -17,6 +17,7 @@
 #include "frame/util/Util.h"
 #include "resources/bundles/Global.h"
 #include "resources/bundles/ResAssetPathHelper.h"
+#include "resources/bundles/ResManager.h"
 #include "resources/hotupdate/check/AssetCheck_Config.h"
 #include "resources/hotupdate/download/NotiConst.h"
 #include "resources/hotupdate/download/ResourceUpdate.h"
@@ -91,6 +92,8 @@ void GameManager::OnResourceInited() {
     // A check completed again (a restart from the update panel): the scripts run already.
     if (luaStarted_) return;
     auto& paths = Ostrel::Game::ResAssetPathHelper::Instance();
+    auto& resources = Ostrel::Game::ResManager::Instance();
+    resources.SetAssetPathList(&paths);
     const auto settings = BuildServerSettings::Instance();
     const bool projectFiles =
         settings && settings->ServerSettings.environmentalType == Ostrel::Game::E_ResModel::assetdatabase;
@@ -101,10 +104,12 @@ void GameManager::OnResourceInited() {
         return;
     }
     engine::Debug::Log("开始加载 abundleinfo文件");
-    const std::string manifest = paths.GetAssetBundleManifestPath("abundleinfo");
-    (void)manifest;  // the manifest is read by the bundle resource manager
-    engine::Debug::Log("开始加载 lua文件");
-    StartLua();
+    engine::Ref<GameManager> self(this);
+    resources.LoadManifest(paths.GetAssetBundleManifestPath("abundleinfo"), [self] {
+        if (!self) return;
+        engine::Debug::Log("开始加载 lua文件");
+        self->StartLua();
+    });
 }
 
 void GameManager::StartLua() {

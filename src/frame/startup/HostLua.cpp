@@ -13,6 +13,7 @@
 #include "frame/mvc/Manager.h"
 #include "frame/mvc/View.h"
 #include "framework/routine/Timer.h"
+#include "framework/core/FrameworkLua.h"
 #include "resources/loaders/LoaderFactory.h"
 #include "resources/progress/ProgressFactory.h"
 

@@ -1,5 +1,7 @@
 #include "resources/loaders/BaseLoader.h"
 
+#include <exception>
+
 #include "framework/routine/CoroutineUtil.h"
 
 namespace App {
@@ -25,6 +27,24 @@ void BaseLoader::Fail(std::string reason) {
 void BaseLoader::StartRoutine(engine::Routine routine) {
     StopRoutine();
     routine_ = Ostrel::Framework::CoroutineUtil::M_startCoroutine(std::move(routine), 0);
+}
+
+std::int32_t BaseLoader::LoadWithRoutine(const std::string& newPath, const std::any& newParams) {
+    const std::int32_t id = BaseLoader::Load(newPath, newParams);
+    if (path.empty()) {
+        Fail("The load path is empty");
+        return id;
+    }
+    try {
+        StartRoutine(Run());
+    } catch (const std::exception& e) {
+        Fail(e.what());
+    }
+    return id;
+}
+
+engine::Routine BaseLoader::Run() {
+    co_return;
 }
 
 void BaseLoader::StopRoutine() {

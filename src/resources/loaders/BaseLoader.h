@@ -53,6 +53,10 @@ protected:
     // load never lands on a loader that went back to its pool.
     void StartRoutine(engine::Routine routine);
     void StopRoutine();
+    // The web loaders' start: the base step, then Run() as the load's routine;
+    // an empty path fails at once.
+    std::int32_t LoadWithRoutine(const std::string& path, const std::any& requestParams);
+    virtual engine::Routine Run();
 
     LoaderSate m_state = LoaderSate::none;
 

@@ -1,6 +1,5 @@
 #include "resources/loaders/LoaderVellWebRequestGet.h"
 
-#include <exception>
 #include <string>
 
 #include "engine/web/WebRequest.h"
@@ -27,20 +26,10 @@ void LoaderVellWebRequestGet::FixedUpdate() {
 }
 
 std::int32_t LoaderVellWebRequestGet::Load(const std::string& newPath, const std::any& params) {
-    const std::int32_t id = BaseLoader::Load(newPath, params);
-    try {
-        StartRoutine(Run());
-    } catch (const std::exception& e) {
-        Fail(e.what());
-    }
-    return id;
+    return LoadWithRoutine(newPath, params);
 }
 
 engine::Routine LoaderVellWebRequestGet::Run() {
-    if (path.empty()) {
-        Fail("The load path is empty");
-        co_return;
-    }
     if (webRequest) webRequest->Dispose();
     if (!requestParams.has_value()) {
         webRequest = engine::WebRequest::Get(path);

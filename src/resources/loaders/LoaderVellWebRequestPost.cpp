@@ -1,6 +1,5 @@
 #include "resources/loaders/LoaderVellWebRequestPost.h"
 
-#include <exception>
 #include <string>
 
 #include "engine/web/WWWForm.h"
@@ -23,20 +22,10 @@ void LoaderVellWebRequestPost::FixedUpdate() {
 }
 
 std::int32_t LoaderVellWebRequestPost::Load(const std::string& newPath, const std::any& params) {
-    const std::int32_t id = BaseLoader::Load(newPath, params);
-    try {
-        StartRoutine(Run());
-    } catch (const std::exception& e) {
-        Fail(e.what());
-    }
-    return id;
+    return LoadWithRoutine(newPath, params);
 }
 
 engine::Routine LoaderVellWebRequestPost::Run() {
-    if (path.empty()) {
-        Fail("The load path is empty");
-        co_return;
-    }
     if (webRequest) webRequest->Dispose();
     if (!requestParams.has_value()) {
         webRequest = engine::WebRequest::Post(path, std::string_view());

@@ -1,6 +1,5 @@
 #include "resources/loaders/LoaderWWW.h"
 
-#include <exception>
 
 #include "engine/web/WWW.h"
 
@@ -21,20 +20,10 @@ void LoaderWWW::FixedUpdate() {
 }
 
 std::int32_t LoaderWWW::Load(const std::string& newPath, const std::any& params) {
-    const std::int32_t id = BaseLoader::Load(newPath, params);
-    try {
-        StartRoutine(Run());
-    } catch (const std::exception& e) {
-        Fail(e.what());
-    }
-    return id;
+    return LoadWithRoutine(newPath, params);
 }
 
 engine::Routine LoaderWWW::Run() {
-    if (path.empty()) {
-        Fail("The load path is empty");
-        co_return;
-    }
     if (www) www->Dispose();
     www = engine::WWW::Create(path);
     auto fetch = www;

@@ -23,7 +23,7 @@ public:
     std::int32_t Load(const std::string& path, const std::any& requestParams) override;
 
 private:
-    engine::Routine Run();
+    engine::Routine Run() override;
 };
 
 }  // namespace App

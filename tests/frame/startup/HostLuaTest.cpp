@@ -71,7 +71,7 @@ TEST_F(HostLuaTest, ScriptsReachTheLuaManagerAndTheAppRoot) {
           Main.timer = AppRoot.GetInstance().timer ~= nil
           local app = AppRoot.GetInstance()
           local loader = app.loader
-          Main.loader = loader ~= nil and app.loader == loader
+          Main.loader = loader ~= nil and app.loader == loader and SingleT_App_LoaderFactory.Instance == loader
           app.loader = nil
           Main.loaderCleared = app.loader == nil
           app.loader = loader

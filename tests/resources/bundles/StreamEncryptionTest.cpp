@@ -11,6 +11,9 @@
 #include "engine/resources/TextAsset.h"
 #include "resources/bundles/EncryptionStream.h"
 #include "resources/bundles/StreamEncryption.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+#include "support/SteppedPlayer.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -73,6 +76,35 @@ TEST(StreamEncryptionTest, ScrambledBundlesOpenFromTheStreamAndFromBytes) {
     ASSERT_TRUE(fromBytes);
     EXPECT_TRUE(fromBytes->Contains("main.lua"));
     engine::AssetBundle::UnloadAllAssetBundles(true);
+}
+
+// Hosts the in-memory routine and counts the bytes it has done after each frame.
+class Unscrambler : public engine::Behaviour {
+public:
+    std::vector<std::uint8_t> data;
+    void Run() { StartCoroutine(StreamEncryption::DecryptAssetBundleAsync(data)); }
+};
+
+TEST(StreamEncryptionTest, TheInMemoryRoutineDoes2048BytesPerFrame) {
+    testsupport::SteppedPlayer player;
+    const std::uint32_t saved = StreamEncryption::encryKey;
+    StreamEncryption::encryKey = kKey;
+    auto* u = engine::GameObject::Create("u")->AddComponent<Unscrambler>();
+    const auto plain = Plain(4097);
+    u->data = plain;
+    StreamEncryption::Scramble(u->data, kKey);
+    auto done = [&] {
+        std::size_t n = 0;
+        while (n < plain.size() && u->data[n] == plain[n]) ++n;
+        return n;
+    };
+    u->Run();
+    EXPECT_EQ(done(), 1u);  // byte 0 in the first step
+    player.Step();
+    EXPECT_EQ(done(), 2049u);
+    player.Step();
+    EXPECT_EQ(done(), 4097u);
+    StreamEncryption::encryKey = saved;
 }
 
 TEST(StreamEncryptionTest, TheKeyIsASetting) {

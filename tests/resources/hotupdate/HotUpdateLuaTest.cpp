@@ -28,12 +28,8 @@ using testsupport::HttpReply;
 class HotUpdateLuaTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        testsupport::ResetHotUpdate();
-        Ostrel::Framework::CoroutineTestAccess::Reset();
         folders.root().Write("builtin/BuildServerSettings.json", R"({"ServerSettings": {"asset_hot_update": true}})");
-        auto* root = engine::GameObject::Create("root");
-        Ostrel::Framework::CoroutineUtil::M_config(root);
-        root->AddComponent<testsupport::HotUpdatePump>();
+        testsupport::HotUpdateRoot();
         brevin::RegisterEngine(lua);
         RegisterFrameworkLua(lua);
         RegisterLoadersLua(lua);

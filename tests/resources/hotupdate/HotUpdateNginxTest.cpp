@@ -55,12 +55,8 @@ protected:
     // One app run: fresh process-wide state, the start-up check until it ends
     // (true when it reported done), the server's log settled.
     bool Run() {
-        testsupport::ResetHotUpdate();
-        Ostrel::Framework::CoroutineTestAccess::Reset();
         testsupport::SteppedPlayer player;
-        auto* root = engine::GameObject::Create("root");
-        Ostrel::Framework::CoroutineUtil::M_config(root);
-        root->AddComponent<testsupport::HotUpdatePump>();
+        auto* root = testsupport::HotUpdateRoot();
         recorder = root->AddComponent<testsupport::NoticeRecorder>();
         bool done = false;
         ResourceUpdate::Instance().CheckStartLoad(server->Url("/version.xml"), [&] { done = true; });

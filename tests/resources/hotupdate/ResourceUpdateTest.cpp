@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/io/File.h"
+#include "engine/web/WebClient.h"
 #include "engine/scene/GameObject.h"
 #include "frame/settings/AppConst.h"
 #include "frame/settings/BuildServerSettings.h"
@@ -22,6 +23,7 @@
 #include "support/HttpQueueTestAccess.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/SteppedPlayer.h"
+#include "support/TcpTestServer.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -37,13 +39,9 @@ const std::string kLan2 = "UpdateTips:Failed to download resources, please check
 class ResourceUpdateTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        testsupport::ResetHotUpdate();
-        Ostrel::Framework::CoroutineTestAccess::Reset();
         folders.root().Write("builtin/BuildServerSettings.json",
                              R"({"ServerSettings": {"environmentalType": 2, "asset_hot_update": true}})");
-        auto* root = engine::GameObject::Create("root");
-        Ostrel::Framework::CoroutineUtil::M_config(root);
-        root->AddComponent<testsupport::HotUpdatePump>();
+        auto* root = testsupport::HotUpdateRoot();
         recorder = root->AddComponent<testsupport::NoticeRecorder>();
         server.Route("/version.xml", HttpReply::Text(testsupport::VersionXml(server.Url("/"))));
     }
@@ -107,6 +105,20 @@ TEST_F(ResourceUpdateTest, TheVersionXmlIsAskedThreeTimesThenTheTipAndARestartGo
     ASSERT_TRUE(StepUntil([&] { return done == 1; }));
     EXPECT_EQ(Asked("/version.xml"), 4u);
     EXPECT_TRUE(Saved("a.lo"));
+}
+
+TEST_F(ResourceUpdateTest, AServerThatNeverAnswersEndsInTimeAsALoadErrorAndTheAttemptsRun) {
+    testsupport::TcpTestServer silent;  // takes the connection, says nothing
+    auto& web = engine::WebClient::Instance().settings();
+    const auto saved = web.timeout;
+    web.timeout = 150ms;
+    ResourceUpdate::Instance().CheckStartLoad("http://127.0.0.1:" + std::to_string(silent.port()) + "/v.xml",
+                                              [this] { ++done; });
+    const bool tipped = StepUntil([&] { return Tipped(); });
+    web.timeout = saved;
+    ASSERT_TRUE(tipped);
+    EXPECT_EQ(recorder->notices, std::vector<std::string>{kLan1Fetch});
+    EXPECT_EQ(ResourceUpdate::Instance().ac_XmlCfg.versionConfigLoadCount, 3);
 }
 
 TEST_F(ResourceUpdateTest, AMalformedVersionXmlIsShownAsAFailedFetch) {

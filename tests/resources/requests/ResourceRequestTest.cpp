@@ -17,6 +17,7 @@
 #include "resources/requests/LoadManager.h"
 #include "resources/requests/ResRequestManifest.h"
 #include "support/FrameworkTestAccess.h"
+#include "support/ResourceTestSupport.h"
 #include "support/SteppedPlayer.h"
 #include "support/TempFolder.h"
 
@@ -25,17 +26,11 @@ namespace {
 using namespace Ostrel::Game;
 using Ostrel::Framework::SingleTestAccess;
 
-// Calls the frame driver once per frame, as the start-up component does.
-class Driver : public engine::Behaviour {
-public:
-    void Update() override { Ostrel::Framework::FrameUtil::M_update(); }
-};
-
 class ResourceRequestTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Reset();
-        engine::GameObject::Create("driver")->AddComponent<Driver>();
+        engine::GameObject::Create("driver")->AddComponent<testsupport::FrameDriver>();
         ResManager::Instance().SetResModel(E_ResModel::persistentpath, E_ResModel::persistentpath);
         engine::Directory::CreateDirectory(folders.persistent() + "/panels");
         Bundle("panels/vekmenu.lo", {{"title", "VekMenu"}, {"rules", "spin"}});
@@ -47,13 +42,7 @@ protected:
         Reset();
         engine::AssetBundle::UnloadAllAssetBundles(true);
     }
-    static void Reset() {
-        Ostrel::Framework::FrameTestAccess::Reset();
-        SingleTestAccess::ResetDravikGame<ResAssetPathHelper>();
-        SingleTestAccess::ResetFramework<AssetBundleManager>();
-        SingleTestAccess::ResetFramework<LoadManager>();
-        SingleTestAccess::ResetFramework<ResManager>();
-    }
+    static void Reset() { testsupport::ResetResourceSystem(); }
     void Bundle(const std::string& name, std::vector<std::pair<std::string, std::string>> texts) {
         engine::BundleWriter w;
         for (auto& [n, t] : texts) w.AddAsset(n, engine::AssetType::TextAsset, t);

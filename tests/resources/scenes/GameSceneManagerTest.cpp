@@ -17,6 +17,7 @@
 #include "resources/requests/LoadManager.h"
 #include "resources/scenes/GameSceneManager.h"
 #include "support/FrameworkTestAccess.h"
+#include "support/ResourceTestSupport.h"
 #include "support/SteppedPlayer.h"
 #include "support/TempFolder.h"
 
@@ -25,18 +26,13 @@ namespace {
 using namespace Ostrel::Game;
 using Ostrel::Framework::SingleTestAccess;
 
-class Driver : public engine::Behaviour {
-public:
-    void Update() override { Ostrel::Framework::FrameUtil::M_update(); }
-};
-
 class GameSceneManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Reset();
         engine::GameObject* host = engine::GameObject::Create("root");
         engine::Object::DontDestroyOnLoad(host);
-        host->AddComponent<Driver>();
+        host->AddComponent<testsupport::FrameDriver>();
         Ostrel::Framework::CoroutineUtil::M_config(host);
         engine::SceneManager::AddBuildScene("Main", R"({"objects": [{"name": "MainRoot"}]})");
         engine::BundleWriter w;
@@ -52,13 +48,7 @@ protected:
         engine::SceneManager::Reset();
         engine::AssetBundle::UnloadAllAssetBundles(true);
     }
-    static void Reset() {
-        Ostrel::Framework::FrameTestAccess::Reset();
-        Ostrel::Framework::CoroutineTestAccess::Reset();
-        SingleTestAccess::ResetDravikGame<ResAssetPathHelper>();
-        SingleTestAccess::ResetFramework<AssetBundleManager>();
-        SingleTestAccess::ResetFramework<LoadManager>();
-    }
+    static void Reset() { testsupport::ResetResourceSystem(); }
     int StepUntil(const bool& flag, int limit = 200) {
         int frames = 0;
         while (!flag && frames < limit) {

@@ -1,0 +1,76 @@
+// File lists as the modules read them: the line format, repeated paths, and
+// the paths that may not leave the module folder.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "resources/hotupdate/check/AssetCheckModule.h"
+#include "resources/hotupdate/check/ItemLine.h"
+#include "resources/hotupdate/check/ItemModule.h"
+#include "support/HotUpdateTestSupport.h"
+#include "support/SteppedPlayer.h"
+
+namespace {
+
+using Ostrel::AssetCheck::ItemLine;
+using Ostrel::AssetCheck::ItemLineMap;
+using Ostrel::AssetCheck::ItemModule;
+
+std::vector<std::string> Read(const ItemLineMap& map) {
+    std::vector<std::string> out;
+    for (const auto& l : map) out.push_back(l.ToString());
+    return out;
+}
+
+TEST(ItemModuleTest, ListLinesAreTrimmedSplitAtBarsAndARepeatedPathKeepsItsLastLineInItsFirstPlace) {
+    ItemLineMap map;
+    // A line of blanks is a line, and one without fields: the list is malformed, its sound lines are kept.
+    EXPECT_FALSE(ItemModule::SetFilesContent(" a b.lo | AB12 | 7 |extra\r\n\r\nz.lo|00|1\n   \n", map));
+    EXPECT_EQ(Read(map), (std::vector<std::string>{"a b.lo|AB12|7", "z.lo|00|1"}));
+    ItemLineMap strict;
+    EXPECT_FALSE(ItemModule::SetFilesContent("z.lo|00|seven\n", strict));
+    EXPECT_FALSE(ItemModule::SetFilesContent("z.lo|00\n", strict));
+    EXPECT_TRUE(ItemModule::SetFilesContent("z.lo|00|1\r\nq.lo|01|2\nz.lo|02|3\n", strict));
+    EXPECT_EQ(Read(strict), (std::vector<std::string>{"z.lo|02|3", "q.lo|01|2"}));
+    EXPECT_EQ(strict.Find("z.lo")->m_line, "z.lo|02|3");
+}
+
+TEST(ItemModuleTest, PathsThatWouldLeaveTheModuleFolderAreDropped) {
+    ItemLineMap map;
+    ASSERT_TRUE(ItemModule::SetFilesContent(
+        "ok/a.lo|00|1\n/abs.lo|00|1\n../up.lo|00|1\nx/../../up.lo|00|1\nx\\..\\..\\up.lo|00|1\n"
+        "C:/drive.lo|00|1\nc:drive.lo|00|1\n|00|1\n./.|00|1\nbad\x01name.lo|00|1\nx/./b.lo|00|1\n",
+        map));
+    EXPECT_EQ(Read(map), (std::vector<std::string>{"ok/a.lo|00|1", "x/./b.lo|00|1"}));
+}
+
+TEST(ItemModuleTest, AModuleNameIsOneSafeFolderName) {
+    for (const char* bad : {"", ".", "..", "../x", "a/b", "a\\b", "/abs", "c:", "x\ny"})
+        EXPECT_FALSE(ItemModule::IsSafeName(bad)) << bad;
+    for (const char* good : {"assetbundleinfo", "game1", "Game_1-b"}) EXPECT_TRUE(ItemModule::IsSafeName(good)) << good;
+    EXPECT_EQ(ItemModule::PackSuffix("VekMenu"), "vekmenu.lo");
+    EXPECT_EQ(ItemModule::PackSuffix("vekmenu.lo"), "vekmenu.lo");
+    EXPECT_EQ(ItemModule::PackSuffix("VEKMENU.LO"), "vekmenu.lo.lo");
+}
+
+TEST(AssetCheckModuleTest, TheLeastRecentlyUsedChildIsPickedAndBecomesTheMostRecent) {
+    testsupport::ResetHotUpdate();
+    testsupport::SteppedPlayer player;
+    auto& registry = Ostrel::AssetCheck::AssetCheckModule::Instance();
+    EXPECT_EQ(registry.GetCacheUnModule(), nullptr);
+    auto a = registry.GetModule("a");
+    player.Step(1.0);
+    auto b = registry.GetModule("b");
+    player.Step(1.0);
+    registry.GetModule("assetbundleinfo");
+    EXPECT_EQ(registry.GetModule("a"), a);  // the same module, used again now
+    player.Step(1.0);
+    EXPECT_EQ(registry.GetCacheUnModule(), b);
+    player.Step(1.0);
+    EXPECT_EQ(registry.GetCacheUnModule(), a);
+    testsupport::ResetHotUpdate();
+}
+
+}  // namespace
