@@ -8,13 +8,14 @@ namespace {
 class NoFacebookSdk : public FacebookSdk {
 public:
     void Init(std::function<void()> onInitComplete, std::function<void(bool)>) override {
-        MainThread::Post([this, onInitComplete] {
-            initialized_ = true;
+        // The flag outlives this stand-in, should another be installed before the answer.
+        MainThread::Post([initialized = initialized_, onInitComplete] {
+            *initialized = true;
             if (onInitComplete) onInitComplete();
         });
     }
     bool IsLoggedIn() override { return false; }
-    bool IsInitialized() override { return initialized_; }
+    bool IsInitialized() override { return *initialized_; }
     void LogInWithReadPermissions(const std::vector<std::string>&, FacebookCallback done) override { Fail(done); }
     void LogInWithPublishPermissions(const std::vector<std::string>&, FacebookCallback done) override { Fail(done); }
     void LogOut() override {}
@@ -39,7 +40,7 @@ private:
             done(&result);
         });
     }
-    bool initialized_ = false;
+    std::shared_ptr<bool> initialized_ = std::make_shared<bool>(false);
 };
 
 }  // namespace

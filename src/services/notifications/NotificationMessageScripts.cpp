@@ -14,6 +14,14 @@ namespace DravikGame {
 using engine::DateTime;
 using engine::sdk::DependencyStatus;
 
+NotificationMessageScripts::NotificationMessageScripts() {
+    RegisterRoutine("ClearNotifications", [this] { return ClearNotifications(); });
+}
+
+engine::Routine NotificationMessageScripts::ClearNotifications() {
+    co_yield engine::WaitForSeconds{0.2f};
+}
+
 void NotificationMessageScripts::Awake() {
     engine::sdk::AnalyticsSdk::Current()->CheckAndFixDependencies([](DependencyStatus status) {
         // On the worker thread: touches nothing of the component.

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "brevin/core/LuaFunction.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/time/DateTime.h"
 
@@ -19,7 +20,7 @@ namespace DravikGame {
 
 class NotificationMessageScripts : public engine::Behaviour {
 public:
-    NotificationMessageScripts() = default;
+    NotificationMessageScripts();
 
     // Id of the last scheduled notification since the last return; 0 when none.
     int androidId = 0;
@@ -36,6 +37,8 @@ public:
     void IOSScore() {}
     void Regist() {}
     void CleanNotification() {}
+    // Waits 0.2 seconds and ends (by name: "ClearNotifications").
+    engine::Routine ClearNotifications();
 
     // Fixed content of every notification.
     static constexpr const char* LargeIcon = "app_icon";
