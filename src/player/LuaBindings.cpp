@@ -13,13 +13,16 @@
 #include "frame/lua/LuaComponentsLua.h"
 #include "frame/startup/HostLua.h"
 #include "frame/net/SocketLua.h"
+#include "frame/panels/PanelsLua.h"
+#include "frame/sound/SoundLua.h"
 #include "frame/util/UtilLua.h"
 #include "framework/audio/AudioLua.h"
 #include "framework/components/ComponentsLua.h"
 #include "resources/bundles/BundlesLua.h"
-#include "resources/hotupdate/HotUpdateLua.h"
-#include "resources/loaders/LoadersLua.h"
 #include "resources/scenes/ScenesLua.h"
+#include "resources/hotupdate/HotUpdateLua.h"
+#include "resources/hotupdate/UpdatePanelLua.h"
+#include "resources/loaders/LoadersLua.h"
 #include "framework/core/FrameworkLua.h"
 #include "framework/values/ValuesLua.h"
 #include "services/ads/AdsLua.h"
@@ -58,6 +61,9 @@ constexpr LuaBindingArea kAreas[] = {
     {"device helpers", &RegisterDeviceLua},
     {"ui parts", &RegisterUiPartsLua},
     {"lua components", &RegisterLuaComponentsLua},
+    {"update panel", &RegisterUpdatePanelLua},
+    {"panels", &RegisterPanelsLua},
+    {"sound", &RegisterSoundLua},
 };
 }  // namespace
 

@@ -1,6 +1,7 @@
 #!/bin/sh
 # The main road twice in a fresh folder: the first run downloads the content and starts GameStart
-# out of the downloaded scripts, the second downloads nothing and starts it again.
+# out of the downloaded scripts with the update panel showing the download, the second downloads
+# nothing and starts it again.
 #   main_road.sh BUILD_DIR
 build=$1
 work=$(mktemp -d) || exit 1
@@ -15,3 +16,5 @@ done
 grep -q "Downloaded lua/lua.lo" "$work/first.log" || { echo "main_road: the first run downloaded no scripts" >&2; exit 1; }
 if grep -q "Downloaded " "$work/second.log"; then echo "main_road: the second run downloaded again" >&2; exit 1; fi
 grep -q "answered 2 requests" "$work/second.log" || { echo "main_road: the second run asked for more than the XML and the list" >&2; exit 1; }
+grep -q "UpdatePanel: Downloading(" "$work/first.log" || { echo "main_road: the update panel showed no download line" >&2; exit 1; }
+if grep -q "PanelManager:" "$work/first.log" "$work/second.log"; then echo "main_road: the UI root or update panel was not complete" >&2; exit 1; fi

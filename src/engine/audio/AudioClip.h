@@ -16,9 +16,23 @@ public:
     void set_name(std::string name) { name_ = std::move(name); }
     float length() const { return length_; }
 
+    // Whether the clip's audio data is resident. A clip is made with its data
+    // loaded; unloading releases it (a channel still plays the clip by its
+    // length), loading makes it resident again. Both return true.
+    bool audioDataLoaded() const { return dataLoaded_; }
+    bool LoadAudioData() {
+        dataLoaded_ = true;
+        return true;
+    }
+    bool UnloadAudioData() {
+        dataLoaded_ = false;
+        return true;
+    }
+
 private:
     std::string name_;
     float length_ = 0.0f;
+    bool dataLoaded_ = true;
 };
 
 using AudioClipPtr = std::shared_ptr<AudioClip>;

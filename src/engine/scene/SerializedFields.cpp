@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/UiFields.h"
 
 namespace engine {
 
@@ -72,6 +73,8 @@ SerializedFields::SerializedFields() {
     Field<RectTransform>("RectTransform", "anchoredPosition",
                          [](RectTransform& t, auto& v, auto&) { t.set_anchoredPosition(C::Vec2(v)); });
     Field<RectTransform>("RectTransform", "sizeDelta", [](RectTransform& t, auto& v, auto&) { t.set_sizeDelta(C::Vec2(v)); });
+    // The camera and the UI components.
+    RegisterUiFields(*this);
 }
 
 void SerializedFields::Register(std::string typeName, std::string field, Setter setter) {

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 
@@ -38,6 +40,18 @@ public:
     // null for null, an unknown id or another form.
     virtual Object* Resolve(const nlohmann::json& value) const = 0;
     GameObject* ResolveGameObject(const nlohmann::json& value) const;
+    // The component of type T a value names: the component itself, or the
+    // named object's own component of that type; null for null. A value that
+    // names nothing of that type is std::invalid_argument.
+    template <class T>
+    T* ResolveComponent(const nlohmann::json& value) const {
+        if (value.is_null()) return nullptr;
+        Object* o = Resolve(value);
+        if (auto* t = dynamic_cast<T*>(o)) return t;
+        if (auto* go = dynamic_cast<GameObject*>(o))
+            if (auto* t = go->GetComponent<T>()) return t;
+        throw std::invalid_argument("the reference names nothing of the needed type");
+    }
 
     static float Float(const nlohmann::json& v);
     static int Int(const nlohmann::json& v);

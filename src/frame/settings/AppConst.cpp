@@ -33,6 +33,7 @@ constexpr const char* kGk = "3040";
 constexpr int kPayEnvironment = 1;
 constexpr int kWriteToFile = 1;
 constexpr int kShowUpdateTips = 1;
+constexpr int kSecretLogTaps = 5;
 constexpr const char* kWebImageBasePath = "/image/";
 constexpr const char* kWebAssetBundleBasePath = "/assetbundle/";
 constexpr const char* kWebImageCachePath = "/cache/image/";
@@ -130,6 +131,7 @@ std::string AppConst::AESEncryptIV;
 int AppConst::AESEncryptBol = kAESEncryptBol;
 std::string AppConst::gk = kGk;
 bool AppConst::EncryptABBol = false;
+int AppConst::SecretLogTaps = kSecretLogTaps;
 int AppConst::payEnvironment = kPayEnvironment;
 std::string AppConst::EmaillEnvironment;
 std::string AppConst::FeedBackEnvironment;
@@ -181,6 +183,15 @@ bool AppConst::ApplySettings(const nlohmann::json& settings) {
             EncryptABBol = s.at("EncryptABBol").get<bool>();
         } else {
             engine::Debug::LogError("AppConst setting EncryptABBol must be true or false");
+            ok = false;
+        }
+    }
+    if (s.contains("SecretLogTaps")) {
+        const auto& taps = s.at("SecretLogTaps");
+        if (taps.is_number_integer() && taps.get<std::int64_t>() > 0 && taps.get<std::int64_t>() <= 1000) {
+            SecretLogTaps = taps.get<int>();
+        } else {
+            engine::Debug::LogError("AppConst setting SecretLogTaps must be a whole number from 1 to 1000");
             ok = false;
         }
     }
@@ -236,6 +247,7 @@ void AppConst::ResetToDefaults() {
     AESEncryptBol = kAESEncryptBol;
     gk = kGk;
     EncryptABBol = false;
+    SecretLogTaps = kSecretLogTaps;
     payEnvironment = kPayEnvironment;
     EmaillEnvironment.clear();
     FeedBackEnvironment.clear();

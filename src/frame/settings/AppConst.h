@@ -42,6 +42,9 @@ public:
     static int AESEncryptBol;
     static std::string gk;
     static bool EncryptABBol;
+    // Taps on the update panel's hidden log button that switch on-screen
+    // logging on (a positive number; 5 by default).
+    static int SecretLogTaps;
     static int payEnvironment;
     static std::string EmaillEnvironment;
     static std::string FeedBackEnvironment;
@@ -70,7 +73,8 @@ public:
     // Applies the "AppConst" object of a deployment settings document. Known keys:
     // "apk_url", "EmaillEnvironment", "FeedBackEnvironment" (texts), "AESEncryptKey"
     // and "AESEncryptIV" (16 ASCII digits each; the IV defaults to the key),
-    // "EncryptABBol" (true or false: bundles are stored scrambled). A
+    // "EncryptABBol" (true or false: bundles are stored scrambled),
+    // "SecretLogTaps" (a positive integer). A
     // value of the wrong form is reported by name only and leaves the field as it
     // was. Returns false when anything was rejected.
     static bool ApplySettings(const nlohmann::json& settings);

@@ -1,10 +1,14 @@
 #include "frame/startup/HostComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SerializedFields.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
+#include "engine/ui/widgets/Slider.h"
 #include "frame/mvc/AppManagers.h"
+#include "services/ServiceComponents.h"
 #include "frame/startup/AppRoot.h"
 #include "framework/components/FrameworkComponents.h"
-#include "services/ServiceComponents.h"
 #include "frame/lua/behaviour/LuaBehaviour.h"
 #include "frame/lua/forwarders/CollisionHelper.h"
 #include "frame/lua/forwarders/QuelvoHelper.h"
@@ -12,6 +16,8 @@
 #include "ui/pointer/ButtonLongPress.h"
 #include "ui/pointer/ButtonPressDown.h"
 #include "ui/pointer/ButtonPressUp.h"
+#include "frame/panels/SceneLoadingPanel.h"
+#include "resources/hotupdate/UpdatePanel.h"
 #include "ui/HeadImagePro.h"
 
 void RegisterHostComponents() {
@@ -22,8 +28,23 @@ void RegisterHostComponents() {
     r.Register<HeadImagePro>("HeadImagePro");
     ForEachAppManager([&r](auto manager) { r.Register<typename decltype(manager)::Type>(manager.name); });
     RegisterServiceComponents();
-    // Lua-facing components and the UI toolkit's parts.
+    // Lua-facing components, the framework's pointer and delay components, the UI toolkit's parts.
     r.Register<LuaBehaviour>("LuaBehaviour");
+    r.Register<::UpdatePanel>("UpdatePanel");
+    auto& fields = engine::SerializedFields::Instance();
+    fields.Field<::UpdatePanel>("UpdatePanel", "LoadText", [](::UpdatePanel& p, auto& v, auto& ctx) {
+        p.LoadText = ctx.template ResolveComponent<engine::Text>(v);
+    });
+    fields.Field<::UpdatePanel>("UpdatePanel", "mSlider", [](::UpdatePanel& p, auto& v, auto& ctx) {
+        p.mSlider = ctx.template ResolveComponent<engine::Slider>(v);
+    });
+    r.Register<SceneLoadingPanel>("SceneLoadingPanel");
+    fields.Field<SceneLoadingPanel>("SceneLoadingPanel", "Img", [](SceneLoadingPanel& p, auto& v, auto& ctx) {
+        p.Img = ctx.template ResolveComponent<engine::Image>(v);
+    });
+    fields.Field<SceneLoadingPanel>("SceneLoadingPanel", "loadingBg", [](SceneLoadingPanel& p, auto& v, auto& ctx) {
+        p.loadingBg = ctx.ResolveGameObject(v);
+    });
     r.Register<CollisionHelper>("CollisionHelper");
     r.Register<QuelvoHelper>("QuelvoHelper");
     r.Register<EnhanceScrollView>("EnhanceScrollView");

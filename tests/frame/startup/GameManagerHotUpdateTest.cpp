@@ -16,6 +16,7 @@
 #include "support/HotUpdateTestSupport.h"
 #include "support/HttpQueueTestAccess.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/PanelTestSupport.h"
 #include "support/StartUpTestSupport.h"
 #include "support/SteppedPlayer.h"
 #include "support/TempFolder.h"
@@ -34,6 +35,7 @@ protected:
                              R"({"ServerSettings": {"environmentalType": 2, "asset_hot_update": false,
                                  "ConfigUrl": ")" + server.Url("/") + R"(", "SubFolderPath": "Game",
                                  "AndroidFileName": "v.xml"}})");
+        testsupport::WriteBuiltinStartUpTemplates(folders.root());
         server.Route("/Game/v.xml", HttpReply::Text(testsupport::VersionXml(server.Url("/res/"))));
         server.Route("/res/files.txt", HttpReply::Text(testsupport::ListLine("a.lo", "bytes of a") + "\n"));
         server.Route("/res/a.lo", HttpReply::Bytes("bytes of a", "application/octet-stream"));

@@ -21,9 +21,16 @@ function Main.Start()
                          "StupidChildGameHelper", "DravikGame.GameManager",
                          "plugins_3th.MaxAdsManager", "DravikGame.IAPManager", "Purchasing.Product", "FireBaseManager",
                          "AFEventManager", "NotificationMessageScripts", "FacebookManager", "GooglePlayManger",
-                         "DravikGame.GameCenterManager", "SignInWithAppleManger", "plugins_3th.LongTimeNoOperation"}) do
+                         "DravikGame.GameCenterManager", "SignInWithAppleManger", "plugins_3th.LongTimeNoOperation",
+                         "DravikGame.PanelManager", "DravikGame.SoundManager", "DravikGame.VolumeVo", "UpdatePanel"}) do
     need(path)
   end
+  need("DravikGame.ResourceManager")
+  local sound = LuaHelper.GetSoundManager()
+  sound:SetBGMVol(0.5)
+  assert(math.abs(sound:GetBGMSoundVol() - 0.5) < 1e-6, "the sound manager's volume through Lua")
+  sound:PlaySound("common/sounds", "")
+  assert(LuaHelper.GetPanelManager().UIRoot == nil, "no UI root in the script mode")
   local app = AppRoot.GetInstance()
   assert(app.timer ~= nil and app.progressFactory ~= nil, "the app root's timer and progress factory")
   local lua = GameObject.Find("root"):GetComponent("LuaManager")

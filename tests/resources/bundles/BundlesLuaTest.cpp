@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "brevin/core/State.h"
+#include "brevin/engine/EngineAudioLua.h"
 #include "brevin/engine/EngineGraphicsLua.h"
 #include "brevin/engine/EngineLua.h"
 #include "engine/sdk/analytics/AttributionSdk.h"
@@ -27,6 +28,7 @@ protected:
     void SetUp() override {
         brevin::RegisterEngine(state);
         brevin::RegisterEngineGraphics(state);
+        brevin::RegisterEngineAudio(state);
         RegisterBundlesLua(state);
         RegisterScenesLua(state);
         state.Start();

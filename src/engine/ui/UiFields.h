@@ -1,0 +1,29 @@
+#pragma once
+// The serialised fields of the camera and the UI components, by the names
+// templates use: one explicit list, entered into the table of serialised
+// fields when the table is made (SerializedFields' constructor).
+//
+//   Camera         backgroundColor orthographic orthographicSize fieldOfView
+//   Canvas         renderMode sortingOrder overrideSorting planeDistance worldCamera(ref)
+//   CanvasScaler   screenMatchMode referenceResolution matchWidthOrHeight
+//   CanvasGroup    alpha interactable blocksRaycasts
+//   Image          color raycastTarget type fillMethod fillAmount fillClockwise fillOrigin
+//                  preserveAspect
+//   RawImage       color raycastTarget uvRect
+//   Text           color raycastTarget text fontSize fontStyle alignment supportRichText
+//                  lineSpacing
+//   Button         interactable targetGraphic(ref)
+//   Toggle         interactable targetGraphic(ref) isOn group(ref)
+//   Slider         interactable targetGraphic(ref) minValue maxValue wholeNumbers direction
+//                  value fillRect(ref) handleRect(ref)
+//
+// Enumerations are their numbers; a (ref) names an object or component of the
+// same template (an object stands for its component of the needed type).
+
+namespace engine {
+
+class SerializedFields;
+
+void RegisterUiFields(SerializedFields& table);
+
+}  // namespace engine
