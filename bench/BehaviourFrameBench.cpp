@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "brevin/core/State.h"
+#include "brevin/core/state/State.h"
 #include "brevin/engine/EngineLua.h"
 #include "engine/scene/GameObject.h"
 #include "frame/lua/behaviour/LuaBehaviour.h"
 #include "frame/lua/LuaComponentsLua.h"
 #include "frame/lua/LuaManager.h"
-#include "frame/mvc/AppFacade.h"
+#include "frame/mvc/facade/AppFacade.h"
 #include "frame/startup/HostConfig.h"
 #include "frame/startup/HostLua.h"
 #include "support/SteppedPlayer.h"

@@ -4,8 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "brevin/core/Class.h"
-#include "brevin/core/State.h"
+#include "brevin/core/binder/Class.h"
+#include "brevin/core/state/State.h"
 
 namespace {
 

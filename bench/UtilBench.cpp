@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "brevin/core/State.h"
+#include "brevin/core/state/State.h"
 #include "frame/util/Util.h"
 #include "resources/progress/ProgressFactory.h"
 

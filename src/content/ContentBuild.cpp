@@ -15,8 +15,8 @@
 #include "engine/io/File.h"
 #include "frame/settings/ServerSettings.h"
 #include "framework/util/Md5.h"
-#include "resources/bundles/ScriptTextCipher.h"
-#include "resources/bundles/StreamEncryption.h"
+#include "resources/bundles/crypto/ScriptTextCipher.h"
+#include "resources/bundles/crypto/StreamEncryption.h"
 
 namespace DravikContent {
 

@@ -1,7 +1,7 @@
 #include "content/ContentNames.h"
 
 #include "content/ContentError.h"
-#include "resources/bundles/BundleNames.h"
+#include "resources/bundles/paths/BundleNames.h"
 
 namespace DravikContent {
 

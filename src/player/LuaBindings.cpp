@@ -4,8 +4,8 @@
 #include <string>
 
 #include "brevin/engine/EngineAudioLua.h"
-#include "brevin/core/Registry.h"
-#include "brevin/core/State.h"
+#include "brevin/core/binder/Registry.h"
+#include "brevin/core/state/State.h"
 #include "brevin/engine/EngineGraphicsLua.h"
 #include "brevin/engine/EngineLua.h"
 #include "brevin/engine/EngineUiLua.h"

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "brevin/core/LuaFunction.h"
-#include "brevin/core/State.h"
+#include "brevin/core/state/LuaFunction.h"
+#include "brevin/core/state/State.h"
 #include "engine/core/Guard.h"
 #include "frame/util/Util.h"
 

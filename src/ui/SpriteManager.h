@@ -2,7 +2,7 @@
 // Loads and caches textures and sprites. For now only its place among the managers on the manager object; its
 // work comes with the sprite cache.
 
-#include "frame/mvc/Manager.h"
+#include "frame/mvc/managers/Manager.h"
 
 namespace DravikGame {
 

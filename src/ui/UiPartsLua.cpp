@@ -1,6 +1,6 @@
 #include "ui/UiPartsLua.h"
 
-#include "brevin/core/Class.h"
+#include "brevin/core/binder/Class.h"
 #include "engine/ui/events/EventData.h"
 #include "ui/carousel/EnhanceScrollView.h"
 #include "ui/pointer/ButtonLongPress.h"

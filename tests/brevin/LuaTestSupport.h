@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "brevin/core/State.h"
+#include "brevin/core/state/State.h"
 
 namespace brevin::test {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "brevin/core/State.h"
+#include "brevin/core/state/State.h"
 #include "content/ContentBuild.h"
 #include "content/ContentError.h"
 #include "engine/audio/AudioClip.h"
@@ -16,10 +16,10 @@
 #include "engine/resources/TextAsset.h"
 #include "engine/scene/GameObjectTemplate.h"
 #include "framework/util/Md5.h"
-#include "resources/bundles/LuaLoader.h"
+#include "resources/bundles/scripts/LuaLoader.h"
 #include "resources/bundles/ResManager.h"
-#include "resources/bundles/ScriptTextCipher.h"
-#include "resources/bundles/StreamEncryption.h"
+#include "resources/bundles/crypto/ScriptTextCipher.h"
+#include "resources/bundles/crypto/StreamEncryption.h"
 #include "engine/web/WWW.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TempFolder.h"

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "brevin/core/State.h"
+#include "brevin/core/state/State.h"
 #include "brevin/engine/EngineGraphicsLua.h"
 #include "brevin/engine/EngineLua.h"
 #include "brevin/engine/EngineUiLua.h"
@@ -17,7 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "frame/lua/LuaComponentsLua.h"
 #include "frame/lua/LuaManager.h"
-#include "frame/mvc/AppFacade.h"
+#include "frame/mvc/facade/AppFacade.h"
 #include "frame/startup/HostComponents.h"
 #include "frame/startup/HostConfig.h"
 #include "frame/startup/HostLua.h"

@@ -5,8 +5,8 @@
 
 #include "engine/scene/Behaviour.h"
 #include "framework/frame/FrameUtil.h"
-#include "resources/bundles/AssetBundleManager.h"
-#include "resources/bundles/ResAssetPathHelper.h"
+#include "resources/bundles/cache/AssetBundleManager.h"
+#include "resources/bundles/paths/ResAssetPathHelper.h"
 #include "resources/bundles/ResManager.h"
 #include "resources/requests/LoadManager.h"
 #include "support/FrameworkTestAccess.h"

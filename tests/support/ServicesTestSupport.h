@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "brevin/LuaTestSupport.h"
-#include "brevin/core/State.h"
+#include "brevin/core/state/State.h"
 #include "brevin/engine/EngineLua.h"
 #include "engine/sdk/core/MainThread.h"
 #include "frame/startup/HostLua.h"

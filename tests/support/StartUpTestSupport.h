@@ -9,8 +9,8 @@
 #include <string>
 #include <utility>
 
-#include "brevin/core/State.h"
-#include "frame/mvc/AppFacade.h"
+#include "brevin/core/state/State.h"
+#include "frame/mvc/facade/AppFacade.h"
 #include "frame/lua/LuaManager.h"
 #include "frame/startup/HostConfig.h"
 #include "support/FrameworkTestAccess.h"

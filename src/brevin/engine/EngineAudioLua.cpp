@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "brevin/core/Class.h"
+#include "brevin/core/binder/Class.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Behaviour.h"

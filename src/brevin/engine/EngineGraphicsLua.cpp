@@ -1,6 +1,6 @@
 #include "brevin/engine/EngineGraphicsLua.h"
 
-#include "brevin/core/Class.h"
+#include "brevin/core/binder/Class.h"
 #include "brevin/engine/EngineValues.h"
 #include "engine/core/CancellationTokenSource.h"
 #include "engine/graphics/Camera.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "brevin/core/Class.h"
-#include "brevin/core/LuaBeat.h"
+#include "brevin/core/binder/Class.h"
+#include "brevin/core/state/LuaBeat.h"
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"

@@ -1,6 +1,6 @@
 #include "brevin/engine/EngineUiLua.h"
 
-#include "brevin/core/Class.h"
+#include "brevin/core/binder/Class.h"
 #include "brevin/engine/EngineValues.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"

@@ -2,7 +2,7 @@
 // The engine's value types as Lua tables of their base-library class:
 // Vector2 {x, y}, Vector3 {x, y, z}, Color {r, g, b, a}, Quaternion {x, y, z, w}.
 
-#include "brevin/core/ValueTypes.h"
+#include "brevin/core/binder/ValueTypes.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"

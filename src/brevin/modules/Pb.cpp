@@ -1,6 +1,6 @@
 #include "brevin/modules/Pb.h"
 
-#include "brevin/core/Integers.h"
+#include "brevin/core/binder/Integers.h"
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/descriptor.pb.h>

@@ -9,6 +9,6 @@
 // integers are Lua numbers where exact and decimal strings beyond 2^53 (either
 // form encodes). Unknown types, bad values and bad bytes are Lua errors.
 
-#include "brevin/core/Lua.h"
+#include "brevin/core/state/Lua.h"
 
 extern "C" int luaopen_pb(lua_State* L);

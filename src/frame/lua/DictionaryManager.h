@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "frame/mvc/Manager.h"
+#include "frame/mvc/managers/Manager.h"
 
 class DictionaryManager : public DravikGame::Manager {
 public:

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "brevin/core/Class.h"
-#include "brevin/core/State.h"
+#include "brevin/core/binder/Class.h"
+#include "brevin/core/state/State.h"
 #include "brevin/engine/EngineValues.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/graphics/Text.h"
@@ -12,7 +12,7 @@
 #include "frame/lua/bridges/LuaHelper.h"
 #include "frame/lua/forwarders/QuelvoHelper.h"
 #include "frame/lua/bridges/ReflectionHelper.h"
-#include "frame/mvc/Manager.h"
+#include "frame/mvc/managers/Manager.h"
 #include "frame/startup/AppRoot.h"
 #include "framework/routine/Timer.h"
 #include "resources/bundles/ResourceManager.h"

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "brevin/core/LuaBeat.h"
-#include "brevin/core/State.h"
+#include "brevin/core/state/LuaBeat.h"
+#include "brevin/core/state/State.h"
 #include "engine/app/Application.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/scene/GameObject.h"
@@ -12,8 +12,8 @@
 #include "frame/startup/HostConfig.h"
 #include "frame/util/Util.h"
 #include "resources/hotupdate/check/AssetCheck_Config.h"
-#include "resources/bundles/LuaLoader.h"
-#include "resources/bundles/ResAssetPathHelper.h"
+#include "resources/bundles/scripts/LuaLoader.h"
+#include "resources/bundles/paths/ResAssetPathHelper.h"
 
 namespace {
 const std::string& ScriptFolder() {

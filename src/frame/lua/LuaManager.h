@@ -17,9 +17,9 @@
 #include <string_view>
 #include <vector>
 
-#include "brevin/core/LuaFunction.h"
+#include "brevin/core/state/LuaFunction.h"
 #include "engine/scene/Ref.h"
-#include "frame/mvc/Manager.h"
+#include "frame/mvc/managers/Manager.h"
 
 namespace brevin {
 class State;

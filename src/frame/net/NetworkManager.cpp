@@ -4,8 +4,8 @@
 #include <deque>
 #include <mutex>
 
-#include "brevin/core/LuaFunction.h"
-#include "brevin/core/State.h"
+#include "brevin/core/state/LuaFunction.h"
+#include "brevin/core/state/State.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Guard.h"
 #include "engine/scene/Ref.h"

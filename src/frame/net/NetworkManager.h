@@ -16,7 +16,7 @@
 #include <string>
 #include <utility>
 
-#include "frame/mvc/Manager.h"
+#include "frame/mvc/managers/Manager.h"
 #include "frame/net/NetworkScripts.h"
 #include "frame/net/SocketClient.h"
 

@@ -2,10 +2,10 @@
 
 #include <any>
 
-#include "brevin/core/Object.h"
-#include "brevin/core/State.h"
+#include "brevin/core/binder/Object.h"
+#include "brevin/core/state/State.h"
 #include "frame/net/ByteBuffer.h"
-#include "frame/mvc/IMessage.h"
+#include "frame/mvc/notices/IMessage.h"
 #include "frame/util/Util.h"
 
 namespace DravikGame {

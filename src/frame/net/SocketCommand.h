@@ -6,7 +6,7 @@
 #include <memory>
 #include <utility>
 
-#include "frame/mvc/ControllerCommand.h"
+#include "frame/mvc/notices/ControllerCommand.h"
 
 class ByteBuffer;
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "brevin/core/Class.h"
-#include "brevin/core/LuaFunction.h"
+#include "brevin/core/binder/Class.h"
+#include "brevin/core/state/LuaFunction.h"
 #include "engine/scene/Behaviour.h"
 #include "frame/net/ByteBuffer.h"
 #include "frame/net/NetworkManager.h"

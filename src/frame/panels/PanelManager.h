@@ -27,7 +27,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/graphics/CanvasScaler.h"
-#include "frame/mvc/Manager.h"
+#include "frame/mvc/managers/Manager.h"
 
 namespace engine {
 class AssetBundle;

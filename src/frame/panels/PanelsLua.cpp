@@ -3,13 +3,13 @@
 #include <functional>
 #include <string>
 
-#include "brevin/core/Class.h"
-#include "brevin/core/State.h"
+#include "brevin/core/binder/Class.h"
+#include "brevin/core/state/State.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/graphics/CanvasScaler.h"
-#include "frame/mvc/Manager.h"
+#include "frame/mvc/managers/Manager.h"
 #include "frame/panels/PanelManager.h"
 #include "resources/hotupdate/UpdatePanel.h"
 

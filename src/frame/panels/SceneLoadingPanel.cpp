@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/time/Time.h"
-#include "frame/mvc/AppFacade.h"
+#include "frame/mvc/facade/AppFacade.h"
 #include "frame/panels/PanelManager.h"
 
 namespace DravikGame {

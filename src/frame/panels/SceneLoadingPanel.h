@@ -9,7 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/graphics/Image.h"
-#include "frame/mvc/View.h"
+#include "frame/mvc/managers/View.h"
 
 namespace DravikGame {
 

@@ -15,7 +15,7 @@
 #include "frame/net/SocketClient.h"
 #include "framework/values/IntegerText.h"
 #include "resources/bundles/ResManager.h"
-#include "resources/bundles/StreamEncryption.h"
+#include "resources/bundles/crypto/StreamEncryption.h"
 #include "resources/hotupdate/helpers/DownProject.h"
 #include "services/ServiceSettings.h"
 

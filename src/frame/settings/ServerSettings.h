@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "resources/bundles/E_ResModel.h"
+#include "resources/bundles/paths/E_ResModel.h"
 
 namespace DravikGame {
 

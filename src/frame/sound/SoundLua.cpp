@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "brevin/core/Class.h"
-#include "brevin/core/State.h"
+#include "brevin/core/binder/Class.h"
+#include "brevin/core/state/State.h"
 #include "engine/audio/AudioSource.h"
-#include "frame/mvc/Manager.h"
+#include "frame/mvc/managers/Manager.h"
 #include "frame/sound/SoundManager.h"
 
 void RegisterSoundLua(brevin::State& s) {

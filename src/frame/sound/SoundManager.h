@@ -23,7 +23,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "frame/mvc/Manager.h"
+#include "frame/mvc/managers/Manager.h"
 
 namespace DravikGame {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "framework/frame/FrameUtil.h"
-#include "resources/bundles/Global.h"
+#include "resources/bundles/paths/Global.h"
 
 namespace Ostrel::Game {
 namespace {

@@ -29,7 +29,7 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Ref.h"
-#include "frame/mvc/Manager.h"
+#include "frame/mvc/managers/Manager.h"
 #include "frame/startup/HostConfig.h"
 
 namespace Ostrel::AssetCheck {

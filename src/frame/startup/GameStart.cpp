@@ -5,7 +5,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
-#include "frame/mvc/AppFacade.h"
+#include "frame/mvc/facade/AppFacade.h"
 #include "frame/startup/AppRoot.h"
 #include "frame/settings/BuildServerSettings.h"
 #include "framework/routine/CoroutineUtil.h"

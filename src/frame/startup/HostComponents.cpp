@@ -5,7 +5,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Slider.h"
-#include "frame/mvc/AppManagers.h"
+#include "frame/mvc/facade/AppManagers.h"
 #include "services/ServiceComponents.h"
 #include "frame/startup/AppRoot.h"
 #include "framework/components/FrameworkComponents.h"

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "brevin/core/Class.h"
-#include "brevin/core/State.h"
+#include "brevin/core/binder/Class.h"
+#include "brevin/core/state/State.h"
 #include "frame/startup/AppRoot.h"
 #include "frame/startup/GameManager.h"
-#include "frame/mvc/Base.h"
+#include "frame/mvc/managers/Base.h"
 #include "frame/lua/LuaManager.h"
-#include "frame/mvc/Manager.h"
-#include "frame/mvc/View.h"
+#include "frame/mvc/managers/Manager.h"
+#include "frame/mvc/managers/View.h"
 #include "framework/routine/Timer.h"
 #include "framework/core/FrameworkLua.h"
 #include "resources/loaders/LoaderFactory.h"

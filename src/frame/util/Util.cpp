@@ -3,10 +3,10 @@
 #include <cmath>
 #include <utility>
 
-#include "brevin/core/State.h"
+#include "brevin/core/state/State.h"
 #include "engine/core/Debug.h"
 #include "engine/time/DateTime.h"
-#include "resources/bundles/Global.h"
+#include "resources/bundles/paths/Global.h"
 
 // Calls into Lua, the instance handlers, logging and time.
 

@@ -28,7 +28,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/web/DownloadHandler.h"
 
-#include "brevin/core/LuaFunction.h"
+#include "brevin/core/state/LuaFunction.h"
 
 namespace brevin {
 class State;

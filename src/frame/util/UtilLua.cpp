@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "brevin/core/Class.h"
+#include "brevin/core/binder/Class.h"
 #include "brevin/engine/EngineValues.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Behaviour.h"
@@ -22,7 +22,7 @@
 #include "frame/settings/ServerSettings.h"
 #include "frame/util/Util.h"
 #include "framework/routine/CoroutineUtil.h"
-#include "resources/bundles/E_ResModel.h"
+#include "resources/bundles/paths/E_ResModel.h"
 #include "resources/progress/ProgressLua.h"
 #include "services/ads/AppLovin_abs.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "brevin/core/Class.h"
+#include "brevin/core/binder/Class.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/GameObject.h"
 #include "framework/audio/AudioMulti.h"

@@ -1,6 +1,6 @@
 #include "framework/components/ComponentsLua.h"
 
-#include "brevin/core/Class.h"
+#include "brevin/core/binder/Class.h"
 #include "engine/scene/Behaviour.h"
 #include "framework/components/ShowFPS.h"
 

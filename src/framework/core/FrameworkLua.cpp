@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "brevin/core/LuaFunction.h"
+#include "brevin/core/state/LuaFunction.h"
 #include "framework/frame/FrameUtil.h"
 #include "framework/frame/IFrame.h"
 #include "framework/routine/Timer.h"

@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "brevin/core/Class.h"
-#include "brevin/core/State.h"
+#include "brevin/core/binder/Class.h"
+#include "brevin/core/state/State.h"
 
 void RegisterFrameworkLua(brevin::State& state);
 

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "brevin/core/LuaFunction.h"
+#include "brevin/core/state/LuaFunction.h"
 
 struct TimerTestAccess;
 

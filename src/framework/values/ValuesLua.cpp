@@ -4,8 +4,8 @@
 #include <string_view>
 #include <utility>
 
-#include "brevin/core/Class.h"
-#include "brevin/core/State.h"
+#include "brevin/core/binder/Class.h"
+#include "brevin/core/state/State.h"
 #include "framework/values/BigNum.h"
 #include "framework/util/CommonUtil.h"
 

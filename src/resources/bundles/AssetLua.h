@@ -3,7 +3,7 @@
 // Sprite, SpriteAtlas, AudioClip, Material, GameObjectTemplate,
 // AssetBundleManifest), or nil.
 
-#include "brevin/core/Stack.h"
+#include "brevin/core/binder/Stack.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/bundles/Asset.h"
 #include "engine/bundles/AssetBundleManifest.h"

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "brevin/core/Class.h"
+#include "brevin/core/binder/Class.h"
 #include "framework/core/FrameworkLua.h"
-#include "brevin/core/LuaFunction.h"
+#include "brevin/core/state/LuaFunction.h"
 #include "engine/scene/Transform.h"
 #include "resources/bundles/AssetLua.h"
-#include "resources/bundles/E_ResModel.h"
-#include "resources/bundles/ResAssetPathHelper.h"
+#include "resources/bundles/paths/E_ResModel.h"
+#include "resources/bundles/paths/ResAssetPathHelper.h"
 #include "resources/bundles/ResManager.h"
 #include "resources/bundles/ResourceManager.h"
 

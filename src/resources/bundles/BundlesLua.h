@@ -5,6 +5,6 @@
 // classes. Needs the engine bindings in the same state (AudioClip comes with
 // the engine audio's).
 
-#include "brevin/core/State.h"
+#include "brevin/core/state/State.h"
 
 void RegisterBundlesLua(brevin::State& state);

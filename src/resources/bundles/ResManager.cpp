@@ -11,14 +11,14 @@
 #include "engine/io/File.h"
 #include "engine/resources/TextAsset.h"
 #include "framework/log/Log.h"
-#include "resources/bundles/AssetBundleManager.h"
-#include "resources/bundles/ResAssetPathHelper.h"
+#include "resources/bundles/cache/AssetBundleManager.h"
+#include "resources/bundles/paths/ResAssetPathHelper.h"
 #include "resources/requests/LoadManager.h"
 #include "resources/requests/ResRequestManifest.h"
 #include "resources/requests/ResRequestMulti.h"
 #include "resources/requests/ResRequestNormal.h"
-#include "resources/bundles/BundleNames.h"
-#include "resources/bundles/ScriptTextCipher.h"
+#include "resources/bundles/paths/BundleNames.h"
+#include "resources/bundles/crypto/ScriptTextCipher.h"
 #include "frame/settings/SettingsSection.h"
 
 namespace Ostrel::Game {

@@ -15,7 +15,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/routine/Routine.h"
 #include "framework/core/SingleT.h"
-#include "resources/bundles/E_ResModel.h"
+#include "resources/bundles/paths/E_ResModel.h"
 
 namespace Ostrel::Game {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "brevin/core/Class.h"
-#include "brevin/core/State.h"
+#include "brevin/core/binder/Class.h"
+#include "brevin/core/state/State.h"
 #include "framework/core/FrameworkLua.h"
 #include "resources/hotupdate/check/AssetCheckModule.h"
 #include "resources/hotupdate/check/ItemModule.h"

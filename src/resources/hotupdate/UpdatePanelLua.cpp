@@ -5,12 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "brevin/core/Class.h"
-#include "brevin/core/State.h"
+#include "brevin/core/binder/Class.h"
+#include "brevin/core/state/State.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Slider.h"
 #include "frame/lua/behaviour/LuaBehaviour.h"
-#include "frame/mvc/Message.h"
+#include "frame/mvc/notices/Message.h"
 #include "resources/hotupdate/UpdatePanel.h"
 
 namespace {

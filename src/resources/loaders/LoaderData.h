@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "brevin/core/LuaFunction.h"
+#include "brevin/core/state/LuaFunction.h"
 #include "resources/loaders/LoaderType.h"
 
 namespace App {

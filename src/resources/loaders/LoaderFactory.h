@@ -21,7 +21,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "brevin/core/LuaFunction.h"
+#include "brevin/core/state/LuaFunction.h"
 #include "framework/core/SingleT.h"
 #include "resources/loaders/BaseLoader.h"
 #include "resources/loaders/LoaderData.h"

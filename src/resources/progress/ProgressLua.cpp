@@ -1,6 +1,6 @@
 #include "resources/progress/ProgressLua.h"
 
-#include "brevin/core/Class.h"
+#include "brevin/core/binder/Class.h"
 #include "resources/progress/IProgress.h"
 #include "resources/progress/ProgressFactory.h"
 #include "resources/progress/ValueFollowProgress.h"

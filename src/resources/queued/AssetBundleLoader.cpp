@@ -1,9 +1,9 @@
 #include "resources/queued/AssetBundleLoader.h"
 
 #include "frame/settings/AppConst.h"
-#include "resources/bundles/EncryptionStream.h"
+#include "resources/bundles/crypto/EncryptionStream.h"
 #include "resources/bundles/ResourceManager.h"
-#include "resources/bundles/StreamEncryption.h"
+#include "resources/bundles/crypto/StreamEncryption.h"
 
 namespace DravikGame {
 

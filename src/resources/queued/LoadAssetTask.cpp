@@ -1,8 +1,8 @@
 #include "resources/queued/LoadAssetTask.h"
 
 #include "frame/util/Util.h"
-#include "resources/bundles/BundleNames.h"
-#include "resources/bundles/ResAssetPathHelper.h"
+#include "resources/bundles/paths/BundleNames.h"
+#include "resources/bundles/paths/ResAssetPathHelper.h"
 #include "resources/bundles/ResManager.h"
 #include "resources/bundles/ResourceManager.h"
 

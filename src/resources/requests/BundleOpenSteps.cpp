@@ -1,8 +1,8 @@
 #include "resources/requests/BundleOpenSteps.h"
 
-#include "resources/bundles/AssetBundleManager.h"
-#include "resources/bundles/BundleNames.h"
-#include "resources/bundles/ResAssetPathHelper.h"
+#include "resources/bundles/cache/AssetBundleManager.h"
+#include "resources/bundles/paths/BundleNames.h"
+#include "resources/bundles/paths/ResAssetPathHelper.h"
 #include "resources/requests/LoadManager.h"
 
 namespace Ostrel::Game {

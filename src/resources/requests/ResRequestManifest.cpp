@@ -1,7 +1,7 @@
 #include "resources/requests/ResRequestManifest.h"
 
 #include "engine/bundles/AssetBundleManifest.h"
-#include "resources/bundles/AssetBundleManager.h"
+#include "resources/bundles/cache/AssetBundleManager.h"
 
 namespace Ostrel::Game {
 

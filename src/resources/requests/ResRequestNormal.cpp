@@ -1,7 +1,7 @@
 #include "resources/requests/ResRequestNormal.h"
 
 #include "framework/log/Log.h"
-#include "resources/bundles/AssetBundleManager.h"
+#include "resources/bundles/cache/AssetBundleManager.h"
 
 namespace Ostrel::Game {
 

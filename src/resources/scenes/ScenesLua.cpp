@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "brevin/core/Class.h"
-#include "brevin/core/LuaFunction.h"
+#include "brevin/core/binder/Class.h"
+#include "brevin/core/state/LuaFunction.h"
 #include "framework/core/FrameworkLua.h"
 #include "resources/scenes/GameSceneManager.h"
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "brevin/core/Class.h"
-#include "brevin/core/LuaFunction.h"
+#include "brevin/core/binder/Class.h"
+#include "brevin/core/state/LuaFunction.h"
 #include "services/ads/MaxAdsManager.h"
 #include "services/ads/MoPubCustomMgr.h"
 

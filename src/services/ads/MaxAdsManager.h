@@ -14,7 +14,7 @@
 #include <functional>
 #include <string>
 
-#include "brevin/core/LuaFunction.h"
+#include "brevin/core/state/LuaFunction.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/sdk/ads/AdsSdk.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/sdk/analytics/AttributionSdk.h"
 #include "frame/lua/DictionaryManager.h"
-#include "frame/mvc/AppFacade.h"
+#include "frame/mvc/facade/AppFacade.h"
 
 namespace DravikGame {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "frame/mvc/Manager.h"
+#include "frame/mvc/managers/Manager.h"
 
 namespace DravikGame {
 

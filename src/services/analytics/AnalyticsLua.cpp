@@ -1,6 +1,6 @@
 #include "services/analytics/AnalyticsLua.h"
 
-#include "brevin/core/Class.h"
+#include "brevin/core/binder/Class.h"
 #include "services/analytics/AFEventManager.h"
 #include "services/analytics/FireBaseManager.h"
 

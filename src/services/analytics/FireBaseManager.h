@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/sdk/analytics/AnalyticsSdk.h"
-#include "frame/mvc/Manager.h"
+#include "frame/mvc/managers/Manager.h"
 
 namespace DravikGame {
 

@@ -1,7 +1,7 @@
 #include "services/device/DeviceLua.h"
 
-#include "brevin/core/Class.h"
-#include "brevin/core/LuaFunction.h"
+#include "brevin/core/binder/Class.h"
+#include "brevin/core/state/LuaFunction.h"
 #include "services/device/LongTimeNoOperation.h"
 
 void RegisterDeviceLua(brevin::State& state) {

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "brevin/core/LuaFunction.h"
+#include "brevin/core/state/LuaFunction.h"
 #include "engine/scene/Behaviour.h"
 
 namespace plugins_3th {

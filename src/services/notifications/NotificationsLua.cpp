@@ -1,6 +1,6 @@
 #include "services/notifications/NotificationsLua.h"
 
-#include "brevin/core/Class.h"
+#include "brevin/core/binder/Class.h"
 #include "services/notifications/NotificationMessageScripts.h"
 
 void RegisterNotificationsLua(brevin::State& state) {

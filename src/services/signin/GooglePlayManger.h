@@ -9,10 +9,10 @@
 
 #include <functional>
 
-#include "brevin/core/LuaFunction.h"
+#include "brevin/core/state/LuaFunction.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/routine/Routine.h"
-#include "frame/mvc/Manager.h"
+#include "frame/mvc/managers/Manager.h"
 
 namespace DravikGame {
 

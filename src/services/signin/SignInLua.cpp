@@ -1,7 +1,7 @@
 #include "services/signin/SignInLua.h"
 
-#include "brevin/core/Class.h"
-#include "brevin/core/LuaFunction.h"
+#include "brevin/core/binder/Class.h"
+#include "brevin/core/state/LuaFunction.h"
 #include "services/signin/GameCenterManager.h"
 #include "services/signin/GooglePlayManger.h"
 #include "services/signin/SignInWithAppleManger.h"

@@ -4,7 +4,7 @@
 // (-1, "not in ios", "", "", "", "", 0); OnLogin maps a package result to
 // OnSignInResult. Main thread.
 
-#include "brevin/core/LuaFunction.h"
+#include "brevin/core/state/LuaFunction.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/sdk/signin/SignInWithApple.h"

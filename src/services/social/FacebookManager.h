@@ -9,10 +9,10 @@
 #include <functional>
 #include <string>
 
-#include "brevin/core/LuaFunction.h"
+#include "brevin/core/state/LuaFunction.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/sdk/social/FacebookSdk.h"
-#include "frame/mvc/Manager.h"
+#include "frame/mvc/managers/Manager.h"
 
 namespace DravikGame {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "brevin/core/LuaFunction.h"
+#include "brevin/core/state/LuaFunction.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 

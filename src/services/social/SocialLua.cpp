@@ -1,7 +1,7 @@
 #include "services/social/SocialLua.h"
 
-#include "brevin/core/Class.h"
-#include "brevin/core/LuaFunction.h"
+#include "brevin/core/binder/Class.h"
+#include "brevin/core/state/LuaFunction.h"
 #include "services/social/FacebookManager.h"
 #include "services/social/FacebookShareButton.h"
 

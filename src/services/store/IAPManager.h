@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/sdk/store/StoreSdk.h"
-#include "frame/mvc/Manager.h"
+#include "frame/mvc/managers/Manager.h"
 
 namespace DravikGame {
 

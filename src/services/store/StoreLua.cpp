@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "brevin/core/Class.h"
-#include "brevin/core/LuaRef.h"
+#include "brevin/core/binder/Class.h"
+#include "brevin/core/state/LuaRef.h"
 #include "services/store/IAPManager.h"
 
 namespace {

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "brevin/LuaTestSupport.h"
-#include "brevin/core/CallDepth.h"
-#include "brevin/core/Class.h"
-#include "brevin/core/LuaError.h"
-#include "brevin/core/Registry.h"
+#include "brevin/core/state/CallDepth.h"
+#include "brevin/core/binder/Class.h"
+#include "brevin/core/state/LuaError.h"
+#include "brevin/core/binder/Registry.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "support/SteppedPlayer.h"

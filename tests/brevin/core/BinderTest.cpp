@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "brevin/LuaTestSupport.h"
-#include "brevin/core/Class.h"
+#include "brevin/core/binder/Class.h"
 #include "support/LuaCaseName.h"
 
 namespace binder_test {

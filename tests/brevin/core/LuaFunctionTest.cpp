@@ -3,7 +3,7 @@
 #include <thread>
 
 #include "brevin/LuaTestSupport.h"
-#include "brevin/core/Class.h"
+#include "brevin/core/binder/Class.h"
 
 namespace callbacks_test {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "brevin/LuaTestSupport.h"
-#include "brevin/core/State.h"
+#include "brevin/core/state/State.h"
 #include "engine/core/Debug.h"
 #include "support/LuaCaseName.h"
 #include "support/QuietLog.h"

@@ -2,7 +2,7 @@
 
 #include "brevin/LuaTestSupport.h"
 #include "brevin/engine/EngineLua.h"
-#include "brevin/core/LuaBeat.h"
+#include "brevin/core/state/LuaBeat.h"
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "brevin/core/LuaBeat.h"
-#include "brevin/core/LuaError.h"
-#include "brevin/core/State.h"
+#include "brevin/core/state/LuaBeat.h"
+#include "brevin/core/state/LuaError.h"
+#include "brevin/core/state/State.h"
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/io/Directory.h"
@@ -16,8 +16,8 @@
 #include "frame/lua/LuaManager.h"
 #include "frame/startup/HostConfig.h"
 #include "frame/util/Util.h"
-#include "resources/bundles/Global.h"
-#include "resources/bundles/LuaLoader.h"
+#include "resources/bundles/paths/Global.h"
+#include "resources/bundles/scripts/LuaLoader.h"
 #include "support/StartUpTestSupport.h"
 #include "support/SteppedPlayer.h"
 #include "support/TempFolder.h"

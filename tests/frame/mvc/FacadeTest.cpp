@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
-#include "frame/mvc/AppFacade.h"
-#include "frame/mvc/Manager.h"
+#include "frame/mvc/facade/AppFacade.h"
+#include "frame/mvc/managers/Manager.h"
 #include "support/SteppedPlayer.h"
 
 namespace {

@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "brevin/engine/EngineLua.h"
-#include "brevin/core/State.h"
+#include "brevin/core/state/State.h"
 #include "engine/scene/GameObject.h"
 #include "frame/startup/HostLua.h"
-#include "frame/mvc/AppFacade.h"
+#include "frame/mvc/facade/AppFacade.h"
 #include "frame/net/ByteBuffer.h"
-#include "frame/mvc/ControllerCommand.h"
-#include "frame/mvc/Message.h"
+#include "frame/mvc/notices/ControllerCommand.h"
+#include "frame/mvc/notices/Message.h"
 #include "frame/net/SocketCommand.h"
 #include "frame/net/SocketLua.h"
 #include "frame/util/Util.h"
-#include "frame/mvc/View.h"
+#include "frame/mvc/managers/View.h"
 #include "support/SteppedPlayer.h"
 
 namespace {

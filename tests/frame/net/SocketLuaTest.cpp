@@ -2,7 +2,7 @@
 
 #include "brevin/engine/EngineLua.h"
 #include "brevin/LuaTestSupport.h"
-#include "brevin/core/Stack.h"
+#include "brevin/core/binder/Stack.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "frame/startup/HostLua.h"

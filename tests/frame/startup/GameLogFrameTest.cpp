@@ -12,7 +12,7 @@
 #include "framework/frame/Frame.h"
 #include "framework/frame/FrameUtil.h"
 #include "framework/log/Log.h"
-#include "resources/bundles/Global.h"
+#include "resources/bundles/paths/Global.h"
 #include "support/FrameworkTestAccess.h"
 #include "support/QuietLog.h"
 #include "support/SteppedPlayer.h"

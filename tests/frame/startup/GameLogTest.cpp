@@ -9,7 +9,7 @@
 #include "framework/frame/FrameUtil.h"
 #include "frame/startup/GameLog.h"
 #include "framework/log/Log.h"
-#include "resources/bundles/Global.h"
+#include "resources/bundles/paths/Global.h"
 #include "support/FrameworkTestAccess.h"
 #include "support/QuietLog.h"
 

@@ -9,10 +9,10 @@
 
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
-#include "frame/mvc/AppFacade.h"
+#include "frame/mvc/facade/AppFacade.h"
 #include "frame/startup/GameManager.h"
 #include "frame/startup/GameStart.h"
-#include "resources/bundles/Global.h"
+#include "resources/bundles/paths/Global.h"
 #include "support/HotUpdateTestSupport.h"
 #include "support/HttpQueueTestAccess.h"
 #include "support/LoopbackHttpServer.h"

@@ -5,10 +5,10 @@
 
 #include "brevin/engine/EngineGraphicsLua.h"
 #include "brevin/engine/EngineLua.h"
-#include "brevin/core/State.h"
+#include "brevin/core/state/State.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
-#include "frame/mvc/AppFacade.h"
+#include "frame/mvc/facade/AppFacade.h"
 #include "frame/startup/AppRoot.h"
 #include "frame/startup/GameManager.h"
 #include "frame/startup/GameStart.h"

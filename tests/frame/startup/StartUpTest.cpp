@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "brevin/core/State.h"
+#include "brevin/core/state/State.h"
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
 #include "engine/core/Debug.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
-#include "frame/mvc/AppFacade.h"
+#include "frame/mvc/facade/AppFacade.h"
 #include "frame/startup/AppRoot.h"
 #include "frame/settings/BuildServerSettings.h"
 #include "frame/startup/GameManager.h"
@@ -23,7 +23,7 @@
 #include "framework/http/HttpUtil.h"
 #include "framework/http/LoadUtil.h"
 #include "framework/routine/Timer.h"
-#include "resources/bundles/Global.h"
+#include "resources/bundles/paths/Global.h"
 #include "resources/progress/ProgressFactory.h"
 #include "resources/bundles/ResManager.h"
 #include "resources/progress/ValueFollowProgress.h"

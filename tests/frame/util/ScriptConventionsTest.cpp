@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "brevin/core/State.h"
+#include "brevin/core/state/State.h"
 #include "brevin/engine/EngineGraphicsLua.h"
 #include "brevin/engine/EngineLua.h"
 #include "engine/resources/Resources.h"

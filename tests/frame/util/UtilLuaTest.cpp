@@ -5,9 +5,9 @@
 
 #include "brevin/engine/EngineGraphicsLua.h"
 #include "brevin/engine/EngineLua.h"
-#include "brevin/core/CallDepth.h"
-#include "brevin/core/LuaError.h"
-#include "brevin/core/State.h"
+#include "brevin/core/state/CallDepth.h"
+#include "brevin/core/state/LuaError.h"
+#include "brevin/core/state/State.h"
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/io/File.h"

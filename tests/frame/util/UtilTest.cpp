@@ -10,7 +10,7 @@
 #include "engine/core/Debug.h"
 #include "frame/util/Util.h"
 #include "framework/util/RandomSource.h"
-#include "resources/bundles/Global.h"
+#include "resources/bundles/paths/Global.h"
 #include "support/QuietLog.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "brevin/core/Class.h"
+#include "brevin/core/binder/Class.h"
 #include "brevin/LuaTestSupport.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/Behaviour.h"

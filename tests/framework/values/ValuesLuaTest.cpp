@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "brevin/engine/EngineLua.h"
-#include "brevin/core/LuaError.h"
+#include "brevin/core/state/LuaError.h"
 #include "brevin/modules/LuaFileUtils.h"
-#include "brevin/core/State.h"
+#include "brevin/core/state/State.h"
 #include "framework/util/RandomSource.h"
 #include "support/LuaCaseName.h"
 #include "support/SteppedPlayer.h"

@@ -7,8 +7,8 @@
 
 #include "engine/bundles/AssetBundle.h"
 #include "engine/bundles/BundleFormat.h"
-#include "resources/bundles/AssetBundleManager.h"
-#include "resources/bundles/ResAssetPathHelper.h"
+#include "resources/bundles/cache/AssetBundleManager.h"
+#include "resources/bundles/paths/ResAssetPathHelper.h"
 #include "support/FrameworkTestAccess.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "brevin/core/State.h"
+#include "brevin/core/state/State.h"
 #include "brevin/engine/EngineAudioLua.h"
 #include "brevin/engine/EngineGraphicsLua.h"
 #include "brevin/engine/EngineLua.h"
@@ -14,9 +14,9 @@
 #include "engine/sdk/device/RecordingJavaBridge.h"
 #include "resources/bundles/BundlesLua.h"
 #include "resources/scenes/ScenesLua.h"
-#include "resources/bundles/ResAssetPathHelper.h"
+#include "resources/bundles/paths/ResAssetPathHelper.h"
 #include "resources/bundles/ResManager.h"
-#include "resources/bundles/ScriptTextCipher.h"
+#include "resources/bundles/crypto/ScriptTextCipher.h"
 #include "services/device/VibratorUtil.h"
 #include "support/SteppedPlayer.h"
 #include "support/TempFolder.h"

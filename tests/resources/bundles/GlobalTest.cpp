@@ -5,7 +5,7 @@
 #include "engine/app/Application.h"
 #include "engine/io/File.h"
 #include "engine/resources/Resources.h"
-#include "resources/bundles/Global.h"
+#include "resources/bundles/paths/Global.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/io/Directory.h"
 #include "engine/io/File.h"
 #include "frame/settings/AppConst.h"
-#include "resources/bundles/LuaLoader.h"
-#include "resources/bundles/StreamEncryption.h"
+#include "resources/bundles/scripts/LuaLoader.h"
+#include "resources/bundles/crypto/StreamEncryption.h"
 #include "support/TempFolder.h"
 
 namespace {

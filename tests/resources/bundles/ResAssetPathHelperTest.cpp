@@ -7,8 +7,8 @@
 #include "engine/io/Directory.h"
 #include "engine/io/File.h"
 #include "frame/util/Util.h"
-#include "resources/bundles/BundleNames.h"
-#include "resources/bundles/ResAssetPathHelper.h"
+#include "resources/bundles/paths/BundleNames.h"
+#include "resources/bundles/paths/ResAssetPathHelper.h"
 #include "resources/bundles/ResManager.h"
 #include "support/TempFolder.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "resources/bundles/ResManager.h"
-#include "resources/bundles/ScriptTextCipher.h"
+#include "resources/bundles/crypto/ScriptTextCipher.h"
 
 #include <nlohmann/json.hpp>
 #include "support/TempFolder.h"

@@ -5,7 +5,7 @@
 #include "engine/time/DateTime.h"
 #include "frame/settings/AppConst.h"
 #include "frame/settings/AppLanguage.h"
-#include "resources/bundles/Global.h"
+#include "resources/bundles/paths/Global.h"
 #include "resources/hotupdate/check/AssetCheck_Config.h"
 #include "resources/hotupdate/check/AssetCheck_XmlCfg.h"
 

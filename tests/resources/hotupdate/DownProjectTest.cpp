@@ -17,7 +17,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "frame/settings/AppConst.h"
 #include "frame/util/Util.h"
-#include "resources/bundles/Global.h"
+#include "resources/bundles/paths/Global.h"
 #include "resources/hotupdate/helpers/DownProject.h"
 #include "support/ServicesTestSupport.h"
 #include "support/LoopbackHttpServer.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "brevin/core/State.h"
+#include "brevin/core/state/State.h"
 #include "brevin/engine/EngineLua.h"
 #include "engine/io/File.h"
 #include "engine/scene/GameObject.h"

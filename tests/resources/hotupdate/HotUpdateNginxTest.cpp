@@ -13,7 +13,7 @@
 #include "frame/settings/BuildServerSettings.h"
 #include "frame/util/Util.h"
 #include "framework/routine/CoroutineUtil.h"
-#include "resources/bundles/ResAssetPathHelper.h"
+#include "resources/bundles/paths/ResAssetPathHelper.h"
 #include "resources/hotupdate/download/ResourceUpdate.h"
 #include "support/HotUpdateTestSupport.h"
 #include "support/HttpQueueTestAccess.h"

@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/sdk/signin/RecordingGameServicesSdk.h"
-#include "resources/bundles/Global.h"
+#include "resources/bundles/paths/Global.h"
 #include "services/ServiceSettings.h"
 #include "support/QuietLog.h"
 #include "support/ServicesTestSupport.h"

@@ -7,7 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/sdk/store/RecordingStoreSdk.h"
-#include "resources/bundles/Global.h"
+#include "resources/bundles/paths/Global.h"
 #include "support/QuietLog.h"
 #include "support/ServicesTestSupport.h"
 #include "services/store/IAPManager.h"

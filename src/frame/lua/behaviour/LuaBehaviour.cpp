@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "brevin/core/LuaError.h"
-#include "brevin/core/Lua.h"
-#include "brevin/core/State.h"
+#include "brevin/core/state/LuaError.h"
+#include "brevin/core/state/Lua.h"
+#include "brevin/core/state/State.h"
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
@@ -18,7 +18,7 @@
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "frame/lua/LuaManager.h"
-#include "frame/mvc/AppFacade.h"
+#include "frame/mvc/facade/AppFacade.h"
 #include "frame/settings/AppConst.h"
 #include "frame/sound/SoundManager.h"
 #include "frame/startup/AppRoot.h"

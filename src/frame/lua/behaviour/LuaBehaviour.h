@@ -20,13 +20,13 @@
 #include <string>
 #include <vector>
 
-#include "brevin/core/LuaFunction.h"
+#include "brevin/core/state/LuaFunction.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "frame/lua/behaviour/ObjectDictionaries.h"
-#include "frame/mvc/View.h"
+#include "frame/mvc/managers/View.h"
 
 namespace App {
 class IProgress;

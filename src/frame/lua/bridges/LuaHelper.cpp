@@ -1,8 +1,8 @@
 #include "frame/lua/bridges/LuaHelper.h"
 
-#include "brevin/core/State.h"
-#include "frame/mvc/AppFacade.h"
-#include "frame/mvc/Manager.h"
+#include "brevin/core/state/State.h"
+#include "frame/mvc/facade/AppFacade.h"
+#include "frame/mvc/managers/Manager.h"
 #include "frame/startup/AppRoot.h"
 #include "frame/util/Util.h"
 #include "framework/routine/Timer.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "brevin/core/LuaFunction.h"
+#include "brevin/core/state/LuaFunction.h"
 
 class Timer;
 

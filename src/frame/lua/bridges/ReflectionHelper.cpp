@@ -3,8 +3,8 @@
 #include <exception>
 #include <stdexcept>
 
-#include "brevin/core/Function.h"
-#include "brevin/core/State.h"
+#include "brevin/core/binder/Function.h"
+#include "brevin/core/state/State.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/events/UIEvent.h"
 #include "frame/util/Util.h"

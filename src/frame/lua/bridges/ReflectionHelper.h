@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "brevin/core/LuaFunction.h"
+#include "brevin/core/state/LuaFunction.h"
 
 namespace brevin {
 class State;

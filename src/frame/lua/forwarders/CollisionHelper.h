@@ -6,7 +6,7 @@
 
 #include "engine/physics/Contacts.h"
 #include "frame/lua/forwarders/ContactForwarderSlots.h"
-#include "frame/mvc/View.h"
+#include "frame/mvc/managers/View.h"
 
 namespace DravikGame {
 

@@ -5,7 +5,7 @@
 // on a copy, so a function that empties or replaces its own slot during the
 // call is released safely and not called again.
 
-#include "brevin/core/LuaFunction.h"
+#include "brevin/core/state/LuaFunction.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 

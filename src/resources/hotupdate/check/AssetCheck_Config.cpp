@@ -2,7 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/time/DateTime.h"
-#include "frame/mvc/AppFacade.h"
+#include "frame/mvc/facade/AppFacade.h"
 #include "frame/settings/AppConst.h"
 #include "frame/settings/AppLanguage.h"
 #include "frame/settings/BuildServerSettings.h"

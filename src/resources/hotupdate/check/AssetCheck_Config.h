@@ -7,7 +7,7 @@
 // The Lua headers define a macro of the same name as the prefix (the name of
 // an environment variable nothing here reads); they are included first so that
 // the name below stays the constant in every file that includes this one.
-#include "brevin/core/Lua.h"
+#include "brevin/core/state/Lua.h"
 #undef LUA_PATH
 
 #include <string>

@@ -13,7 +13,7 @@
 #include "engine/core/Debug.h"
 #include "frame/settings/AppConst.h"
 #include "frame/settings/AppLanguage.h"
-#include "resources/bundles/Global.h"
+#include "resources/bundles/paths/Global.h"
 #include "resources/hotupdate/check/AssetCheck_Config.h"
 #include "resources/hotupdate/download/NotiConst.h"
 #include "resources/loaders/LoaderFactory.h"

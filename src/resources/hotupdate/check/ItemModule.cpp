@@ -9,7 +9,7 @@
 #include "engine/io/Directory.h"
 #include "engine/io/SafePath.h"
 #include "frame/util/Util.h"
-#include "resources/bundles/ResAssetPathHelper.h"
+#include "resources/bundles/paths/ResAssetPathHelper.h"
 #include "resources/hotupdate/check/AssetCheck_Config.h"
 #include "resources/hotupdate/download/NotiConst.h"
 #include "resources/hotupdate/download/ResourceUpdate.h"

@@ -7,7 +7,7 @@
 #include "engine/io/File.h"
 #include "engine/io/SafePath.h"
 #include "frame/util/Util.h"
-#include "resources/bundles/ResAssetPathHelper.h"
+#include "resources/bundles/paths/ResAssetPathHelper.h"
 #include "resources/hotupdate/check/AssetCheck_Config.h"
 #include "resources/hotupdate/AssetUpdata_Utils.h"
 #include "resources/loaders/LoaderFactory.h"

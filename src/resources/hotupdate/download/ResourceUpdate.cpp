@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "engine/core/Debug.h"
-#include "frame/mvc/AppFacade.h"
+#include "frame/mvc/facade/AppFacade.h"
 #include "frame/settings/AppConst.h"
 #include "frame/util/Util.h"
-#include "resources/bundles/ResAssetPathHelper.h"
+#include "resources/bundles/paths/ResAssetPathHelper.h"
 #include "resources/hotupdate/check/AssetCheckModule.h"
 #include "resources/hotupdate/check/AssetCheck_Config.h"
 #include "resources/hotupdate/download/NotiConst.h"

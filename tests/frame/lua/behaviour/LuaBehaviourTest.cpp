@@ -11,7 +11,7 @@
 #include "engine/ui/widgets/ScrollRect.h"
 #include "frame/lua/behaviour/LuaBehaviour.h"
 #include "frame/sound/SoundManager.h"
-#include "resources/bundles/Global.h"
+#include "resources/bundles/paths/Global.h"
 #include "support/UiTestSupport.h"
 #include "support/LuaComponentsFixture.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "brevin/core/Class.h"
+#include "brevin/core/binder/Class.h"
 #include "engine/core/Debug.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"

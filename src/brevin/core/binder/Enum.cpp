@@ -1,0 +1,28 @@
+#include "brevin/core/binder/Class.h"
+
+namespace brevin {
+
+Enum::Enum(State& state, std::string_view nameSpace, std::string_view name) : state_(state) {
+    lua_State* L = state.L();
+    std::string path(nameSpace);
+    if (!path.empty()) path += ".";
+    path += name;
+    state.PushNamespace(path);
+    tableRef_ = luaL_ref(L, LUA_REGISTRYINDEX);
+}
+
+Enum::~Enum() {
+    luaL_unref(state_.L(), LUA_REGISTRYINDEX, tableRef_);
+}
+
+Enum& Enum::Set(const char* name, double value) {
+    lua_State* L = state_.L();
+    lua_rawgeti(L, LUA_REGISTRYINDEX, tableRef_);
+    lua_pushstring(L, name);
+    lua_pushnumber(L, value);
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
+    return *this;
+}
+
+}  // namespace brevin

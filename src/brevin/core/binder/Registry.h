@@ -1,0 +1,49 @@
+#pragma once
+// The bound classes of one state: their records, their function records, and the
+// reflection view (find a class by name, list its members, create an instance).
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "brevin/core/binder/Function.h"
+#include "brevin/core/state/LuaFunction.h"
+#include "brevin/core/binder/Object.h"
+
+namespace brevin {
+
+class Registry {
+public:
+    explicit Registry(lua_State* L) : L_(L) {}
+    Registry(const Registry&) = delete;
+    Registry& operator=(const Registry&) = delete;
+
+    // Reflection view.
+    const ClassMeta* Find(std::string_view fullName) const;
+    const ClassMeta* FindByType(const std::type_info& type) const;
+    std::vector<const ClassMeta*> Classes() const;
+    // Calls the class's "New" with the arguments; throws LuaError when the class
+    // has no constructor or the call fails.
+    Value CreateInstance(std::string_view fullName, const std::vector<Value>& args) const;
+
+    // Every bound member that takes or returns a class that is not bound, as
+    // "Ostrel.Game.CommonUtil.CreateFromTexture: Sprite" (empty when all are bound).
+    std::vector<std::string> UnboundTypes() const;
+
+    // Used by the binder.
+    ClassMeta* Add(std::unique_ptr<ClassMeta> meta);
+    detail::Function* NewFunction(std::string name);
+
+private:
+    lua_State* L_;
+    std::vector<std::unique_ptr<ClassMeta>> classes_;
+    std::vector<std::unique_ptr<detail::Function>> functions_;
+    std::unordered_map<std::type_index, ClassMeta*> byType_;
+    std::map<std::string, ClassMeta*, std::less<>> byName_;
+};
+
+}  // namespace brevin
