@@ -8,6 +8,7 @@
 
 #include "brevin/LuaTestSupport.h"
 #include "brevin/core/state/State.h"
+#include "brevin/engine/EngineGraphicsLua.h"
 #include "brevin/engine/EngineLua.h"
 #include "engine/sdk/core/MainThread.h"
 #include "frame/startup/HostLua.h"
@@ -50,12 +51,13 @@ inline constexpr const char* kLuaRecorder = R"lua(
     function Got() local r = table.concat(got, "; ") got = {} return r end
 )lua";
 
-// A Lua state with the engine and manager-base bindings and the given area,
+// A Lua state with the engine (graphics included) and manager-base bindings and the given area,
 // used by Util::CallMethod while it lives.
 class LuaFixture {
 public:
     explicit LuaFixture(void (*registerArea)(brevin::State&)) : state_(brevin::test::StateWith(nullptr)) {
         brevin::RegisterEngine(*state_);
+        brevin::RegisterEngineGraphics(*state_);
         RegisterManagerBasesLua(*state_);
         if (registerArea != nullptr) registerArea(*state_);
         Util::SetLuaStateResolver([s = state_.get()] { return s; });

@@ -7,10 +7,8 @@
 #include "services/signin/SignInWithAppleManger.h"
 
 void RegisterSignInLua(brevin::State& state) {
-    if (brevin::detail::FindMeta(state.L(), brevin::TypeKey<engine::Sprite>()) == nullptr)
-        brevin::Class<engine::Sprite>(state, "", "Sprite").Property("name", &engine::Sprite::name);
-    if (brevin::detail::FindMeta(state.L(), brevin::TypeKey<engine::sdk::SignInWithApple>()) == nullptr)
-        brevin::Class<engine::sdk::SignInWithApple, engine::Behaviour>(state, "", "SignInWithApple");
+    // Sprite is the engine graphics area's, bound before.
+    brevin::Class<engine::sdk::SignInWithApple, engine::Behaviour>(state, "", "SignInWithApple");
 
     using DravikGame::GameCenterManager;
     using DravikGame::GooglePlayManger;

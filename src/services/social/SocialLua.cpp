@@ -6,8 +6,7 @@
 #include "services/social/FacebookShareButton.h"
 
 void RegisterSocialLua(brevin::State& state) {
-    if (brevin::detail::FindMeta(state.L(), brevin::TypeKey<engine::Sprite>()) == nullptr)
-        brevin::Class<engine::Sprite>(state, "", "Sprite").Property("name", &engine::Sprite::name);
+    // Sprite is the engine graphics area's, bound before.
 
     using DravikGame::FacebookManager;
     brevin::Class<FacebookManager, DravikGame::Manager>(state, "", "FacebookManager")
