@@ -296,26 +296,31 @@ Value State::Require(std::string_view module) {
     return v;
 }
 
+namespace {
+
+// The value at a dotted name as `From(L, -1)` makes it (a default one when the look-up
+// fails); the stack is left as it was. The look-up may run metamethods, so it counts as a
+// native call into Lua.
+template <class T, class From>
+T LookUp(lua_State* L, std::string_view dottedName, From from) {
+    const CallDepth depth;
+    const int top = lua_gettop(L);
+    lua_pushcfunction(L, &LookupDotted);
+    lua_pushlstring(L, dottedName.data(), dottedName.size());
+    T result;
+    if (lua_pcall(L, 1, 1, 0) == 0) result = from(L, -1);
+    lua_settop(L, top);
+    return result;
+}
+
+}  // namespace
+
 Value State::GetValue(std::string_view dottedName) const {
-    const CallDepth depth;  // the look-up may run metamethods
-    int top = lua_gettop(L_);
-    lua_pushcfunction(L_, &LookupDotted);
-    lua_pushlstring(L_, dottedName.data(), dottedName.size());
-    Value v;
-    if (lua_pcall(L_, 1, 1, 0) == 0) v = Value::FromStack(L_, -1);
-    lua_settop(L_, top);
-    return v;
+    return LookUp<Value>(L_, dottedName, [](lua_State* L, int i) { return Value::FromStack(L, i); });
 }
 
 LuaFunction State::GetFunction(std::string_view dottedName) const {
-    const CallDepth depth;  // the look-up may run metamethods
-    int top = lua_gettop(L_);
-    lua_pushcfunction(L_, &LookupDotted);
-    lua_pushlstring(L_, dottedName.data(), dottedName.size());
-    LuaFunction f;
-    if (lua_pcall(L_, 1, 1, 0) == 0) f = LuaFunction::FromStack(L_, -1);
-    lua_settop(L_, top);
-    return f;
+    return LookUp<LuaFunction>(L_, dottedName, [](lua_State* L, int i) { return LuaFunction::FromStack(L, i); });
 }
 
 std::optional<std::vector<Value>> State::CallFunction(std::string_view dottedName,
