@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Guard.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/events/UIEvent.h"
 
@@ -76,13 +77,7 @@ GameObject* ExecuteEvents::ExecuteHierarchy(GameObject* root, BaseEventData& dat
 }
 
 void ExecuteEvents::Guard(Component* c, const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Debug::LogException(c->TypeName() + " event handler: " + e.what());
-    } catch (...) {
-        Debug::LogException(c->TypeName() + " event handler: unknown exception");
-    }
+    RunGuarded(fn, [c] { return c->TypeName() + " event handler"; });
 }
 
 }  // namespace engine
