@@ -10,9 +10,9 @@
 #include "brevin/core/state/State.h"
 #include "brevin/engine/EngineLua.h"
 #include "engine/scene/GameObject.h"
-#include "frame/lua/behaviour/LuaBehaviour.h"
 #include "frame/lua/LuaComponentsLua.h"
 #include "frame/lua/LuaManager.h"
+#include "frame/lua/behaviour/LuaBehaviour.h"
 #include "frame/mvc/facade/AppFacade.h"
 #include "frame/startup/HostConfig.h"
 #include "frame/startup/HostLua.h"
@@ -53,7 +53,9 @@ struct World {
         DravikGame::HostConfig::Install(std::move(host));
         engine::GameObject::Create("root");
         DravikGame::SingleT<DravikGame::AppFacade>::Instance().AddManager<LuaManager>("LuaManager");
-        DravikGame::SingleT<DravikGame::AppFacade>::Instance().GetManager<LuaManager>("LuaManager")->InitStart();
+        DravikGame::SingleT<DravikGame::AppFacade>::Instance()
+            .GetManager<LuaManager>("LuaManager")
+            ->InitStart();
         for (int i = 0; i < kObjects; ++i) {
             auto* go = engine::GameObject::Create("mover" + std::to_string(i));
             go->SetActive(false);

@@ -69,7 +69,8 @@ double PlayerUpdate(const testsupport::NginxServer& server, int* frames) {
     testsupport::HotUpdateRoot();
     bool done = false;
     const auto start = Clock::now();
-    Ostrel::AssetCheck::ResourceUpdate::Instance().CheckStartLoad(server.Url("/version.xml"), [&] { done = true; });
+    Ostrel::AssetCheck::ResourceUpdate::Instance().CheckStartLoad(server.Url("/version.xml"),
+                                                                  [&] { done = true; });
     *frames = 0;
     while (!done) {
         player.Step(0.02);  // one fixed step per frame; frames run back to back
@@ -93,7 +94,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> urls;
     for (int i = 0; i < files; ++i) {
         std::string body(bytes, '\0');
-        for (std::size_t k = 0; k < bytes; ++k) body[k] = static_cast<char>((k * 131 + static_cast<std::size_t>(i)) & 0xff);
+        for (std::size_t k = 0; k < bytes; ++k)
+            body[k] = static_cast<char>((k * 131 + static_cast<std::size_t>(i)) & 0xff);
         const std::string path = "bundles/b" + std::to_string(i) + ".lo";
         urls.push_back(server.Url("/" + path));
         content.emplace(path, std::move(body));
@@ -108,7 +110,8 @@ int main(int argc, char** argv) {
     int frames = 0;
     for (int r = 0; r < rounds; ++r) {
         testsupport::AppFolders folders;  // a fresh data folder: everything is downloaded
-        folders.root().Write("builtin/BuildServerSettings.json", R"({"ServerSettings": {"asset_hot_update": true}})");
+        folders.root().Write("builtin/BuildServerSettings.json",
+                             R"({"ServerSettings": {"asset_hot_update": true}})");
         player.push_back(PlayerUpdate(server, &frames));
         testsupport::TempFolder saved;
         curl.push_back(CurlLoop(urls, static_cast<std::size_t>(files) * bytes, saved.path()));

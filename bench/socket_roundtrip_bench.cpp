@@ -13,9 +13,9 @@
 #include <memory>
 
 #include "engine/core/Debug.h"
-#include "frame/settings/AppConst.h"
 #include "frame/net/ByteBuffer.h"
 #include "frame/net/NetworkManager.h"
+#include "frame/settings/AppConst.h"
 #include "support/QuietLog.h"
 #include "support/TcpTestServer.h"
 

@@ -31,8 +31,9 @@ Outcome FeedInPieces(std::span<const uint8_t> stream, uint8_t seed) {
         std::size_t n = seed == 0 ? stream.size() : 1 + (state >> 16) % 97;
         state = state * 1103515245u + 12345u;
         n = n > stream.size() - at ? stream.size() - at : n;
-        out.ok = parser.Feed(stream.subspan(at, n),
-                             [&](std::span<const uint8_t> f) { out.frames.emplace_back(f.begin(), f.end()); });
+        out.ok = parser.Feed(stream.subspan(at, n), [&](std::span<const uint8_t> f) {
+            out.frames.emplace_back(f.begin(), f.end());
+        });
         at += n;
         if (!out.ok && parser.Pending() != 0) __builtin_trap();
     }
@@ -46,15 +47,33 @@ void ReadLikeAScript(const std::vector<uint8_t>& frame) {
     for (int step = 0; step < 16 && buffer.Remaining() > 0; ++step) {
         try {
             switch (buffer.ReadByte() % 9) {
-                case 0: (void)buffer.ReadShort(); break;
-                case 1: (void)buffer.ReadInt(); break;
-                case 2: (void)buffer.ReadLong(); break;
-                case 3: (void)buffer.ReadFloat(); break;
-                case 4: (void)buffer.ReadDouble(); break;
-                case 5: (void)buffer.ReadString(); break;
-                case 6: (void)buffer.ReadBytes(); break;
-                case 7: (void)buffer.ReadBuffer(); break;
-                default: (void)buffer.ReadByte(); break;
+                case 0:
+                    (void)buffer.ReadShort();
+                    break;
+                case 1:
+                    (void)buffer.ReadInt();
+                    break;
+                case 2:
+                    (void)buffer.ReadLong();
+                    break;
+                case 3:
+                    (void)buffer.ReadFloat();
+                    break;
+                case 4:
+                    (void)buffer.ReadDouble();
+                    break;
+                case 5:
+                    (void)buffer.ReadString();
+                    break;
+                case 6:
+                    (void)buffer.ReadBytes();
+                    break;
+                case 7:
+                    (void)buffer.ReadBuffer();
+                    break;
+                default:
+                    (void)buffer.ReadByte();
+                    break;
             }
         } catch (const std::exception&) {
             // end of data or a negative count: the script sees an error

@@ -71,7 +71,8 @@ BundleFolderResult BundleFolder::Read(const fs::path& folder) {
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (!name.empty() && name[0] == '.') continue;
-        if (it->is_directory()) throw ContentError(it->path().string() + ": folders inside a bundle folder are not supported");
+        if (it->is_directory())
+            throw ContentError(it->path().string() + ": folders inside a bundle folder are not supported");
         files.push_back(it->path());
     }
     if (ec) throw ContentError(folder.string() + ": cannot be listed: " + ec.message());
@@ -92,9 +93,11 @@ BundleFolderResult BundleFolder::Read(const fs::path& folder) {
             const auto doc = ReadJson(file);
             if (!doc.is_object()) throw ContentError(file.string() + ": not a JSON object");
             if (doc.contains("dependencies")) {
-                if (!doc["dependencies"].is_array()) throw ContentError(file.string() + ": dependencies is not a list");
+                if (!doc["dependencies"].is_array())
+                    throw ContentError(file.string() + ": dependencies is not a list");
                 for (const auto& d : doc["dependencies"]) {
-                    if (!d.is_string()) throw ContentError(file.string() + ": a dependency is not a bundle name");
+                    if (!d.is_string())
+                        throw ContentError(file.string() + ": a dependency is not a bundle name");
                     out.dependencies.push_back(d.get<std::string>());
                 }
             }
@@ -114,17 +117,19 @@ BundleFolderResult BundleFolder::Read(const fs::path& folder) {
                                 {{"texture", stem}, {"rect", {0, 0, tex->width(), tex->height()}}});
         } else if (ext == ".spriteatlas") {
             const auto doc = ReadJson(file);
-            if (!doc.is_object() || !doc.contains("texture") || !doc["texture"].is_string() || !doc.contains("sprites") ||
-                !doc["sprites"].is_array())
+            if (!doc.is_object() || !doc.contains("texture") || !doc["texture"].is_string() ||
+                !doc.contains("sprites") || !doc["sprites"].is_array())
                 throw ContentError(file.string() + ": needs {\"texture\": \"file.png\", \"sprites\": [...]}");
             const std::string texture = fs::path(doc["texture"].get<std::string>()).stem().string();
             if (!fs::exists(folder / doc["texture"].get<std::string>()))
-                throw ContentError(file.string() + ": its texture " + doc["texture"].get<std::string>() + " is not in the bundle");
+                throw ContentError(file.string() + ": its texture " + doc["texture"].get<std::string>() +
+                                   " is not in the bundle");
             nlohmann::json names_ = nlohmann::json::array();
             for (const auto& s : doc["sprites"]) {
                 if (!s.is_object() || !s.contains("name") || !s["name"].is_string() || !s.contains("rect") ||
                     !s["rect"].is_array() || s["rect"].size() != 4)
-                    throw ContentError(file.string() + ": a sprite needs a name and a rect [x, y, width, height]");
+                    throw ContentError(file.string() +
+                                       ": a sprite needs a name and a rect [x, y, width, height]");
                 const std::string sprite = s["name"].get<std::string>();
                 claim("Sprite:" + sprite, file);
                 nlohmann::json meta = {{"texture", texture}, {"rect", s["rect"]}};
@@ -141,7 +146,8 @@ BundleFolderResult BundleFolder::Read(const fs::path& folder) {
         } else if (ext == ".prefab") {
             const std::string text = Text(ReadBytes(file));
             std::string error;
-            if (!engine::GameObjectTemplate::Parse(stem, text, &error)) throw ContentError(file.string() + ": " + error);
+            if (!engine::GameObjectTemplate::Parse(stem, text, &error))
+                throw ContentError(file.string() + ": " + error);
             claim("GameObject:" + stem, file);
             out.writer.AddAsset(stem, engine::AssetType::GameObject, text, fileMeta);
             out.templates.emplace_back(fileName, text);
@@ -158,12 +164,14 @@ BundleFolderResult BundleFolder::Read(const fs::path& folder) {
                 length = WavLength(ReadBytes(file), file.string());
             } else {
                 const auto doc = ReadJson(file);
-                if (!doc.is_object() || !doc.contains("length") || !doc["length"].is_number() || doc["length"].get<double>() < 0)
+                if (!doc.is_object() || !doc.contains("length") || !doc["length"].is_number() ||
+                    doc["length"].get<double>() < 0)
                     throw ContentError(file.string() + ": needs {\"length\": seconds}");
                 length = doc["length"].get<float>();
             }
             claim("AudioClip:" + stem, file);
-            out.writer.AddAsset(stem, engine::AssetType::AudioClip, std::string_view(), {{"file", fileName}, {"length", length}});
+            out.writer.AddAsset(stem, engine::AssetType::AudioClip, std::string_view(),
+                                {{"file", fileName}, {"length", length}});
         } else if (ext == ".scene") {
             const auto doc = ReadJson(file);
             if (!doc.is_object() || (doc.contains("objects") && !doc["objects"].is_array()))
@@ -171,13 +179,15 @@ BundleFolderResult BundleFolder::Read(const fs::path& folder) {
             if (doc.contains("objects")) {
                 for (const auto& tree : doc["objects"]) {
                     std::string error;
-                    if (!engine::GameObjectTemplate::FromJson(stem, tree, &error)) throw ContentError(file.string() + ": " + error);
+                    if (!engine::GameObjectTemplate::FromJson(stem, tree, &error))
+                        throw ContentError(file.string() + ": " + error);
                 }
             }
             claim("Scene:" + stem, file);
             out.writer.AddScene(stem, doc.dump());
         } else {
-            throw ContentError(file.string() + ": unknown asset type " + (ext.empty() ? "(no extension)" : ext));
+            throw ContentError(file.string() + ": unknown asset type " +
+                               (ext.empty() ? "(no extension)" : ext));
         }
     }
     return out;

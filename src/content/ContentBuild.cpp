@@ -35,10 +35,13 @@ struct Settings {
 nlohmann::json ReadJsonFile(const fs::path& file, const char* what) {
     std::string error;
     const auto text = engine::File::ReadAllText(file.string(), &error);
-    if (!text) throw ContentError(file.string() + ": the " + what + " cannot be read" + (error.empty() ? "" : ": " + error));
+    if (!text)
+        throw ContentError(file.string() + ": the " + what + " cannot be read" +
+                           (error.empty() ? "" : ": " + error));
     auto doc = nlohmann::json::parse(*text, nullptr, false);
     // Never echo the parser's text: the settings file holds secrets.
-    if (doc.is_discarded() || !doc.is_object()) throw ContentError(file.string() + ": the " + what + " is not a JSON object");
+    if (doc.is_discarded() || !doc.is_object())
+        throw ContentError(file.string() + ": the " + what + " is not a JSON object");
     return doc;
 }
 
@@ -46,7 +49,8 @@ Settings ReadSettings(const fs::path& file) {
     Settings s;
     if (file.empty()) return s;
     const auto doc = ReadJsonFile(file, "settings file");
-    if (doc.contains("ResManager") && doc["ResManager"].is_object() && doc["ResManager"].contains("ScriptTextKey")) {
+    if (doc.contains("ResManager") && doc["ResManager"].is_object() &&
+        doc["ResManager"].contains("ScriptTextKey")) {
         const auto& k = doc["ResManager"]["ScriptTextKey"];
         if (!k.is_string() || !Ostrel::Game::ScriptTextCipher::IsValidKey(k.get<std::string>()))
             throw ContentError(file.string() + ": ResManager.ScriptTextKey must be 32 digits");
@@ -54,17 +58,20 @@ Settings ReadSettings(const fs::path& file) {
     }
     if (doc.contains("AppConst") && doc["AppConst"].is_object() && doc["AppConst"].contains("EncryptABBol")) {
         const auto& b = doc["AppConst"]["EncryptABBol"];
-        if (!b.is_boolean()) throw ContentError(file.string() + ": AppConst.EncryptABBol must be true or false");
+        if (!b.is_boolean())
+            throw ContentError(file.string() + ": AppConst.EncryptABBol must be true or false");
         s.scramble = b.get<bool>();
     }
     if (doc.contains("StreamEncryption") && doc["StreamEncryption"].is_object() &&
         doc["StreamEncryption"].contains("encryKey")) {
         const auto& k = doc["StreamEncryption"]["encryKey"];
         if (!k.is_number_unsigned() || k.get<std::uint64_t>() > std::numeric_limits<std::uint32_t>::max())
-            throw ContentError(file.string() + ": StreamEncryption.encryKey must be a 32-bit unsigned number");
+            throw ContentError(file.string() +
+                               ": StreamEncryption.encryKey must be a 32-bit unsigned number");
         s.scrambleKey = static_cast<std::uint32_t>(k.get<std::uint64_t>());
     } else if (s.scramble) {
-        throw ContentError(file.string() + ": AppConst.EncryptABBol is on but StreamEncryption.encryKey is missing");
+        throw ContentError(file.string() +
+                           ": AppConst.EncryptABBol is on but StreamEncryption.encryKey is missing");
     }
     return s;
 }
@@ -87,7 +94,10 @@ void WriteFile(const fs::path& file, const Bytes& bytes) {
     fs::create_directories(file.parent_path(), ec);
     std::string error;
     if (ec || !engine::File::WriteAllBytes(file.string(), bytes, &error))
-        throw ContentError(file.string() + ": cannot be written" + (ec ? ": " + ec.message() : error.empty() ? "" : ": " + error));
+        throw ContentError(file.string() + ": cannot be written" +
+                           (ec              ? ": " + ec.message()
+                            : error.empty() ? ""
+                                            : ": " + error));
 }
 
 void WriteText(const fs::path& file, const std::string& text) {
@@ -114,10 +124,12 @@ void CollectScripts(const fs::path& root, const fs::path& folder, const std::str
         if (entry.extension() != ".lua") throw ContentError(entry.string() + ": not a Lua source (.lua)");
         const std::string module = rel.empty() ? entry.stem().string() : rel + "/" + entry.stem().string();
         if (!seen.insert(ContentNames::Lower(module)).second)
-            throw ContentError(entry.string() + ": a second module " + module + " (names differ only in case)");
+            throw ContentError(entry.string() + ": a second module " + module +
+                               " (names differ only in case)");
         std::string error;
         auto bytes = engine::File::ReadAllBytes(entry.string(), &error);
-        if (!bytes) throw ContentError(entry.string() + ": cannot be read" + (error.empty() ? "" : ": " + error));
+        if (!bytes)
+            throw ContentError(entry.string() + ": cannot be read" + (error.empty() ? "" : ": " + error));
         out.byFolder[rel][name] = std::move(*bytes);
     }
 }
@@ -126,7 +138,8 @@ std::string ScriptBundlePath(const std::string& folder) {
     if (folder.empty()) return "lua/lua.lo";
     std::string f = ContentNames::Lower(folder);
     std::replace(f.begin(), f.end(), '/', '_');
-    if (f == "lua") throw ContentError("lua/lua: a top script folder named lua clashes with the top script bundle");
+    if (f == "lua")
+        throw ContentError("lua/lua: a top script folder named lua clashes with the top script bundle");
     return "lua/" + f + ".lo";
 }
 
@@ -161,11 +174,14 @@ BuildOptions ContentBuild::ParseArguments(const std::vector<std::string>& args) 
 }
 
 BuildReport ContentBuild::Run(const BuildOptions& o) {
-    if (!fs::is_directory(o.source)) throw ContentError(o.source.string() + ": the content source folder does not exist");
+    if (!fs::is_directory(o.source))
+        throw ContentError(o.source.string() + ": the content source folder does not exist");
     const fs::path luaDir = o.source / "lua";
-    if (!fs::is_directory(luaDir)) throw ContentError(luaDir.string() + ": the script folder lua/ is missing");
+    if (!fs::is_directory(luaDir))
+        throw ContentError(luaDir.string() + ": the script folder lua/ is missing");
     const fs::path versionPath = o.source / "version.json";
-    if (!fs::is_regular_file(versionPath)) throw ContentError(versionPath.string() + ": the version file is missing");
+    if (!fs::is_regular_file(versionPath))
+        throw ContentError(versionPath.string() + ": the version file is missing");
     const Settings settings = ReadSettings(o.settings);
     const VersionFile version = VersionFile::Read(versionPath);
 
@@ -174,17 +190,20 @@ BuildReport ContentBuild::Run(const BuildOptions& o) {
     const fs::path builtinSrc = o.source / "builtin";
     if (fs::is_regular_file(builtinSrc / "BuildServerSettings.json"))
         build = ReadJsonFile(builtinSrc / "BuildServerSettings.json", "build settings");
-    if (!build.contains("ServerSettings") || !build["ServerSettings"].is_object()) build["ServerSettings"] = nlohmann::json::object();
+    if (!build.contains("ServerSettings") || !build["ServerSettings"].is_object())
+        build["ServerSettings"] = nlohmann::json::object();
     auto& server = build["ServerSettings"];
     const DravikGame::ServerSettings defaults;
     std::string subFolder = version.subFolder;
     if (subFolder.empty())
-        subFolder = server.contains("SubFolderPath") && server["SubFolderPath"].is_string() ? server["SubFolderPath"].get<std::string>()
-                                                                                              : defaults.SubFolderPath;
+        subFolder = server.contains("SubFolderPath") && server["SubFolderPath"].is_string()
+                        ? server["SubFolderPath"].get<std::string>()
+                        : defaults.SubFolderPath;
     ContentNames::RequireAssetName(subFolder, versionPath.string() + " (SubFolderPath)");
-    const std::string versionFileName = server.contains("AndroidFileName") && server["AndroidFileName"].is_string()
-                                            ? server["AndroidFileName"].get<std::string>()
-                                            : defaults.AndroidFileName;
+    const std::string versionFileName =
+        server.contains("AndroidFileName") && server["AndroidFileName"].is_string()
+            ? server["AndroidFileName"].get<std::string>()
+            : defaults.AndroidFileName;
     ContentNames::RequireAssetName(versionFileName, "build settings (AndroidFileName)");
     server["ConfigUrl"] = o.url;
     server["SubFolderPath"] = subFolder;
@@ -205,22 +224,26 @@ BuildReport ContentBuild::Run(const BuildOptions& o) {
     std::set<std::string> modules;
     CollectScripts(luaDir, luaDir, "", scripts, modules);
     if (settings.scriptTextKey.empty())
-        report.notes.push_back("no ResManager.ScriptTextKey in the settings: the script texts (builds/lua/com/) are not made");
+        report.notes.push_back(
+            "no ResManager.ScriptTextKey in the settings: the script texts (builds/lua/com/) are not made");
     for (const auto& [folder, files] : scripts.byFolder) {
         engine::BundleWriter writer;
         for (const auto& [name, source] : files) {
             writer.AddAsset(name, engine::AssetType::TextAsset, source, {{"file", name + ".bytes"}});
             if (!settings.scriptTextKey.empty()) {
-                const std::string module = ContentNames::Lower((folder.empty() ? "" : folder + "/") + fs::path(name).stem().string());
+                const std::string module = ContentNames::Lower((folder.empty() ? "" : folder + "/") +
+                                                               fs::path(name).stem().string());
                 engine::BundleWriter text;
-                const std::string cipher =
-                    Ostrel::Game::ScriptTextCipher::Encrypt(std::string(source.begin(), source.end()), settings.scriptTextKey);
+                const std::string cipher = Ostrel::Game::ScriptTextCipher::Encrypt(
+                    std::string(source.begin(), source.end()), settings.scriptTextKey);
                 text.AddAsset(name, engine::AssetType::TextAsset, cipher, {{"file", name + ".bytes"}});
                 addBundle("builds/lua/com/" + module + ".lo", text.Write(), false);
             }
         }
         const std::string path = ScriptBundlePath(folder);
-        if (report.files.count(path)) throw ContentError(luaDir.string() + "/" + folder + ": its script bundle " + path + " clashes with another folder's");
+        if (report.files.count(path))
+            throw ContentError(luaDir.string() + "/" + folder + ": its script bundle " + path +
+                               " clashes with another folder's");
         addBundle(path, writer.Write(), true);
         manifest[path] = {};
     }
@@ -231,15 +254,18 @@ BuildReport ContentBuild::Run(const BuildOptions& o) {
     if (fs::exists(bundlesDir)) {
         if (!fs::is_directory(bundlesDir)) throw ContentError(bundlesDir.string() + ": not a folder");
         for (const auto& group : SortedEntries(bundlesDir)) {
-            if (!fs::is_directory(group)) throw ContentError(group.string() + ": expected a bundle group folder");
+            if (!fs::is_directory(group))
+                throw ContentError(group.string() + ": expected a bundle group folder");
             ContentNames::RequireBundleName(group.filename().string(), group.string());
             for (const auto& folder : SortedEntries(group)) {
-                if (!fs::is_directory(folder)) throw ContentError(folder.string() + ": expected a bundle folder");
+                if (!fs::is_directory(folder))
+                    throw ContentError(folder.string() + ": expected a bundle folder");
                 ContentNames::RequireBundleName(folder.filename().string(), folder.string());
                 const std::string key = folder.filename().string() + ".lo";
                 const std::string name = group.filename().string() + "/" + key;
                 if (group.filename() == "lua" || group.filename() == "builds")
-                    throw ContentError(group.string() + ": the group names lua and builds belong to the scripts");
+                    throw ContentError(group.string() +
+                                       ": the group names lua and builds belong to the scripts");
                 auto result = BundleFolder::Read(folder);
                 const bool boot = key == "loadprefabs.lo";
                 if (boot) bootTemplates = result.templates;
@@ -250,7 +276,8 @@ BuildReport ContentBuild::Run(const BuildOptions& o) {
     }
     for (const auto& [name, deps] : manifest)
         for (const auto& d : deps)
-            if (!manifest.count(d)) throw ContentError(name + ": its dependency " + d + " is not a bundle of the source");
+            if (!manifest.count(d))
+                throw ContentError(name + ": its dependency " + d + " is not a bundle of the source");
 
     {
         const engine::AssetBundleManifest m(manifest);
@@ -262,7 +289,9 @@ BuildReport ContentBuild::Run(const BuildOptions& o) {
     // The home list: path|md5|size, in path order.
     std::string list;
     for (const auto& [path, bytes] : report.files)
-        list += path + "|" + Ostrel::Framework::Md5::Hex(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())) +
+        list += path + "|" +
+                Ostrel::Framework::Md5::Hex(
+                    std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())) +
                 "|" + std::to_string(bytes.size()) + "\n";
 
     // Out: server/, packaged/, builtin/ are made anew.

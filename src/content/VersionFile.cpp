@@ -13,11 +13,20 @@ std::string Escape(std::string_view text) {
     std::string out;
     for (char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -52,18 +61,22 @@ VersionFile VersionFile::Read(const std::filesystem::path& file) {
     v.doc = nlohmann::json::parse(*text, nullptr, false);
     if (v.doc.is_discarded() || !v.doc.is_object()) throw ContentError(file.string() + ": not a JSON object");
     if (v.doc.contains("SubFolderPath")) {
-        if (!v.doc["SubFolderPath"].is_string()) throw ContentError(file.string() + ": SubFolderPath is not a text");
+        if (!v.doc["SubFolderPath"].is_string())
+            throw ContentError(file.string() + ": SubFolderPath is not a text");
         v.subFolder = v.doc["SubFolderPath"].get<std::string>();
     }
-    const nlohmann::json& app = v.doc.contains("appSettings") ? v.doc["appSettings"] : nlohmann::json::object();
+    const nlohmann::json& app =
+        v.doc.contains("appSettings") ? v.doc["appSettings"] : nlohmann::json::object();
     if (!app.is_object()) throw ContentError(file.string() + ": appSettings is not an object");
     for (const auto& s : kSettings) {
         if (!app.contains(s.key)) continue;
         const auto& value = app[s.key];
         if (s.integer ? !value.is_number_integer() : !value.is_string())
-            throw ContentError(file.string() + ": appSettings." + s.key + (s.integer ? " is not an integer" : " is not a text"));
+            throw ContentError(file.string() + ": appSettings." + s.key +
+                               (s.integer ? " is not an integer" : " is not a text"));
     }
-    if (v.doc.contains("gk") && !v.doc["gk"].is_string()) throw ContentError(file.string() + ": gk is not a text");
+    if (v.doc.contains("gk") && !v.doc["gk"].is_string())
+        throw ContentError(file.string() + ": gk is not a text");
     if (v.doc.contains("languages")) {
         if (!v.doc["languages"].is_array()) throw ContentError(file.string() + ": languages is not a list");
         for (const auto& l : v.doc["languages"]) {
@@ -71,7 +84,8 @@ VersionFile VersionFile::Read(const std::filesystem::path& file) {
                 throw ContentError(file.string() + ": a language entry needs an integer index");
             for (int i = 1; i <= 9; ++i) {
                 const std::string k = "Lan" + std::to_string(i);
-                if (l.contains(k) && !l[k].is_string()) throw ContentError(file.string() + ": " + k + " is not a text");
+                if (l.contains(k) && !l[k].is_string())
+                    throw ContentError(file.string() + ": " + k + " is not a text");
             }
         }
     }
@@ -97,7 +111,8 @@ std::string VersionFile::ToXml(const std::string& resourceBase) const {
             xml += "    <language index=\"" + std::to_string(l["index"].get<long long>()) + "\"";
             for (int i = 1; i <= 9; ++i) {
                 const std::string k = "Lan" + std::to_string(i);
-                xml += " " + k + "=\"" + Escape(l.contains(k) ? l[k].get<std::string>() : std::string()) + "\"";
+                xml +=
+                    " " + k + "=\"" + Escape(l.contains(k) ? l[k].get<std::string>() : std::string()) + "\"";
             }
             xml += " />\n";
         }

@@ -14,8 +14,8 @@ int main(int argc, char** argv) {
         const auto options = DravikContent::ContentBuild::ParseArguments(args);
         const auto report = DravikContent::ContentBuild::Run(options);
         for (const auto& note : report.notes) std::cerr << "dravik-content: note: " << note << "\n";
-        std::cout << "dravik-content: " << report.files.size() << " files under " << (options.out / "server").string()
-                  << "\n";
+        std::cout << "dravik-content: " << report.files.size() << " files under "
+                  << (options.out / "server").string() << "\n";
         return 0;
     } catch (const DravikContent::ContentError& e) {
         std::cerr << "dravik-content: " << e.what() << "\n";

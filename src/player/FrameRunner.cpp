@@ -1,7 +1,7 @@
 #include "player/FrameRunner.h"
 
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include "engine/app/Application.h"

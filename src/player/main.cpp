@@ -17,8 +17,8 @@
 
 #include "brevin/modules/LuaFileUtils.h"
 #include "engine/app/Application.h"
-#include "engine/core/Debug.h"
 #include "engine/core/AsyncPump.h"
+#include "engine/core/Debug.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"

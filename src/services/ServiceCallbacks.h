@@ -34,7 +34,8 @@ void CallLua(const brevin::LuaFunction& callback, std::string_view what, const A
 }
 
 // Module + "." + func through Util.CallMethod; a Lua error is logged.
-inline void CallModule(std::string_view module, std::string_view func, const std::vector<brevin::Value>& args) {
+inline void CallModule(std::string_view module, std::string_view func,
+                       const std::vector<brevin::Value>& args) {
     engine::RunGuarded([&] { Util::CallMethod(module, func, args); },
                        [&] { return std::string(module) + "." + std::string(func) + " failed"; });
 }

@@ -17,14 +17,16 @@ void RegisterUiPartsLua(brevin::State& s) {
         .Property("holdTime", &ButtonLongPress::holdTime)
         .Property("isRepeat", &ButtonLongPress::isRepeat)
         .Property("repeatRate", &ButtonLongPress::repeatRate)
-        .Method("OnPointerDown", [](ButtonLongPress& b) {
-            engine::PointerEventData data;
-            b.OnPointerDown(data);
-        })
-        .Method("OnPointerUp", [](ButtonLongPress& b) {
-            engine::PointerEventData data;
-            b.OnPointerUp(data);
-        })
+        .Method("OnPointerDown",
+                [](ButtonLongPress& b) {
+                    engine::PointerEventData data;
+                    b.OnPointerDown(data);
+                })
+        .Method("OnPointerUp",
+                [](ButtonLongPress& b) {
+                    engine::PointerEventData data;
+                    b.OnPointerUp(data);
+                })
         .Method("OnPointerExit", [](ButtonLongPress& b) {
             engine::PointerEventData data;
             b.OnPointerExit(data);

@@ -15,12 +15,12 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/scene/GameObjectTemplate.h"
+#include "engine/web/WWW.h"
 #include "framework/util/Md5.h"
-#include "resources/bundles/scripts/LuaLoader.h"
 #include "resources/bundles/ResManager.h"
 #include "resources/bundles/crypto/ScriptTextCipher.h"
 #include "resources/bundles/crypto/StreamEncryption.h"
-#include "engine/web/WWW.h"
+#include "resources/bundles/scripts/LuaLoader.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TempFolder.h"
 #include "support/WebPump.h"
@@ -46,8 +46,9 @@ void WriteSource(const testsupport::TempFolder& src) {
     src.Write("lua/GameStart.lua", "GameStart = {} return GameStart");
     src.Write("lua/game/ui/main.lua", "return {greet = function() return 'hi from the bundle' end}");
     src.Write("bundles/panels/vekmenu/bundle.json", R"({"dependencies": ["common/sounds.lo"]})");
-    src.Write("bundles/panels/vekmenu/vekmenuPanel.prefab",
-              R"({"name": "vekmenuPanel", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [10, 20]}}]})");
+    src.Write(
+        "bundles/panels/vekmenu/vekmenuPanel.prefab",
+        R"({"name": "vekmenuPanel", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [10, 20]}}]})");
     src.Write("bundles/panels/vekmenu/table.txt", "1,2,3");
     src.Write("bundles/common/sounds/system_click.clip", R"({"length": 0.25})");
     src.Write("bundles/loadprefabs/loadprefabs/Global_UI.prefab", R"({"name": "Global_UI"})");
@@ -84,16 +85,19 @@ TEST_F(ContentBuildTest, TheTreeHoldsTheListTheVersionXmlTheBundlesAndTheBuiltin
     for (const auto& [path, bytes] : report.files) {
         const std::string text(bytes.begin(), bytes.end());
         EXPECT_EQ(Read(Res(path)), text) << path;
-        expected += path + "|" + Ostrel::Framework::Md5::Hex(text) + "|" + std::to_string(bytes.size()) + "\n";
+        expected +=
+            path + "|" + Ostrel::Framework::Md5::Hex(text) + "|" + std::to_string(bytes.size()) + "\n";
     }
     EXPECT_EQ(list, expected);
-    for (const char* path : {"abundleinfo", "lua/lua.lo", "lua/game_ui.lo", "panels/vekmenu.lo", "common/sounds.lo",
-                             "loadprefabs/loadprefabs.lo", "builds/lua/com/gamestart.lo", "builds/lua/com/game/ui/main.lo"})
+    for (const char* path :
+         {"abundleinfo", "lua/lua.lo", "lua/game_ui.lo", "panels/vekmenu.lo", "common/sounds.lo",
+          "loadprefabs/loadprefabs.lo", "builds/lua/com/gamestart.lo", "builds/lua/com/game/ui/main.lo"})
         EXPECT_TRUE(report.files.count(path)) << path;
 
     // The version XML: nine values by position, the resource base sixth, texts escaped.
     const std::string xml = Read(out / "server/Game/AndroidGameLoadFile.xml");
-    EXPECT_NE(xml.find(R"(<add key="res_url" value="http://127.0.0.1:9/Game/Android/" />)"), std::string::npos);
+    EXPECT_NE(xml.find(R"(<add key="res_url" value="http://127.0.0.1:9/Game/Android/" />)"),
+              std::string::npos);
     EXPECT_NE(xml.find(R"(<add key="company" value="3" />)"), std::string::npos);
     EXPECT_NE(xml.find(R"(Lan1="a &amp; b")"), std::string::npos);
 
@@ -124,7 +128,8 @@ TEST_F(ContentBuildTest, BundlesReadBackExactly) {
     ASSERT_TRUE(manifestBundle);
     const auto manifest = manifestBundle->LoadAsset<engine::AssetBundleManifest>("AssetBundleManifest");
     ASSERT_TRUE(manifest);
-    EXPECT_EQ(manifest->GetAllDependencies("panels/vekmenu.lo"), std::vector<std::string>{"common/sounds.lo"});
+    EXPECT_EQ(manifest->GetAllDependencies("panels/vekmenu.lo"),
+              std::vector<std::string>{"common/sounds.lo"});
     const auto names = manifest->GetAllAssetBundles();
     EXPECT_NE(std::find(names.begin(), names.end(), "lua/game_ui.lo"), names.end());
 
@@ -156,8 +161,10 @@ TEST_F(ContentBuildTest, ADamagedToolBundleIsRefused) {
 }
 
 TEST_F(ContentBuildTest, WithScramblingOnTheScriptAndBootBundlesAreScrambledByPosition) {
-    settings.Write("scramble.json", std::string(R"({"ResManager": {"ScriptTextKey": ")") + kKey +
-                                        R"("}, "AppConst": {"EncryptABBol": true}, "StreamEncryption": {"encryKey": 305419896}})");
+    settings.Write(
+        "scramble.json",
+        std::string(R"({"ResManager": {"ScriptTextKey": ")") + kKey +
+            R"("}, "AppConst": {"EncryptABBol": true}, "StreamEncryption": {"encryKey": 305419896}})");
     auto o = Options(out.path());
     o.settings = settings / "scramble.json";
     const auto report = ContentBuild::Run(o);
@@ -167,7 +174,8 @@ TEST_F(ContentBuildTest, WithScramblingOnTheScriptAndBootBundlesAreScrambledByPo
         StreamEncryption::Scramble(bytes, 305419896u);
         EXPECT_TRUE(engine::AssetBundle::LoadFromMemory(bytes)) << path;
     }
-    EXPECT_TRUE(engine::AssetBundle::LoadFromMemory(report.files.at("panels/vekmenu.lo")));  // asset bundles stay plain
+    EXPECT_TRUE(engine::AssetBundle::LoadFromMemory(
+        report.files.at("panels/vekmenu.lo")));  // asset bundles stay plain
     // Scrambling without a key is refused.
     settings.Write("nokey.json", R"({"AppConst": {"EncryptABBol": true}})");
     o.settings = settings / "nokey.json";
@@ -207,7 +215,8 @@ TEST_F(ContentBuildTest, BadInputIsAnErrorNamingTheFile) {
         {"unknown asset type", "bundles/panels/vekmenu/a.exe", "x", "a.exe"},
         {"refused bundle name", "bundles/panels/Vek Menu/a.txt", "x", "Vek Menu"},
         {"damaged template", "bundles/panels/vekmenu/b.prefab", "{", "b.prefab"},
-        {"missing dependency", "bundles/panels/vekmenu/bundle.json", R"({"dependencies": ["x/y.lo"]})", "x/y.lo"},
+        {"missing dependency", "bundles/panels/vekmenu/bundle.json", R"({"dependencies": ["x/y.lo"]})",
+         "x/y.lo"},
         {"not a script", "lua/notes.md", "x", "notes.md"},
         {"damaged version file", "version.json", "[", "version.json"},
     };
@@ -221,7 +230,8 @@ TEST_F(ContentBuildTest, BadInputIsAnErrorNamingTheFile) {
             ContentBuild::Run(o);
             ADD_FAILURE() << c.what << ": no error";
         } catch (const ContentError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << c.what << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos)
+                << c.what << ": " << e.what();
         }
     }
     auto o = Options(out.path());
@@ -231,7 +241,8 @@ TEST_F(ContentBuildTest, BadInputIsAnErrorNamingTheFile) {
     o.settings = settings / "missing.json";
     EXPECT_THROW(ContentBuild::Run(o), ContentError);
     EXPECT_THROW(ContentBuild::ParseArguments({"build", "a", "b"}), ContentError);  // no --url
-    EXPECT_THROW(ContentBuild::ParseArguments({"build", "a", "b", "--url", "u", "--ship", "some"}), ContentError);
+    EXPECT_THROW(ContentBuild::ParseArguments({"build", "a", "b", "--url", "u", "--ship", "some"}),
+                 ContentError);
 }
 
 TEST_F(ContentBuildTest, TheLuaStateRequiresAScriptOutOfAScriptBundle) {
@@ -261,7 +272,8 @@ TEST_F(ContentBuildTest, LoadLuaFilesReadsAndDecryptsAToolMadeScriptText) {
     res.SetResModel(Ostrel::Game::E_ResModel::persistentpath, static_cast<Ostrel::Game::E_ResModel>(0));
     Ostrel::Game::ResManager::SetScriptTextKey(kKey);
     std::string name = "Game.UI.Main";
-    EXPECT_EQ(res.LoadLuaFiles(name).value_or("<none>"), "return {greet = function() return 'hi from the bundle' end}");
+    EXPECT_EQ(res.LoadLuaFiles(name).value_or("<none>"),
+              "return {greet = function() return 'hi from the bundle' end}");
     EXPECT_EQ(name, "game.ui.main");
     name = "game.ui.absent";
     EXPECT_FALSE(res.LoadLuaFiles(name));
@@ -281,7 +293,8 @@ TEST_F(ContentBuildTest, APlainStaticServerServesTheTreeAsItStands) {
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         if (!entry.is_regular_file()) continue;
         const std::string path = "/" + fs::relative(entry.path(), root).generic_string();
-        server.Route(path, testsupport::HttpReply::Bytes(Read(entry.path().string()), "application/octet-stream"));
+        server.Route(path,
+                     testsupport::HttpReply::Bytes(Read(entry.path().string()), "application/octet-stream"));
     }
     auto fetch = [](const std::string& url) {
         auto www = engine::WWW::Create(url);
@@ -294,11 +307,13 @@ TEST_F(ContentBuildTest, APlainStaticServerServesTheTreeAsItStands) {
     const std::string marker = R"(key="res_url" value=")";
     const auto at = xml.find(marker);
     ASSERT_NE(at, std::string::npos);
-    const std::string base = xml.substr(at + marker.size(), xml.find('"', at + marker.size()) - at - marker.size());
+    const std::string base =
+        xml.substr(at + marker.size(), xml.find('"', at + marker.size()) - at - marker.size());
     EXPECT_EQ(base, server.Url("/Game/Android/"));
     const std::string list = fetch(base + "files.txt");
     std::size_t lines = 0;
-    for (std::size_t pos = 0, end; (end = list.find('\n', pos)) != std::string::npos; pos = end + 1, ++lines) {
+    for (std::size_t pos = 0, end; (end = list.find('\n', pos)) != std::string::npos;
+         pos = end + 1, ++lines) {
         const std::string line = list.substr(pos, end - pos);
         const auto bar1 = line.find('|');
         const auto bar2 = line.rfind('|');

@@ -30,13 +30,16 @@ std::vector<std::uint8_t> SampleBundle() {
     w.AddAsset("readme", AssetType::TextAsset, std::string_view("hello"), {{"file", "readme.txt"}});
     w.AddAsset("atlas", AssetType::Texture2D, tex.EncodeToPNG());
     w.AddAsset("left", AssetType::Sprite, std::string_view(), {{"texture", "atlas"}, {"rect", {0, 0, 2, 2}}});
-    w.AddAsset("right", AssetType::Sprite, std::string_view(), {{"texture", "atlas"}, {"rect", {2, 0, 2, 2}}});
+    w.AddAsset("right", AssetType::Sprite, std::string_view(),
+               {{"texture", "atlas"}, {"rect", {2, 0, 2, 2}}});
     w.AddAsset("atlas", AssetType::SpriteAtlas, std::string_view(), {{"sprites", {"left", "right"}}});
     w.AddAsset("click", AssetType::AudioClip, std::string_view(), {{"length", 0.5}});
-    w.AddAsset("ui", AssetType::Material, std::string_view(R"({"shader": "UI/Default", "colors": {"_Color": [1, 0, 0, 1]}})"));
+    w.AddAsset("ui", AssetType::Material,
+               std::string_view(R"({"shader": "UI/Default", "colors": {"_Color": [1, 0, 0, 1]}})"));
     w.AddAsset("Panel", AssetType::GameObject, std::string_view(R"({"name": "Panel"})"));
     w.AddAsset("AssetBundleManifest", AssetType::AssetBundleManifest,
-               std::string_view(R"({"bundles": {"a/x.lo": ["a/y.lo"], "a/y.lo": ["a/z.lo"], "a/z.lo": ["a/x.lo"]}})"));
+               std::string_view(
+                   R"({"bundles": {"a/x.lo": ["a/y.lo"], "a/y.lo": ["a/z.lo"], "a/z.lo": ["a/x.lo"]}})"));
     w.AddScene("Game", R"({"objects": [{"name": "GameRoot"}]})");
     return w.Write();
 }
@@ -67,7 +70,8 @@ TEST_F(AssetBundleTest, EveryAssetTypeReadsBack) {
     EXPECT_TRUE(b->LoadAsset<engine::GameObjectTemplate>("Panel"));
     const auto m = b->LoadAsset<engine::AssetBundleManifest>("AssetBundleManifest");
     ASSERT_TRUE(m);
-    EXPECT_EQ(m->GetAllDependencies("a/x.lo"), (std::vector<std::string>{"a/y.lo", "a/z.lo"}));  // the cycle ends
+    EXPECT_EQ(m->GetAllDependencies("a/x.lo"),
+              (std::vector<std::string>{"a/y.lo", "a/z.lo"}));  // the cycle ends
     // By name alone the first entry of that name; typed loads choose.
     EXPECT_EQ(b->LoadAsset("atlas").type, AssetType::Texture2D);
     EXPECT_FALSE(b->LoadAsset("atlas", AssetType::AudioClip));
@@ -79,7 +83,8 @@ TEST_F(AssetBundleTest, EveryAssetTypeReadsBack) {
 TEST_F(AssetBundleTest, DamagedOrTruncatedBytesGiveNoBundle) {
     const auto good = SampleBundle();
     std::vector<std::vector<std::uint8_t>> bad;
-    for (std::size_t cut : {std::size_t{0}, std::size_t{7}, std::size_t{15}, std::size_t{40}, good.size() - 1})
+    for (std::size_t cut :
+         {std::size_t{0}, std::size_t{7}, std::size_t{15}, std::size_t{40}, good.size() - 1})
         bad.emplace_back(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(cut));
     auto flip = good;
     flip[0] ^= 0xFF;  // signature
@@ -94,7 +99,8 @@ TEST_F(AssetBundleTest, DamagedOrTruncatedBytesGiveNoBundle) {
     flip[16] = '#';  // the JSON header's first byte
     bad.push_back(flip);
     // A header whose entry points past the payloads.
-    const std::string header = R"({"assets": [{"name": "x", "type": "TextAsset", "offset": 0, "size": 1000}]})";
+    const std::string header =
+        R"({"assets": [{"name": "x", "type": "TextAsset", "offset": 0, "size": 1000}]})";
     std::vector<std::uint8_t> lying(engine::BundleFormat::kMagic, engine::BundleFormat::kMagic + 8);
     for (std::uint32_t v : {engine::BundleFormat::kVersion, static_cast<std::uint32_t>(header.size())})
         for (int i = 0; i < 4; ++i) lying.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
@@ -127,7 +133,8 @@ TEST_F(AssetBundleTest, FilesAndStreamsOpenTheSameBundle) {
     ASSERT_TRUE(fromStream);
     EXPECT_EQ(fromStream->GetAllAssetNames(), fromFile->GetAllAssetNames());
     EXPECT_FALSE(AssetBundle::LoadFromFile(dir / "missing.lo"));
-    EXPECT_THROW(engine::FileStream(dir / "missing.lo", engine::FileMode::Open, engine::FileAccess::Read), std::runtime_error);
+    EXPECT_THROW(engine::FileStream(dir / "missing.lo", engine::FileMode::Open, engine::FileAccess::Read),
+                 std::runtime_error);
 }
 
 TEST_F(AssetBundleTest, AsynchronousOpensAndLoadsFinishInTheNextFrame) {

@@ -82,9 +82,11 @@ TEST(File, APathWithAZeroByteNamesNoFile) {
     EXPECT_FALSE(Directory::Exists(tmp.path() + std::string("\0x", 2)));
     EXPECT_FALSE(Directory::CreateDirectory(tmp / "new" + std::string("\0x", 2)));
     EXPECT_FALSE(Directory::Delete(tmp.path() + std::string("\0x", 2), true));
-    EXPECT_THROW(engine::FileStream(withZero, engine::FileMode::Open, engine::FileAccess::Read), std::runtime_error);
-    EXPECT_THROW(engine::FileStream(cut + std::string("\0x", 2), engine::FileMode::Create, engine::FileAccess::Write),
+    EXPECT_THROW(engine::FileStream(withZero, engine::FileMode::Open, engine::FileAccess::Read),
                  std::runtime_error);
+    EXPECT_THROW(
+        engine::FileStream(cut + std::string("\0x", 2), engine::FileMode::Create, engine::FileAccess::Write),
+        std::runtime_error);
     // A write is refused whole: no file under the cut name, no temporary.
     EXPECT_FALSE(File::WriteAllText(tmp / "out" + std::string("\0.tmp", 5), "x", &error));
     EXPECT_FALSE(File::WriteAllText(cut + std::string("\0x", 2), "overwritten"));

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/bundles/AssetBundle.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -12,7 +13,6 @@
 #include "engine/scene/SerializedFields.h"
 #include "engine/scene/Transform.h"
 #include "engine/scenes/SceneManager.h"
-#include "engine/bundles/AssetBundle.h"
 #include "support/SteppedPlayer.h"
 
 namespace {
@@ -35,11 +35,13 @@ protected:
     static void SetUpTestSuite() {
         engine::ComponentRegistry::Instance().Register<Pointer>("Pointer");
         auto& f = engine::SerializedFields::Instance();
-        f.Field<Pointer>("Pointer", "target", [](Pointer& p, auto& v, auto& ctx) { p.target = ctx.ResolveGameObject(v); });
+        f.Field<Pointer>("Pointer", "target",
+                         [](Pointer& p, auto& v, auto& ctx) { p.target = ctx.ResolveGameObject(v); });
         f.Field<Pointer>("Pointer", "anchor", [](Pointer& p, auto& v, auto& ctx) {
             p.anchor = dynamic_cast<engine::Transform*>(ctx.Resolve(v));
         });
-        f.Field<Pointer>("Pointer", "speed", [](Pointer& p, auto& v, auto&) { p.speed = engine::FieldContext::Int(v); });
+        f.Field<Pointer>("Pointer", "speed",
+                         [](Pointer& p, auto& v, auto&) { p.speed = engine::FieldContext::Int(v); });
     }
     void TearDown() override { engine::SceneManager::Reset(); }
     testsupport::SteppedPlayer player;
@@ -90,7 +92,8 @@ TEST_F(GameObjectTemplateTest, DamagedTreesAreRefusedAndUnknownNamesReported) {
     EXPECT_FALSE(GameObjectTemplate::Parse("deep", deep, &error));
     // Unknown types and fields are skipped; the object is still made.
     auto t = GameObjectTemplate::Parse(
-        "t", R"({"name": "x", "components": [{"type": "NoSuchThing"}, {"type": "Pointer", "fields": {"nope": 1, "speed": "fast"}}]})",
+        "t",
+        R"({"name": "x", "components": [{"type": "NoSuchThing"}, {"type": "Pointer", "fields": {"nope": 1, "speed": "fast"}}]})",
         &error);
     ASSERT_TRUE(t);
     GameObject* go = t->Instantiate();

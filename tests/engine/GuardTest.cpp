@@ -14,10 +14,11 @@ TEST(Guard, ACallThatReturnsBuildsNoMessageAndLogsNothing) {
     engine::LogCapture capture;
     bool ran = false;
     int described = 0;
-    EXPECT_TRUE(engine::RunGuarded([&] { ran = true; }, [&] {
-        ++described;
-        return std::string("never");
-    }));
+    EXPECT_TRUE(engine::RunGuarded([&] { ran = true; },
+                                   [&] {
+                                       ++described;
+                                       return std::string("never");
+                                   }));
     EXPECT_TRUE(ran);
     EXPECT_EQ(described, 0);
     EXPECT_TRUE(capture.Entries().empty());
@@ -32,13 +33,16 @@ TEST(Guard, WhatACallThrowsIsLoggedWithItsContextAndGoesNoFurther) {
     EXPECT_FALSE(engine::RunGuarded([] { throw std::runtime_error("bad area"); }, "Lua bindings of x failed",
                                     LogLevel::Error));
 
-    EXPECT_EQ(capture.Lines(LogLevel::Exception),
-              (std::vector<std::string>{"Frame hook (Poll): broken", "Player.Update: unknown exception", "alone"}));
-    EXPECT_EQ(capture.Lines(LogLevel::Error), (std::vector<std::string>{"Lua bindings of x failed: bad area"}));
+    EXPECT_EQ(
+        capture.Lines(LogLevel::Exception),
+        (std::vector<std::string>{"Frame hook (Poll): broken", "Player.Update: unknown exception", "alone"}));
+    EXPECT_EQ(capture.Lines(LogLevel::Error),
+              (std::vector<std::string>{"Lua bindings of x failed: bad area"}));
 }
 
 TEST(Guard, AStoredExceptionIsDescribedLikeACaughtOne) {
-    EXPECT_EQ(engine::ExceptionText(std::make_exception_ptr(std::out_of_range("past the end"))), "past the end");
+    EXPECT_EQ(engine::ExceptionText(std::make_exception_ptr(std::out_of_range("past the end"))),
+              "past the end");
     EXPECT_EQ(engine::ExceptionText(std::make_exception_ptr(3.5)), "unknown exception");
     EXPECT_EQ(engine::ExceptionText(nullptr), "unknown exception");
 }
@@ -48,9 +52,7 @@ TEST(QuietLog, PutsTheEchoBackAsItFoundIt) {
     {
         testsupport::QuietLog outer;
         EXPECT_FALSE(engine::Debug::Echo());
-        {
-            testsupport::QuietLog inner;
-        }
+        { testsupport::QuietLog inner; }
         EXPECT_FALSE(engine::Debug::Echo());
     }
     EXPECT_TRUE(engine::Debug::Echo());

@@ -107,14 +107,16 @@ TEST(PlayerPrefs, AnUnreadableFileThatCannotBeMovedIsNeverOverwritten) {
     const std::string file = app.persistent() + "/" + PlayerPrefs::kFileName;
     ASSERT_TRUE(engine::File::WriteAllText(file, R"({"version":1,"entries":{"coins":{"t":"i","v":5}}})"));
     std::filesystem::permissions(file, std::filesystem::perms::none);
-    std::filesystem::permissions(app.persistent(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(app.persistent(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     engine::LogCapture log;
     PrefsStore store(file);
     store.SetInt("other", 1);
     EXPECT_FALSE(store.Save());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "is not overwritten"));
     std::filesystem::permissions(app.persistent(), std::filesystem::perms::owner_all);
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::permissions(file,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_EQ(PrefsStore(file).GetInt("coins"), 5);
 }
 
@@ -126,8 +128,11 @@ TEST(PlayerPrefs, KeysAndValuesOfAnyBytesComeBackUnchanged) {
         {"k\xff", token},
         {"k\xfe", "second"},  // a key that replacement characters would merge with the first
         {std::string("nul\0key", 7), std::string("a\0b", 3)},
-        {"looks escaped", std::string("\0" "41", 3)},
-        {"utf8 名字", "\xf0\x9f\x98\x80 \xed\xa0\x80 \xc0\xaf"},  // a good sequence, a surrogate, an over-long form
+        {"looks escaped", std::string("\0"
+                                      "41",
+                                      3)},
+        {"utf8 名字",
+         "\xf0\x9f\x98\x80 \xed\xa0\x80 \xc0\xaf"},  // a good sequence, a surrogate, an over-long form
     };
     {
         PrefsStore store(file);
@@ -142,7 +147,10 @@ TEST(PlayerPrefs, KeysAndValuesOfAnyBytesComeBackUnchanged) {
     ASSERT_TRUE(engine::File::WriteAllText(
         file, R"({"version":1,"entries":{"a\u0000\u0030":{"t":"s","v":"x\u0000ff"}}})"));
     PrefsStore old(file);
-    EXPECT_EQ(old.GetString(std::string("a\0" "0", 3)), std::string("x\0ff", 4));
+    EXPECT_EQ(old.GetString(std::string("a\0"
+                                        "0",
+                                        3)),
+              std::string("x\0ff", 4));
 }
 
 TEST(PlayerPrefs, TemporariesOfInterruptedSavesAreRemovedWhenTheFileIsOpened) {

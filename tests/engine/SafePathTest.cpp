@@ -80,9 +80,9 @@ TEST(SafePathBelow, ComparesWholeFolderNames) {
         const char* folder;
         bool below;
     } cases[] = {
-        {"/a/b/c.txt", "/a/b", true},  {"/a/b", "/a/b", true},         {"/a/b/", "/a/b/", true},
-        {"/a/bc/x", "/a/b", false},    {"/x#/a/b/c", "/a/b", false},   {"/a", "/a/b", false},
-        {"/a/b/c", "/a/b/", true},     {"anything", "", false},        {"/etc/passwd", "/", true},
+        {"/a/b/c.txt", "/a/b", true}, {"/a/b", "/a/b", true},       {"/a/b/", "/a/b/", true},
+        {"/a/bc/x", "/a/b", false},   {"/x#/a/b/c", "/a/b", false}, {"/a", "/a/b", false},
+        {"/a/b/c", "/a/b/", true},    {"anything", "", false},      {"/etc/passwd", "/", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(engine::SafePath::IsBelow(c.path, c.folder), c.below) << c.path << " in " << c.folder;

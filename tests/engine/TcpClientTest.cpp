@@ -13,13 +13,13 @@
 
 namespace {
 
-using testsupport::BlockingQueue;
-using testsupport::RefusingPort;
-using testsupport::TcpTestServer;
 using engine::AddressFamily;
 using engine::Dns;
 using engine::IPAddress;
 using engine::TcpClient;
+using testsupport::BlockingQueue;
+using testsupport::RefusingPort;
+using testsupport::TcpTestServer;
 
 std::vector<IPAddress> Loopback() {
     return {IPAddress::Parse("127.0.0.1")};

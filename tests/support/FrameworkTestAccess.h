@@ -3,12 +3,12 @@
 // frame ids, singletons, ...), so that every test starts from a clean slate
 // whatever ran before it. Not part of the framework's interface.
 
-#include "framework/routine/CoroutineUtil.h"
+#include "framework/core/SingleT.h"
 #include "framework/frame/Frame.h"
 #include "framework/frame/FrameUtil.h"
 #include "framework/frame/InputUtil.h"
 #include "framework/log/Log.h"
-#include "framework/core/SingleT.h"
+#include "framework/routine/CoroutineUtil.h"
 
 namespace Ostrel::Framework {
 

@@ -12,13 +12,13 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
-#include "framework/routine/CoroutineUtil.h"
 #include "frame/mvc/facade/AppFacade.h"
-#include "frame/mvc/notices/IMessage.h"
 #include "frame/mvc/managers/View.h"
+#include "frame/mvc/notices/IMessage.h"
 #include "frame/settings/AppConst.h"
 #include "frame/settings/AppLanguage.h"
 #include "frame/util/Util.h"
+#include "framework/routine/CoroutineUtil.h"
 #include "resources/bundles/paths/ResAssetPathHelper.h"
 #include "resources/hotupdate/check/AssetCheckModule.h"
 #include "resources/hotupdate/download/ResourceUpdate.h"
@@ -97,9 +97,14 @@ inline std::string ListLine(const std::string& path, const std::string& bytes) {
 // is apkVersion ("1": none).
 inline std::string VersionXml(const std::string& resUrl, const std::string& apkVersion = "1") {
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<configuration><appSettings>"
-           "<add key=\"channel\" value=\"1\"/><add key=\"apk_version\" value=\"" + apkVersion + "\"/>"
-           "<add key=\"apk_newversion\" value=\"1.0.2\"/><add key=\"apk_url\" value=\"https://example.invalid/app\"/>"
-           "<add key=\"server_version\" value=\"1\"/><add key=\"res_url\" value=\"" + resUrl + "\"/>"
+           "<add key=\"channel\" value=\"1\"/><add key=\"apk_version\" value=\"" +
+           apkVersion +
+           "\"/>"
+           "<add key=\"apk_newversion\" value=\"1.0.2\"/><add key=\"apk_url\" "
+           "value=\"https://example.invalid/app\"/>"
+           "<add key=\"server_version\" value=\"1\"/><add key=\"res_url\" value=\"" +
+           resUrl +
+           "\"/>"
            "<add key=\"server_address\" value=\"127.0.0.1:1\"/><add key=\"company\" value=\"0\"/>"
            "<add key=\"aes\" value=\"0\"/></appSettings></configuration>\n";
 }

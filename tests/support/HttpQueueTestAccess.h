@@ -12,8 +12,8 @@
 
 #include "engine/web/WebClient.h"
 #include "framework/http/HttpUtil.h"
-#include "framework/log/ILog.h"
 #include "framework/http/LoadUtil.h"
+#include "framework/log/ILog.h"
 #include "framework/log/Log.h"
 #include "support/SteppedPlayer.h"
 

@@ -23,10 +23,10 @@
 #include "frame/startup/HostLua.h"
 #include "frame/util/UtilLua.h"
 #include "framework/core/FrameworkLua.h"
+#include "resources/bundles/BundlesLua.h"
 #include "support/StartUpTestSupport.h"
 #include "support/SteppedPlayer.h"
 #include "support/TempFolder.h"
-#include "resources/bundles/BundlesLua.h"
 #include "ui/UiPartsLua.h"
 
 class LuaComponentsFixture : public ::testing::Test {

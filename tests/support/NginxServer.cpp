@@ -59,7 +59,8 @@ std::string NginxServer::Program() {
 }
 
 NginxServer::NginxServer(std::string root) : root_(std::filesystem::absolute(root).string()) {
-    if (Program().empty()) throw std::runtime_error("nginx is not installed (tools/install-deps.sh installs it)");
+    if (Program().empty())
+        throw std::runtime_error("nginx is not installed (tools/install-deps.sh installs it)");
     for (int attempt = 0; attempt < 5; ++attempt)
         if (Launch(FreePort())) return;
     throw std::runtime_error("nginx did not start; see " + prefix_ / "error.log");
@@ -76,24 +77,44 @@ bool NginxServer::Launch(int port) {
     conf << "daemon off;\n"
             "master_process off;\n"
             "worker_processes 1;\n"
-            "pid " << p << "/nginx.pid;\n"
-            "error_log " << p << "/error.log warn;\n"
+            "pid "
+         << p
+         << "/nginx.pid;\n"
+            "error_log "
+         << p
+         << "/error.log warn;\n"
             "events { worker_connections 1024; }\n"
             "http {\n"
             "  log_format witness '$request_method $request_uri $status';\n"
-            "  access_log " << p << "/access.log witness;\n"
-            "  client_body_temp_path " << p << "/tmp/body;\n"
-            "  proxy_temp_path " << p << "/tmp/proxy;\n"
-            "  fastcgi_temp_path " << p << "/tmp/fastcgi;\n"
-            "  uwsgi_temp_path " << p << "/tmp/uwsgi;\n"
-            "  scgi_temp_path " << p << "/tmp/scgi;\n"
+            "  access_log "
+         << p
+         << "/access.log witness;\n"
+            "  client_body_temp_path "
+         << p
+         << "/tmp/body;\n"
+            "  proxy_temp_path "
+         << p
+         << "/tmp/proxy;\n"
+            "  fastcgi_temp_path "
+         << p
+         << "/tmp/fastcgi;\n"
+            "  uwsgi_temp_path "
+         << p
+         << "/tmp/uwsgi;\n"
+            "  scgi_temp_path "
+         << p
+         << "/tmp/scgi;\n"
             "  types { text/plain txt; application/xml xml; }\n"
             "  default_type application/octet-stream;\n"
             "  sendfile on;\n"
             "  keepalive_requests 100000;\n"
             "  server {\n"
-            "    listen 127.0.0.1:" << port << ";\n"
-            "    root " << root_ << ";\n"
+            "    listen 127.0.0.1:"
+         << port
+         << ";\n"
+            "    root "
+         << root_
+         << ";\n"
             "    location / { }\n"
             "  }\n"
             "}\n";
@@ -106,8 +127,8 @@ bool NginxServer::Launch(int port) {
     const pid_t pid = ::fork();
     if (pid < 0) throw std::runtime_error("nginx fixture: fork() failed");
     if (pid == 0) {
-        ::execl(program.c_str(), program.c_str(), "-p", p.c_str(), "-c", confPath.c_str(), "-e", errorLog.c_str(),
-                static_cast<char*>(nullptr));
+        ::execl(program.c_str(), program.c_str(), "-p", p.c_str(), "-c", confPath.c_str(), "-e",
+                errorLog.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
     // Ready once the port accepts; a child that ended lost the port (or failed).

@@ -9,9 +9,9 @@
 //     fetch(server.Url("/files.txt"));
 //     EXPECT_EQ(server.CountOf("/files.txt"), 1u);
 
+#include <sys/types.h>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 #include <vector>
 
 #include "support/TempFolder.h"

@@ -15,7 +15,8 @@ inline std::string GlobalUiTemplate(const std::string& marker = "builtin") {
     return R"({"name": "Global_UI", "components": [{"type": "RectTransform"}],
   "children": [
     {"name": "UICamera", "components": [{"type": "Transform"}, {"type": "Camera"}]},
-    {"name": ")" + marker + R"("},
+    {"name": ")" +
+           marker + R"("},
     {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}, {"type": "CanvasScaler"}],
      "children": [{"name": "Layer0", "components": [{"type": "RectTransform"}]},
                   {"name": "Layer1", "components": [{"type": "RectTransform"}]},

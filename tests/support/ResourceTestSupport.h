@@ -5,9 +5,9 @@
 
 #include "engine/scene/Behaviour.h"
 #include "framework/frame/FrameUtil.h"
+#include "resources/bundles/ResManager.h"
 #include "resources/bundles/cache/AssetBundleManager.h"
 #include "resources/bundles/paths/ResAssetPathHelper.h"
-#include "resources/bundles/ResManager.h"
 #include "resources/requests/LoadManager.h"
 #include "support/FrameworkTestAccess.h"
 

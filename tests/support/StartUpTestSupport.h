@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "brevin/core/state/State.h"
-#include "frame/mvc/facade/AppFacade.h"
 #include "frame/lua/LuaManager.h"
+#include "frame/mvc/facade/AppFacade.h"
 #include "frame/startup/HostConfig.h"
 #include "support/FrameworkTestAccess.h"
 

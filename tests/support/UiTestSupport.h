@@ -26,7 +26,8 @@ struct UiScreen {
         canvas = canvasObject->AddComponent<engine::Canvas>();
         canvas->sortingOrder = sortingOrder;
         events = engine::EventSystem::current();
-        if (events == nullptr) events = engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+        if (events == nullptr)
+            events = engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     }
 
     // A rectangle whose centre sits at the screen point (cx, cy), under parent

@@ -13,7 +13,8 @@ namespace brevin {
 void RegisterEngineAudio(State& s) {
     using engine::AudioClip;
     Class<AudioClip>(s, "", "AudioClip")
-        .StaticMethod("Create", [](std::string name, float length) { return AudioClip::Create(std::move(name), length); })
+        .StaticMethod("Create", [](std::string name,
+                                   float length) { return AudioClip::Create(std::move(name), length); })
         .Property(
             "name", [](const AudioClip& c) { return c.name(); }, &AudioClip::set_name)
         .Property("length", &AudioClip::length);
@@ -31,7 +32,8 @@ void RegisterEngineAudio(State& s) {
         .Method("Stop", &AudioSource::Stop)
         .Method("Pause", &AudioSource::Pause)
         .Method("UnPause", &AudioSource::UnPause)
-        .Method("PlayOneShot", [](AudioSource& a, std::shared_ptr<AudioClip> clip) { a.PlayOneShot(std::move(clip)); })
+        .Method("PlayOneShot",
+                [](AudioSource& a, std::shared_ptr<AudioClip> clip) { a.PlayOneShot(std::move(clip)); })
         .Method("PlayOneShot", [](AudioSource& a, std::shared_ptr<AudioClip> clip, float volumeScale) {
             a.PlayOneShot(std::move(clip), volumeScale);
         });

@@ -75,8 +75,8 @@ private:
 
     bool clipPlaying_ = false;  // a play was started and not stopped
     bool paused_ = false;
-    double started_ = 0.0;      // engine time of the clip's position 0
-    double pausedAt_ = 0.0;     // position held while paused
+    double started_ = 0.0;   // engine time of the clip's position 0
+    double pausedAt_ = 0.0;  // position held while paused
     mutable std::vector<Voice> voices_;
 };
 

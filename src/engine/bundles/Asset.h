@@ -20,14 +20,36 @@ class AssetBundleManifest;
 
 template <class T>
 struct AssetTypeOf;
-template <> struct AssetTypeOf<TextAsset> { static constexpr AssetType value = AssetType::TextAsset; };
-template <> struct AssetTypeOf<Texture2D> { static constexpr AssetType value = AssetType::Texture2D; };
-template <> struct AssetTypeOf<Sprite> { static constexpr AssetType value = AssetType::Sprite; };
-template <> struct AssetTypeOf<SpriteAtlas> { static constexpr AssetType value = AssetType::SpriteAtlas; };
-template <> struct AssetTypeOf<AudioClip> { static constexpr AssetType value = AssetType::AudioClip; };
-template <> struct AssetTypeOf<Material> { static constexpr AssetType value = AssetType::Material; };
-template <> struct AssetTypeOf<GameObjectTemplate> { static constexpr AssetType value = AssetType::GameObject; };
-template <> struct AssetTypeOf<AssetBundleManifest> {
+template <>
+struct AssetTypeOf<TextAsset> {
+    static constexpr AssetType value = AssetType::TextAsset;
+};
+template <>
+struct AssetTypeOf<Texture2D> {
+    static constexpr AssetType value = AssetType::Texture2D;
+};
+template <>
+struct AssetTypeOf<Sprite> {
+    static constexpr AssetType value = AssetType::Sprite;
+};
+template <>
+struct AssetTypeOf<SpriteAtlas> {
+    static constexpr AssetType value = AssetType::SpriteAtlas;
+};
+template <>
+struct AssetTypeOf<AudioClip> {
+    static constexpr AssetType value = AssetType::AudioClip;
+};
+template <>
+struct AssetTypeOf<Material> {
+    static constexpr AssetType value = AssetType::Material;
+};
+template <>
+struct AssetTypeOf<GameObjectTemplate> {
+    static constexpr AssetType value = AssetType::GameObject;
+};
+template <>
+struct AssetTypeOf<AssetBundleManifest> {
     static constexpr AssetType value = AssetType::AssetBundleManifest;
 };
 

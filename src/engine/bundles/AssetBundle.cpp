@@ -28,7 +28,8 @@ std::vector<std::weak_ptr<AssetBundle>>& OpenBundles() {
 
 bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -53,24 +54,30 @@ std::optional<Rect> MetaRect(const nlohmann::json& meta) {
 }  // namespace
 
 AssetBundle::AssetBundle(std::string name, BundleLayout layout, std::vector<std::uint8_t> payload)
-    : name_(std::move(name)), layout_(std::move(layout)), payload_(std::move(payload)), made_(layout_.assets.size()) {}
+    : name_(std::move(name)),
+      layout_(std::move(layout)),
+      payload_(std::move(payload)),
+      made_(layout_.assets.size()) {}
 
 AssetBundle::~AssetBundle() = default;
 
-std::shared_ptr<AssetBundle> AssetBundle::Refuse(const std::string& what, const std::string& why, std::string* error) {
+std::shared_ptr<AssetBundle> AssetBundle::Refuse(const std::string& what, const std::string& why,
+                                                 std::string* error) {
     const std::string text = "Failed to open the bundle " + what + ": " + why;
     Debug::LogError(text);
     if (error) *error = text;
     return nullptr;
 }
 
-std::shared_ptr<AssetBundle> AssetBundle::Open(std::string name, std::span<const std::uint8_t> bytes, std::string* error) {
+std::shared_ptr<AssetBundle> AssetBundle::Open(std::string name, std::span<const std::uint8_t> bytes,
+                                               std::string* error) {
     std::string why;
     auto layout = BundleFormat::Parse(bytes, &why);
     if (!layout) return Refuse(name.empty() ? "from memory" : name, why, error);
     const auto start = static_cast<std::size_t>(layout->payloadStart);
     std::vector<std::uint8_t> payload(bytes.begin() + static_cast<std::ptrdiff_t>(start), bytes.end());
-    std::shared_ptr<AssetBundle> bundle(new AssetBundle(std::move(name), std::move(*layout), std::move(payload)));
+    std::shared_ptr<AssetBundle> bundle(
+        new AssetBundle(std::move(name), std::move(*layout), std::move(payload)));
     auto& open = OpenBundles();
     std::erase_if(open, [](const std::weak_ptr<AssetBundle>& w) { return w.expired(); });
     open.push_back(bundle);
@@ -84,7 +91,8 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path, 
     return Open(FileNameOf(path), *bytes, error);
 }
 
-std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::span<const std::uint8_t> bytes, std::string* error) {
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::span<const std::uint8_t> bytes,
+                                                         std::string* error) {
     return Open("", bytes, error);
 }
 
@@ -163,14 +171,16 @@ const BundleEntry* AssetBundle::Find(std::string_view assetName, std::optional<A
         if (type && e.type != *type) continue;
         if (SameName(e.name, assetName)) return &e;
         const auto file = e.meta.find("file");
-        if (file != e.meta.end() && file->is_string() && SameName(file->get_ref<const std::string&>(), assetName))
+        if (file != e.meta.end() && file->is_string() &&
+            SameName(file->get_ref<const std::string&>(), assetName))
             return &e;
     }
     return nullptr;
 }
 
 std::span<const std::uint8_t> AssetBundle::Payload(std::uint64_t offset, std::uint64_t size) const {
-    return std::span<const std::uint8_t>(payload_).subspan(static_cast<std::size_t>(offset), static_cast<std::size_t>(size));
+    return std::span<const std::uint8_t>(payload_).subspan(static_cast<std::size_t>(offset),
+                                                           static_cast<std::size_t>(size));
 }
 
 Asset AssetBundle::Make(const BundleEntry& entry) const {
@@ -194,15 +204,18 @@ Asset AssetBundle::Make(const BundleEntry& entry) const {
             break;
         case AssetType::Sprite: {
             const auto texField = entry.meta.find("texture");
-            const std::string texName =
-                texField != entry.meta.end() && texField->is_string() ? texField->get<std::string>() : std::string();
+            const std::string texName = texField != entry.meta.end() && texField->is_string()
+                                            ? texField->get<std::string>()
+                                            : std::string();
             auto tex = LoadAsset(texName, AssetType::Texture2D).As<Texture2D>();
             const auto rect = MetaRect(entry.meta);
             if (!tex) {
                 error = "its texture " + texName + " is missing";
             } else {
-                const Rect r = rect.value_or(Rect(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())));
-                const Vector2 pivot(MetaFloat(entry.meta, "pivotX", 0.5f), MetaFloat(entry.meta, "pivotY", 0.5f));
+                const Rect r = rect.value_or(
+                    Rect(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())));
+                const Vector2 pivot(MetaFloat(entry.meta, "pivotX", 0.5f),
+                                    MetaFloat(entry.meta, "pivotY", 0.5f));
                 auto sprite = Sprite::Create(tex, r, pivot);
                 sprite->set_name(entry.name);
                 asset.object = sprite;
@@ -215,7 +228,8 @@ Asset AssetBundle::Make(const BundleEntry& entry) const {
             if (list != entry.meta.end() && list->is_array()) {
                 for (const auto& n : *list) {
                     if (!n.is_string()) continue;
-                    if (auto s = LoadAsset(n.get<std::string>(), AssetType::Sprite).As<Sprite>()) sprites.push_back(s);
+                    if (auto s = LoadAsset(n.get<std::string>(), AssetType::Sprite).As<Sprite>())
+                        sprites.push_back(s);
                 }
             }
             asset.object = std::make_shared<SpriteAtlas>(entry.name, std::move(sprites));

@@ -28,7 +28,8 @@ class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
 public:
     // Null (reason in error, and an error line) when the bytes are not a sound bundle.
     static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& path, std::string* error = nullptr);
-    static std::shared_ptr<AssetBundle> LoadFromMemory(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+    static std::shared_ptr<AssetBundle> LoadFromMemory(std::span<const std::uint8_t> bytes,
+                                                       std::string* error = nullptr);
     // Reads the stream from its start; the stream may be closed once this returns.
     static std::shared_ptr<AssetBundle> LoadFromStream(Stream& stream, std::string* error = nullptr);
 
@@ -74,8 +75,10 @@ public:
 
 private:
     AssetBundle(std::string name, BundleLayout layout, std::vector<std::uint8_t> payload);
-    static std::shared_ptr<AssetBundle> Open(std::string name, std::span<const std::uint8_t> bytes, std::string* error);
-    static std::shared_ptr<AssetBundle> Refuse(const std::string& what, const std::string& why, std::string* error);
+    static std::shared_ptr<AssetBundle> Open(std::string name, std::span<const std::uint8_t> bytes,
+                                             std::string* error);
+    static std::shared_ptr<AssetBundle> Refuse(const std::string& what, const std::string& why,
+                                               std::string* error);
     const BundleEntry* Find(std::string_view assetName, std::optional<AssetType> type) const;
     Asset Make(const BundleEntry& entry) const;
     std::span<const std::uint8_t> Payload(std::uint64_t offset, std::uint64_t size) const;

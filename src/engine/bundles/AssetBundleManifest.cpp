@@ -11,7 +11,8 @@ AssetBundleManifest::AssetBundleManifest(std::map<std::string, std::vector<std::
     for (auto& [k, v] : direct) direct_.emplace(k, std::move(v));
 }
 
-std::shared_ptr<AssetBundleManifest> AssetBundleManifest::FromJson(const nlohmann::json& doc, std::string* error) {
+std::shared_ptr<AssetBundleManifest> AssetBundleManifest::FromJson(const nlohmann::json& doc,
+                                                                   std::string* error) {
     auto fail = [&](const std::string& why) -> std::shared_ptr<AssetBundleManifest> {
         if (error) *error = "bundle manifest: " + why;
         return nullptr;

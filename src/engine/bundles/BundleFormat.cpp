@@ -38,7 +38,8 @@ bool ReadRange(const nlohmann::json& e, std::uint64_t total, std::uint64_t& offs
 
 }  // namespace
 
-std::optional<std::uint32_t> BundleFormat::ReadPreamble(std::span<const std::uint8_t> first16, std::string* error) {
+std::optional<std::uint32_t> BundleFormat::ReadPreamble(std::span<const std::uint8_t> first16,
+                                                        std::string* error) {
     if (first16.size() < kPreambleSize) {
         Fail(error, "not a bundle: the file is too short");
         return std::nullopt;
@@ -60,8 +61,8 @@ std::optional<std::uint32_t> BundleFormat::ReadPreamble(std::span<const std::uin
     return length;
 }
 
-std::optional<BundleLayout> BundleFormat::ParseHeader(std::span<const std::uint8_t> header, std::uint64_t payloadSize,
-                                                      std::string* error) {
+std::optional<BundleLayout> BundleFormat::ParseHeader(std::span<const std::uint8_t> header,
+                                                      std::uint64_t payloadSize, std::string* error) {
     nlohmann::json doc = nlohmann::json::parse(header.begin(), header.end(), nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         Fail(error, "bundle header is not a JSON object (damaged)");
@@ -85,7 +86,8 @@ std::optional<BundleLayout> BundleFormat::ParseHeader(std::span<const std::uint8
             entry.name = e["name"].get<std::string>();
             const auto type = ParseAssetType(e["type"].get<std::string>());
             if (!type) {
-                Fail(error, "bundle entry '" + entry.name + "' has the unknown type " + e["type"].get<std::string>());
+                Fail(error, "bundle entry '" + entry.name + "' has the unknown type " +
+                                e["type"].get<std::string>());
                 return std::nullopt;
             }
             entry.type = *type;
@@ -144,9 +146,10 @@ void BundleWriter::AddAsset(std::string name, AssetType type, std::span<const st
 }
 
 void BundleWriter::AddAsset(std::string name, AssetType type, std::string_view payload, nlohmann::json meta) {
-    AddAsset(std::move(name), type,
-             std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(payload.data()), payload.size()),
-             std::move(meta));
+    AddAsset(
+        std::move(name), type,
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(payload.data()), payload.size()),
+        std::move(meta));
 }
 
 void BundleWriter::AddScene(std::string name, std::string_view templateJson) {

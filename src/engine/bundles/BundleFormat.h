@@ -56,10 +56,11 @@ public:
     static constexpr std::uint32_t kMaxHeaderSize = 64u << 20;
 
     // The header length from the first 16 bytes, or nothing (reason in error).
-    static std::optional<std::uint32_t> ReadPreamble(std::span<const std::uint8_t> first16, std::string* error);
+    static std::optional<std::uint32_t> ReadPreamble(std::span<const std::uint8_t> first16,
+                                                     std::string* error);
     // The layout of a header, checked against the payload size that follows it.
-    static std::optional<BundleLayout> ParseHeader(std::span<const std::uint8_t> header, std::uint64_t payloadSize,
-                                                   std::string* error);
+    static std::optional<BundleLayout> ParseHeader(std::span<const std::uint8_t> header,
+                                                   std::uint64_t payloadSize, std::string* error);
     // The whole file at once.
     static std::optional<BundleLayout> Parse(std::span<const std::uint8_t> file, std::string* error);
 };

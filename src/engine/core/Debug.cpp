@@ -41,7 +41,8 @@ void Debug::Write(LogLevel level, std::string_view text) {
         // Written as bytes: a text with a zero byte inside is shown whole.
         std::fputs(LevelMark(level), stderr);
         std::fputc(' ', stderr);
-        if (!text.empty()) std::fwrite(text.data(), 1, text.size(), stderr);  // an empty view may hold no pointer
+        if (!text.empty())
+            std::fwrite(text.data(), 1, text.size(), stderr);  // an empty view may hold no pointer
         std::fputc('\n', stderr);
         std::fflush(stderr);
     }

@@ -4,9 +4,11 @@
 
 namespace engine {
 
-Material::Material(std::string name, std::string shader) : name_(std::move(name)), shader_(std::move(shader)) {}
+Material::Material(std::string name, std::string shader)
+    : name_(std::move(name)), shader_(std::move(shader)) {}
 
-std::shared_ptr<Material> Material::FromJson(std::string name, const nlohmann::json& doc, std::string* error) {
+std::shared_ptr<Material> Material::FromJson(std::string name, const nlohmann::json& doc,
+                                             std::string* error) {
     auto fail = [&](const std::string& why) -> std::shared_ptr<Material> {
         if (error) *error = "material " + name + ": " + why;
         return nullptr;
@@ -45,7 +47,8 @@ std::shared_ptr<Material> Material::FromJson(std::string name, const nlohmann::j
 }
 
 bool Material::HasProperty(std::string_view p) const {
-    return colors_.find(p) != colors_.end() || floats_.find(p) != floats_.end() || textures_.find(p) != textures_.end();
+    return colors_.find(p) != colors_.end() || floats_.find(p) != floats_.end() ||
+           textures_.find(p) != textures_.end();
 }
 
 Color Material::GetColor(std::string_view p) const {

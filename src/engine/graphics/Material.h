@@ -18,7 +18,8 @@ public:
     Material(std::string name, std::string shader);
     // From the JSON form {"shader": "...", "colors": {"_Color": [r,g,b,a]}, "floats": {...},
     // "textures": {"_MainTex": "name"}}; null (reason in error) for a damaged form.
-    static std::shared_ptr<Material> FromJson(std::string name, const nlohmann::json& doc, std::string* error);
+    static std::shared_ptr<Material> FromJson(std::string name, const nlohmann::json& doc,
+                                              std::string* error);
 
     const std::string& name() const { return name_; }
     const std::string& shader() const { return shader_; }

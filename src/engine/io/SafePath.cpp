@@ -87,7 +87,8 @@ SafePathResult SafePath::Join(std::string_view base, std::string_view relative) 
 
 bool SafePath::IsBelow(std::string_view path, std::string_view folder) {
     while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.remove_suffix(1);
-    if (folder.empty() || path.size() < folder.size() || path.substr(0, folder.size()) != folder) return false;
+    if (folder.empty() || path.size() < folder.size() || path.substr(0, folder.size()) != folder)
+        return false;
     if (path.size() == folder.size()) return true;
     const char next = path[folder.size()];
     return next == '/' || next == '\\' || folder.back() == '/';

@@ -9,11 +9,11 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/sdk/core/MainThread.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 namespace {
@@ -37,10 +37,12 @@ PlayerLoop::PlayerLoop(Scene& scene, const Clock& clock)
         Physics2D::StepBodies(Time::fixedDeltaTime());
         TweenManager::Update(this, UpdateType::Fixed, Time::fixedDeltaTime(), Time::fixedDeltaTime());
     });
-    AddFrameHook(FramePhase::Poll,
-                 [this] { TweenManager::Update(this, UpdateType::Normal, Time::deltaTime(), Time::unscaledDeltaTime()); });
-    AddFrameHook(FramePhase::Late,
-                 [this] { TweenManager::Update(this, UpdateType::Late, Time::deltaTime(), Time::unscaledDeltaTime()); });
+    AddFrameHook(FramePhase::Poll, [this] {
+        TweenManager::Update(this, UpdateType::Normal, Time::deltaTime(), Time::unscaledDeltaTime());
+    });
+    AddFrameHook(FramePhase::Late, [this] {
+        TweenManager::Update(this, UpdateType::Late, Time::deltaTime(), Time::unscaledDeltaTime());
+    });
     // Results and events of the service stand-ins reach the main thread here.
     AddFrameHook(FramePhase::Poll, [] { sdk::MainThread::Drain(); });
 }

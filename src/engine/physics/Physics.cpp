@@ -14,7 +14,8 @@ void Physics::InjectTrigger(ContactPhase phase, Collider* a, Collider* b) {
     if (a != nullptr && b != nullptr) Queue().push_back({phase, true, a, b, {}, {}});
 }
 
-void Physics::InjectCollision(ContactPhase phase, Collider* a, Collider* b, Vector3 relativeVelocity, Vector3 point) {
+void Physics::InjectCollision(ContactPhase phase, Collider* a, Collider* b, Vector3 relativeVelocity,
+                              Vector3 point) {
     if (a != nullptr && b != nullptr) Queue().push_back({phase, false, a, b, relativeVelocity, point});
 }
 
@@ -23,27 +24,35 @@ void Physics::ClearPending() {
 }
 
 namespace {
-void Tell(ContactPhase phase, bool trigger, Collider* self, Collider* other, Vector3 velocity, Vector3 point) {
+void Tell(ContactPhase phase, bool trigger, Collider* self, Collider* other, Vector3 velocity,
+          Vector3 point) {
     if (self == nullptr || other == nullptr) return;
     static const char* const kTrigger[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
     static const char* const kCollision[] = {"OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"};
     const int i = static_cast<int>(phase);
     if (trigger) {
         Ref<Collider> keep(other);
-        detail::DeliverToHandlers<ContactHandler3D>(self->gameObject(), kTrigger[i], [&](ContactHandler3D& h) {
-            if (Collider* o = keep.Get()) {
-                if (phase == ContactPhase::Enter) h.OnTriggerEnter(*o);
-                else if (phase == ContactPhase::Stay) h.OnTriggerStay(*o);
-                else h.OnTriggerExit(*o);
-            }
-        });
+        detail::DeliverToHandlers<ContactHandler3D>(self->gameObject(), kTrigger[i],
+                                                    [&](ContactHandler3D& h) {
+                                                        if (Collider* o = keep.Get()) {
+                                                            if (phase == ContactPhase::Enter)
+                                                                h.OnTriggerEnter(*o);
+                                                            else if (phase == ContactPhase::Stay)
+                                                                h.OnTriggerStay(*o);
+                                                            else
+                                                                h.OnTriggerExit(*o);
+                                                        }
+                                                    });
         return;
     }
     Collision c{other, self, velocity, point};
     detail::DeliverToHandlers<ContactHandler3D>(self->gameObject(), kCollision[i], [&](ContactHandler3D& h) {
-        if (phase == ContactPhase::Enter) h.OnCollisionEnter(c);
-        else if (phase == ContactPhase::Stay) h.OnCollisionStay(c);
-        else h.OnCollisionExit(c);
+        if (phase == ContactPhase::Enter)
+            h.OnCollisionEnter(c);
+        else if (phase == ContactPhase::Stay)
+            h.OnCollisionStay(c);
+        else
+            h.OnCollisionExit(c);
     });
 }
 }  // namespace

@@ -12,8 +12,8 @@ namespace engine {
 class Physics {
 public:
     static void InjectTrigger(ContactPhase phase, Collider* a, Collider* b);
-    static void InjectCollision(ContactPhase phase, Collider* a, Collider* b, Vector3 relativeVelocity = Vector3(),
-                                Vector3 point = Vector3());
+    static void InjectCollision(ContactPhase phase, Collider* a, Collider* b,
+                                Vector3 relativeVelocity = Vector3(), Vector3 point = Vector3());
     static void DeliverContacts();
     static void ClearPending();
 

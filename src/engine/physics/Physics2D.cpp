@@ -27,27 +27,35 @@ void Physics2D::ClearPending() {
 }
 
 namespace {
-void Tell(ContactPhase phase, bool trigger, Collider2D* self, Collider2D* other, Vector2 velocity, Vector2 point) {
+void Tell(ContactPhase phase, bool trigger, Collider2D* self, Collider2D* other, Vector2 velocity,
+          Vector2 point) {
     if (self == nullptr || other == nullptr) return;
     static const char* const kTrigger[] = {"OnTriggerEnter2D", "OnTriggerStay2D", "OnTriggerExit2D"};
     static const char* const kCollision[] = {"OnCollisionEnter2D", "OnCollisionStay2D", "OnCollisionExit2D"};
     const int i = static_cast<int>(phase);
     if (trigger) {
         Ref<Collider2D> keep(other);
-        detail::DeliverToHandlers<ContactHandler2D>(self->gameObject(), kTrigger[i], [&](ContactHandler2D& h) {
-            if (Collider2D* o = keep.Get()) {
-                if (phase == ContactPhase::Enter) h.OnTriggerEnter2D(*o);
-                else if (phase == ContactPhase::Stay) h.OnTriggerStay2D(*o);
-                else h.OnTriggerExit2D(*o);
-            }
-        });
+        detail::DeliverToHandlers<ContactHandler2D>(self->gameObject(), kTrigger[i],
+                                                    [&](ContactHandler2D& h) {
+                                                        if (Collider2D* o = keep.Get()) {
+                                                            if (phase == ContactPhase::Enter)
+                                                                h.OnTriggerEnter2D(*o);
+                                                            else if (phase == ContactPhase::Stay)
+                                                                h.OnTriggerStay2D(*o);
+                                                            else
+                                                                h.OnTriggerExit2D(*o);
+                                                        }
+                                                    });
         return;
     }
     Collision2D c{other, self, velocity, point};
     detail::DeliverToHandlers<ContactHandler2D>(self->gameObject(), kCollision[i], [&](ContactHandler2D& h) {
-        if (phase == ContactPhase::Enter) h.OnCollisionEnter2D(c);
-        else if (phase == ContactPhase::Stay) h.OnCollisionStay2D(c);
-        else h.OnCollisionExit2D(c);
+        if (phase == ContactPhase::Enter)
+            h.OnCollisionEnter2D(c);
+        else if (phase == ContactPhase::Stay)
+            h.OnCollisionStay2D(c);
+        else
+            h.OnCollisionExit2D(c);
     });
 }
 }  // namespace

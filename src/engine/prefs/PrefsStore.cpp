@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <stdexcept>
-#include <string_view>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string_view>
 
 #include "engine/core/Debug.h"
 #include "engine/io/File.h"
@@ -107,7 +107,8 @@ void PrefsStore::KeepAside(const std::string& what, const std::string& why) {
     std::string aside = path_ + ".damaged";
     for (int n = 2; taken(aside); ++n) aside = path_ + ".damaged." + std::to_string(n);
     if (std::rename(path_.c_str(), aside.c_str()) == 0) {
-        Debug::LogError("PlayerPrefs: " + what + " " + path_ + " (" + why + "); starting empty; kept as " + aside);
+        Debug::LogError("PlayerPrefs: " + what + " " + path_ + " (" + why + "); starting empty; kept as " +
+                        aside);
         return;
     }
     // It cannot be moved: it stays, and no save replaces it.

@@ -240,7 +240,8 @@ void RoutineScheduler::RunInvokes() {
         RunGuarded([e] { e->owner->CallMethod(e->name); },
                    [e] {
                        Behaviour* alive = e->ownerRef.Get();
-                       return (alive != nullptr ? alive->TypeName() : std::string("Behaviour")) + "." + e->name;
+                       return (alive != nullptr ? alive->TypeName() : std::string("Behaviour")) + "." +
+                              e->name;
                    });
     }
     runningInvokes_ = false;

@@ -25,8 +25,10 @@ bool Check(const nlohmann::json& node, int depth, std::set<std::int64_t>& ids, s
     if (depth > GameObjectTemplate::kMaxDepth) return fail("the tree is nested too deeply");
     if (!node.is_object()) return fail("an object entry is not a JSON object");
     if (node.contains("name") && !node["name"].is_string()) return fail("an object name is not a text");
-    if (node.contains("active") && !node["active"].is_boolean()) return fail("an active flag is not true or false");
-    if (node.contains("layer") && !node["layer"].is_number_integer()) return fail("a layer is not an integer");
+    if (node.contains("active") && !node["active"].is_boolean())
+        return fail("an active flag is not true or false");
+    if (node.contains("layer") && !node["layer"].is_number_integer())
+        return fail("a layer is not an integer");
     auto checkId = [&](const nlohmann::json& n) {
         if (!n.contains("id")) return true;
         if (!n["id"].is_number_integer()) return fail("an id is not an integer");
@@ -40,7 +42,8 @@ bool Check(const nlohmann::json& node, int depth, std::set<std::int64_t>& ids, s
         for (const auto& c : node["components"]) {
             if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
                 return fail("a component entry has no type");
-            if (c.contains("fields") && !c["fields"].is_object()) return fail("the fields of a component are not an object");
+            if (c.contains("fields") && !c["fields"].is_object())
+                return fail("the fields of a component are not an object");
             if (!checkId(c)) return false;
         }
     }
@@ -64,7 +67,8 @@ public:
 
     GameObject* Build(const nlohmann::json& node, Transform* parent) {
         const auto name = node.find("name");
-        GameObject* go = GameObject::Create(name != node.end() ? name->get<std::string>() : std::string("GameObject"));
+        GameObject* go =
+            GameObject::Create(name != node.end() ? name->get<std::string>() : std::string("GameObject"));
         go->SetActive(false);
         if (parent) go->transform()->SetParent(parent, false);
         if (node.contains("layer")) go->set_layer(node["layer"].get<int>());
@@ -100,13 +104,15 @@ public:
             for (const auto& [field, value] : p.fields->items()) {
                 const auto* setter = SerializedFields::Instance().Find(p.type, field);
                 if (!setter) {
-                    Debug::LogError("Template " + templateName_ + ": " + p.type + " has no serialised field " + field);
+                    Debug::LogError("Template " + templateName_ + ": " + p.type +
+                                    " has no serialised field " + field);
                     continue;
                 }
                 try {
                     (*setter)(*p.component.Get(), value, *this);
                 } catch (const std::exception& e) {
-                    Debug::LogError("Template " + templateName_ + ": field " + p.type + "." + field + ": " + e.what());
+                    Debug::LogError("Template " + templateName_ + ": field " + p.type + "." + field + ": " +
+                                    e.what());
                 }
             }
         }
@@ -158,7 +164,8 @@ std::shared_ptr<GameObjectTemplate> GameObjectTemplate::FromJson(std::string nam
     return std::shared_ptr<GameObjectTemplate>(new GameObjectTemplate(std::move(name), std::move(tree)));
 }
 
-std::shared_ptr<GameObjectTemplate> GameObjectTemplate::LoadFromFile(std::string name, const std::string& filePath) {
+std::shared_ptr<GameObjectTemplate> GameObjectTemplate::LoadFromFile(std::string name,
+                                                                     const std::string& filePath) {
     std::string error;
     const auto text = File::ReadAllText(filePath, &error);
     if (!text) {

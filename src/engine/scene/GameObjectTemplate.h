@@ -31,8 +31,10 @@ public:
     static constexpr int kMaxDepth = 64;
 
     // Checks the tree's form; null with the reason in error for a damaged tree.
-    static std::shared_ptr<GameObjectTemplate> Parse(std::string name, std::string_view json, std::string* error);
-    static std::shared_ptr<GameObjectTemplate> FromJson(std::string name, nlohmann::json tree, std::string* error);
+    static std::shared_ptr<GameObjectTemplate> Parse(std::string name, std::string_view json,
+                                                     std::string* error);
+    static std::shared_ptr<GameObjectTemplate> FromJson(std::string name, nlohmann::json tree,
+                                                        std::string* error);
 
     // As a built-in resource type (engine::Resources): "LoadPrefabs/Name" finds Name.prefab.
     static constexpr std::array<std::string_view, 2> kExtensions = {".prefab", ".json"};
@@ -48,7 +50,8 @@ public:
     GameObject* Instantiate(Transform* parent = nullptr) const;
 
 private:
-    GameObjectTemplate(std::string name, nlohmann::json tree) : name_(std::move(name)), tree_(std::move(tree)) {}
+    GameObjectTemplate(std::string name, nlohmann::json tree)
+        : name_(std::move(name)), tree_(std::move(tree)) {}
     std::string name_;
     nlohmann::json tree_;
 };

@@ -15,7 +15,8 @@ float Number(const nlohmann::json& v) {
     return v.get<float>();
 }
 void CheckArray(const nlohmann::json& v, std::size_t n) {
-    if (!v.is_array() || v.size() != n) throw std::invalid_argument("expected a list of " + std::to_string(n) + " numbers");
+    if (!v.is_array() || v.size() != n)
+        throw std::invalid_argument("expected a list of " + std::to_string(n) + " numbers");
 }
 }  // namespace
 
@@ -62,17 +63,23 @@ SerializedFields& SerializedFields::Instance() {
 SerializedFields::SerializedFields() {
     using C = FieldContext;
     for (const char* type : {"Transform", "RectTransform"}) {
-        Field<Transform>(type, "localPosition", [](Transform& t, auto& v, auto&) { t.set_localPosition(C::Vec3(v)); });
+        Field<Transform>(type, "localPosition",
+                         [](Transform& t, auto& v, auto&) { t.set_localPosition(C::Vec3(v)); });
         Field<Transform>(type, "localEulerAngles",
                          [](Transform& t, auto& v, auto&) { t.set_localEulerAngles(C::Vec3(v)); });
-        Field<Transform>(type, "localScale", [](Transform& t, auto& v, auto&) { t.set_localScale(C::Vec3(v)); });
+        Field<Transform>(type, "localScale",
+                         [](Transform& t, auto& v, auto&) { t.set_localScale(C::Vec3(v)); });
     }
-    Field<RectTransform>("RectTransform", "anchorMin", [](RectTransform& t, auto& v, auto&) { t.set_anchorMin(C::Vec2(v)); });
-    Field<RectTransform>("RectTransform", "anchorMax", [](RectTransform& t, auto& v, auto&) { t.set_anchorMax(C::Vec2(v)); });
-    Field<RectTransform>("RectTransform", "pivot", [](RectTransform& t, auto& v, auto&) { t.set_pivot(C::Vec2(v)); });
+    Field<RectTransform>("RectTransform", "anchorMin",
+                         [](RectTransform& t, auto& v, auto&) { t.set_anchorMin(C::Vec2(v)); });
+    Field<RectTransform>("RectTransform", "anchorMax",
+                         [](RectTransform& t, auto& v, auto&) { t.set_anchorMax(C::Vec2(v)); });
+    Field<RectTransform>("RectTransform", "pivot",
+                         [](RectTransform& t, auto& v, auto&) { t.set_pivot(C::Vec2(v)); });
     Field<RectTransform>("RectTransform", "anchoredPosition",
                          [](RectTransform& t, auto& v, auto&) { t.set_anchoredPosition(C::Vec2(v)); });
-    Field<RectTransform>("RectTransform", "sizeDelta", [](RectTransform& t, auto& v, auto&) { t.set_sizeDelta(C::Vec2(v)); });
+    Field<RectTransform>("RectTransform", "sizeDelta",
+                         [](RectTransform& t, auto& v, auto&) { t.set_sizeDelta(C::Vec2(v)); });
     // The camera and the UI components.
     RegisterUiFields(*this);
 }
@@ -81,7 +88,8 @@ void SerializedFields::Register(std::string typeName, std::string field, Setter 
     table_[std::move(typeName)][std::move(field)] = std::move(setter);
 }
 
-const SerializedFields::Setter* SerializedFields::Find(std::string_view typeName, std::string_view field) const {
+const SerializedFields::Setter* SerializedFields::Find(std::string_view typeName,
+                                                       std::string_view field) const {
     const auto t = table_.find(typeName);
     if (t == table_.end()) return nullptr;
     const auto f = t->second.find(field);

@@ -45,7 +45,8 @@ public:
 bool Activate(const std::string& name) {
     const auto text = SceneText(name);
     if (!text) {
-        Debug::LogError("Scene '" + name + "' couldn't be loaded: it is not in the build nor in an open bundle");
+        Debug::LogError("Scene '" + name +
+                        "' couldn't be loaded: it is not in the build nor in an open bundle");
         return false;
     }
     const auto doc = nlohmann::json::parse(*text, nullptr, false);
@@ -99,7 +100,8 @@ bool SceneManager::LoadScene(std::string_view name) {
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string name) {
     if (!HasScene(name)) {
-        Debug::LogError("Scene '" + name + "' couldn't be loaded: it is not in the build nor in an open bundle");
+        Debug::LogError("Scene '" + name +
+                        "' couldn't be loaded: it is not in the build nor in an open bundle");
         return nullptr;
     }
     auto op = std::make_shared<SceneLoad>();

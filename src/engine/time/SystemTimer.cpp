@@ -105,7 +105,8 @@ void SystemTimer::Dispose() {
         state_->enabled = false;
         state_->wake.notify_all();
     }
-    if (state_->thread.joinable() && state_->thread.get_id() != std::this_thread::get_id()) state_->thread.join();
+    if (state_->thread.joinable() && state_->thread.get_id() != std::this_thread::get_id())
+        state_->thread.join();
 }
 
 bool SystemTimer::Tick() {

@@ -40,28 +40,49 @@ float Evaluate(Ease ease, float t) {
     if (t >= 1.0f) return 1.0f;
     switch (ease) {
         case Ease::Linear:
-        case Ease::Custom: return t;
-        case Ease::InSine: return 1.0f - std::cos(t * kPi / 2.0f);
-        case Ease::OutSine: return std::sin(t * kPi / 2.0f);
-        case Ease::InOutSine: return -(std::cos(kPi * t) - 1.0f) / 2.0f;
-        case Ease::InQuad: return InPow(t, 2);
-        case Ease::OutQuad: return OutPow(t, 2);
-        case Ease::InOutQuad: return InOutPow(t, 2);
-        case Ease::InCubic: return InPow(t, 3);
-        case Ease::OutCubic: return OutPow(t, 3);
-        case Ease::InOutCubic: return InOutPow(t, 3);
-        case Ease::InQuart: return InPow(t, 4);
-        case Ease::OutQuart: return OutPow(t, 4);
-        case Ease::InOutQuart: return InOutPow(t, 4);
-        case Ease::InQuint: return InPow(t, 5);
-        case Ease::OutQuint: return OutPow(t, 5);
-        case Ease::InOutQuint: return InOutPow(t, 5);
-        case Ease::InExpo: return std::pow(2.0f, 10.0f * t - 10.0f);
-        case Ease::OutExpo: return 1.0f - std::pow(2.0f, -10.0f * t);
+        case Ease::Custom:
+            return t;
+        case Ease::InSine:
+            return 1.0f - std::cos(t * kPi / 2.0f);
+        case Ease::OutSine:
+            return std::sin(t * kPi / 2.0f);
+        case Ease::InOutSine:
+            return -(std::cos(kPi * t) - 1.0f) / 2.0f;
+        case Ease::InQuad:
+            return InPow(t, 2);
+        case Ease::OutQuad:
+            return OutPow(t, 2);
+        case Ease::InOutQuad:
+            return InOutPow(t, 2);
+        case Ease::InCubic:
+            return InPow(t, 3);
+        case Ease::OutCubic:
+            return OutPow(t, 3);
+        case Ease::InOutCubic:
+            return InOutPow(t, 3);
+        case Ease::InQuart:
+            return InPow(t, 4);
+        case Ease::OutQuart:
+            return OutPow(t, 4);
+        case Ease::InOutQuart:
+            return InOutPow(t, 4);
+        case Ease::InQuint:
+            return InPow(t, 5);
+        case Ease::OutQuint:
+            return OutPow(t, 5);
+        case Ease::InOutQuint:
+            return InOutPow(t, 5);
+        case Ease::InExpo:
+            return std::pow(2.0f, 10.0f * t - 10.0f);
+        case Ease::OutExpo:
+            return 1.0f - std::pow(2.0f, -10.0f * t);
         case Ease::InOutExpo:
-            return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) / 2.0f : (2.0f - std::pow(2.0f, -20.0f * t + 10.0f)) / 2.0f;
-        case Ease::InCirc: return 1.0f - std::sqrt(1.0f - t * t);
-        case Ease::OutCirc: return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
+            return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) / 2.0f
+                            : (2.0f - std::pow(2.0f, -20.0f * t + 10.0f)) / 2.0f;
+        case Ease::InCirc:
+            return 1.0f - std::sqrt(1.0f - t * t);
+        case Ease::OutCirc:
+            return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
         case Ease::InOutCirc:
             return t < 0.5f ? (1.0f - std::sqrt(1.0f - 4.0f * t * t)) / 2.0f
                             : (std::sqrt(1.0f - std::pow(-2.0f * t + 2.0f, 2.0f)) + 1.0f) / 2.0f;
@@ -71,23 +92,31 @@ float Evaluate(Ease ease, float t) {
             return std::pow(2.0f, -10.0f * t) * std::sin((t * 10.0f - 0.75f) * (2.0f * kPi / 3.0f)) + 1.0f;
         case Ease::InOutElastic: {
             const float c = 2.0f * kPi / 4.5f;
-            return t < 0.5f ? -(std::pow(2.0f, 20.0f * t - 10.0f) * std::sin((20.0f * t - 11.125f) * c)) / 2.0f
-                            : std::pow(2.0f, -20.0f * t + 10.0f) * std::sin((20.0f * t - 11.125f) * c) / 2.0f + 1.0f;
+            return t < 0.5f
+                       ? -(std::pow(2.0f, 20.0f * t - 10.0f) * std::sin((20.0f * t - 11.125f) * c)) / 2.0f
+                       : std::pow(2.0f, -20.0f * t + 10.0f) * std::sin((20.0f * t - 11.125f) * c) / 2.0f +
+                             1.0f;
         }
-        case Ease::InBack: return (kBack + 1.0f) * t * t * t - kBack * t * t;
+        case Ease::InBack:
+            return (kBack + 1.0f) * t * t * t - kBack * t * t;
         case Ease::OutBack: {
             const float u = t - 1.0f;
             return 1.0f + (kBack + 1.0f) * u * u * u + kBack * u * u;
         }
         case Ease::InOutBack: {
             const float c = kBack * 1.525f;
-            return t < 0.5f ? (std::pow(2.0f * t, 2.0f) * ((c + 1.0f) * 2.0f * t - c)) / 2.0f
-                            : (std::pow(2.0f * t - 2.0f, 2.0f) * ((c + 1.0f) * (t * 2.0f - 2.0f) + c) + 2.0f) / 2.0f;
+            return t < 0.5f
+                       ? (std::pow(2.0f * t, 2.0f) * ((c + 1.0f) * 2.0f * t - c)) / 2.0f
+                       : (std::pow(2.0f * t - 2.0f, 2.0f) * ((c + 1.0f) * (t * 2.0f - 2.0f) + c) + 2.0f) /
+                             2.0f;
         }
-        case Ease::InBounce: return 1.0f - OutBounce(1.0f - t);
-        case Ease::OutBounce: return OutBounce(t);
+        case Ease::InBounce:
+            return 1.0f - OutBounce(1.0f - t);
+        case Ease::OutBounce:
+            return OutBounce(t);
         case Ease::InOutBounce:
-            return t < 0.5f ? (1.0f - OutBounce(1.0f - 2.0f * t)) / 2.0f : (1.0f + OutBounce(2.0f * t - 1.0f)) / 2.0f;
+            return t < 0.5f ? (1.0f - OutBounce(1.0f - 2.0f * t)) / 2.0f
+                            : (1.0f + OutBounce(2.0f * t - 1.0f)) / 2.0f;
     }
     return t;
 }

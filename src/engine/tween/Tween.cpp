@@ -100,7 +100,8 @@ void Tween::Goto(float time, bool fireCallbacks) {
     }
     if (loop != lastLoop_) {
         // Finish the loop that was running before beginning the next one.
-        if (lastLoop_ >= 0 && loop > lastLoop_) Guarded([&] { Render(duration_, lastLoop_, EasedAt(duration_, lastLoop_)); });
+        if (lastLoop_ >= 0 && loop > lastLoop_)
+            Guarded([&] { Render(duration_, lastLoop_, EasedAt(duration_, lastLoop_)); });
         lastLoop_ = loop;
         Guarded([&] { LoopStarted(loop); });
     }

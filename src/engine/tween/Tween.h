@@ -94,8 +94,8 @@ private:
 
     float duration_;
     float delay_ = 0.0f;
-    float elapsed_ = 0.0f;   // past the delay
-    float waited_ = 0.0f;    // delay spent
+    float elapsed_ = 0.0f;  // past the delay
+    float waited_ = 0.0f;   // delay spent
     int loops_ = 1;
     LoopType loopType_ = LoopType::Restart;
     Ease ease_ = Ease::OutQuad;
@@ -110,7 +110,7 @@ private:
     bool completed_ = false;
     bool killed_ = false;
     bool finished_ = false;  // kill callback done (or skipped)
-    bool nested_ = false;  // inside a sequence: the sequence drives it
+    bool nested_ = false;    // inside a sequence: the sequence drives it
 };
 
 using TweenPtr = std::shared_ptr<Tween>;

@@ -18,7 +18,8 @@ int& Updating() {
 }
 void Compact(std::vector<TweenPtr>& list) {
     if (Updating() > 0) return;  // the running pass compacts when it ends
-    list.erase(std::remove_if(list.begin(), list.end(), [](const TweenPtr& t) { return !t->IsActive() || t->isNested(); }),
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [](const TweenPtr& t) { return !t->IsActive() || t->isNested(); }),
                list.end());
 }
 }  // namespace

@@ -33,43 +33,49 @@ void Tweens::Start(const TweenPtr& t) {
 }
 
 std::shared_ptr<Tweener<Vector3>> Tweens::Move(Transform* tr, Vector3 to, float duration) {
-    auto t = Over(tr, to, duration, [](Transform& o) { return o.position(); },
-                  [](Transform& o, Vector3 v) { o.set_position(v); });
+    auto t = Over(
+        tr, to, duration, [](Transform& o) { return o.position(); },
+        [](Transform& o, Vector3 v) { o.set_position(v); });
     Start(t);
     return t;
 }
 
 std::shared_ptr<Tweener<Vector3>> Tweens::LocalMove(Transform* tr, Vector3 to, float duration) {
-    auto t = Over(tr, to, duration, [](Transform& o) { return o.localPosition(); },
-                  [](Transform& o, Vector3 v) { o.set_localPosition(v); });
+    auto t = Over(
+        tr, to, duration, [](Transform& o) { return o.localPosition(); },
+        [](Transform& o, Vector3 v) { o.set_localPosition(v); });
     Start(t);
     return t;
 }
 
 std::shared_ptr<Tweener<Vector2>> Tweens::AnchorPos(RectTransform* tr, Vector2 to, float duration) {
-    auto t = Over(tr, to, duration, [](RectTransform& o) { return o.anchoredPosition(); },
-                  [](RectTransform& o, Vector2 v) { o.set_anchoredPosition(v); });
+    auto t = Over(
+        tr, to, duration, [](RectTransform& o) { return o.anchoredPosition(); },
+        [](RectTransform& o, Vector2 v) { o.set_anchoredPosition(v); });
     Start(t);
     return t;
 }
 
 std::shared_ptr<Tweener<Vector3>> Tweens::Rotate(Transform* tr, Vector3 toEuler, float duration) {
-    auto t = Over(tr, toEuler, duration, [](Transform& o) { return o.eulerAngles(); },
-                  [](Transform& o, Vector3 v) { o.set_eulerAngles(v); });
+    auto t = Over(
+        tr, toEuler, duration, [](Transform& o) { return o.eulerAngles(); },
+        [](Transform& o, Vector3 v) { o.set_eulerAngles(v); });
     Start(t);
     return t;
 }
 
 std::shared_ptr<Tweener<Vector3>> Tweens::LocalRotate(Transform* tr, Vector3 toEuler, float duration) {
-    auto t = Over(tr, toEuler, duration, [](Transform& o) { return o.localEulerAngles(); },
-                  [](Transform& o, Vector3 v) { o.set_localEulerAngles(v); });
+    auto t = Over(
+        tr, toEuler, duration, [](Transform& o) { return o.localEulerAngles(); },
+        [](Transform& o, Vector3 v) { o.set_localEulerAngles(v); });
     Start(t);
     return t;
 }
 
 std::shared_ptr<Tweener<Vector3>> Tweens::Scale(Transform* tr, Vector3 to, float duration) {
-    auto t = Over(tr, to, duration, [](Transform& o) { return o.localScale(); },
-                  [](Transform& o, Vector3 v) { o.set_localScale(v); });
+    auto t = Over(
+        tr, to, duration, [](Transform& o) { return o.localScale(); },
+        [](Transform& o, Vector3 v) { o.set_localScale(v); });
     Start(t);
     return t;
 }
@@ -79,29 +85,32 @@ std::shared_ptr<Tweener<Vector3>> Tweens::Scale(Transform* tr, float to, float d
 }
 
 std::shared_ptr<Tweener<float>> Tweens::Fade(Graphic* g, float toAlpha, float duration) {
-    auto t = Over(g, toAlpha, duration, [](Graphic& o) { return o.alpha(); },
-                  [](Graphic& o, float v) { o.set_alpha(v); });
+    auto t = Over(
+        g, toAlpha, duration, [](Graphic& o) { return o.alpha(); },
+        [](Graphic& o, float v) { o.set_alpha(v); });
     Start(t);
     return t;
 }
 
 std::shared_ptr<Tweener<float>> Tweens::Fade(CanvasGroup* g, float toAlpha, float duration) {
-    auto t = Over(g, toAlpha, duration, [](CanvasGroup& o) { return o.alpha; },
-                  [](CanvasGroup& o, float v) { o.alpha = v; });
+    auto t = Over(
+        g, toAlpha, duration, [](CanvasGroup& o) { return o.alpha; },
+        [](CanvasGroup& o, float v) { o.alpha = v; });
     Start(t);
     return t;
 }
 
 std::shared_ptr<Tweener<Color>> Tweens::ColorTo(Graphic* g, Color to, float duration) {
-    auto t = Over(g, to, duration, [](Graphic& o) { return o.color(); },
-                  [](Graphic& o, Color v) { o.set_color(v); });
+    auto t = Over(
+        g, to, duration, [](Graphic& o) { return o.color(); }, [](Graphic& o, Color v) { o.set_color(v); });
     Start(t);
     return t;
 }
 
 namespace {
 template <class T>
-std::shared_ptr<Tweener<T>> ValueTween(T from, T to, float duration, std::function<void(T)> setter, Object* target) {
+std::shared_ptr<Tweener<T>> ValueTween(T from, T to, float duration, std::function<void(T)> setter,
+                                       Object* target) {
     auto t = std::make_shared<Tweener<T>>([from] { return from; }, std::move(setter), to, duration);
     if (target != nullptr) t->SetTarget(target);
     TweenManager::Add(t);
@@ -109,16 +118,16 @@ std::shared_ptr<Tweener<T>> ValueTween(T from, T to, float duration, std::functi
 }
 }  // namespace
 
-std::shared_ptr<Tweener<float>> Tweens::Value(float from, float to, float duration, std::function<void(float)> setter,
-                                              Object* target) {
+std::shared_ptr<Tweener<float>> Tweens::Value(float from, float to, float duration,
+                                              std::function<void(float)> setter, Object* target) {
     return ValueTween(from, to, duration, std::move(setter), target);
 }
 std::shared_ptr<Tweener<Vector3>> Tweens::Value(Vector3 from, Vector3 to, float duration,
                                                 std::function<void(Vector3)> setter, Object* target) {
     return ValueTween(from, to, duration, std::move(setter), target);
 }
-std::shared_ptr<Tweener<Color>> Tweens::Value(Color from, Color to, float duration, std::function<void(Color)> setter,
-                                              Object* target) {
+std::shared_ptr<Tweener<Color>> Tweens::Value(Color from, Color to, float duration,
+                                              std::function<void(Color)> setter, Object* target) {
     return ValueTween(from, to, duration, std::move(setter), target);
 }
 

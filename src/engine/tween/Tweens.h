@@ -37,7 +37,8 @@ public:
     static std::shared_ptr<Tweener<float>> Value(float from, float to, float duration,
                                                  std::function<void(float)> setter, Object* target = nullptr);
     static std::shared_ptr<Tweener<Vector3>> Value(Vector3 from, Vector3 to, float duration,
-                                                   std::function<void(Vector3)> setter, Object* target = nullptr);
+                                                   std::function<void(Vector3)> setter,
+                                                   Object* target = nullptr);
     static std::shared_ptr<Tweener<Color>> Value(Color from, Color to, float duration,
                                                  std::function<void(Color)> setter, Object* target = nullptr);
     // A general tween through a getter and a setter.

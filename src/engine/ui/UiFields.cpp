@@ -40,24 +40,31 @@ void GraphicFields(SerializedFields& t, const char* type) {
 template <class T>
 void SelectableFields(SerializedFields& t, const char* type) {
     t.Field<T>(type, "interactable", [](T& s, auto& v, auto&) { s.set_interactable(C::Bool(v)); });
-    t.Field<T>(type, "targetGraphic", [](T& s, auto& v, auto& ctx) { s.set_targetGraphic(ctx.template ResolveComponent<Graphic>(v)); });
+    t.Field<T>(type, "targetGraphic", [](T& s, auto& v, auto& ctx) {
+        s.set_targetGraphic(ctx.template ResolveComponent<Graphic>(v));
+    });
 }
 
 }  // namespace
 
 void RegisterUiFields(SerializedFields& t) {
-    t.Field<Camera>("Camera", "backgroundColor", [](Camera& c, auto& v, auto&) { c.backgroundColor = C::Colour(v); });
+    t.Field<Camera>("Camera", "backgroundColor",
+                    [](Camera& c, auto& v, auto&) { c.backgroundColor = C::Colour(v); });
     t.Field<Camera>("Camera", "orthographic", [](Camera& c, auto& v, auto&) { c.orthographic = C::Bool(v); });
-    t.Field<Camera>("Camera", "orthographicSize", [](Camera& c, auto& v, auto&) { c.orthographicSize = C::Float(v); });
+    t.Field<Camera>("Camera", "orthographicSize",
+                    [](Camera& c, auto& v, auto&) { c.orthographicSize = C::Float(v); });
     t.Field<Camera>("Camera", "fieldOfView", [](Camera& c, auto& v, auto&) { c.fieldOfView = C::Float(v); });
 
     t.Field<Canvas>("Canvas", "renderMode",
                     [](Canvas& c, auto& v, auto&) { c.renderMode = Enum<Canvas::RenderMode>(v, 2); });
     t.Field<Canvas>("Canvas", "sortingOrder", [](Canvas& c, auto& v, auto&) { c.sortingOrder = C::Int(v); });
-    t.Field<Canvas>("Canvas", "overrideSorting", [](Canvas& c, auto& v, auto&) { c.overrideSorting = C::Bool(v); });
-    t.Field<Canvas>("Canvas", "planeDistance", [](Canvas& c, auto& v, auto&) { c.planeDistance = C::Float(v); });
-    t.Field<Canvas>("Canvas", "worldCamera",
-                    [](Canvas& c, auto& v, auto& ctx) { c.set_worldCamera(ctx.template ResolveComponent<Camera>(v)); });
+    t.Field<Canvas>("Canvas", "overrideSorting",
+                    [](Canvas& c, auto& v, auto&) { c.overrideSorting = C::Bool(v); });
+    t.Field<Canvas>("Canvas", "planeDistance",
+                    [](Canvas& c, auto& v, auto&) { c.planeDistance = C::Float(v); });
+    t.Field<Canvas>("Canvas", "worldCamera", [](Canvas& c, auto& v, auto& ctx) {
+        c.set_worldCamera(ctx.template ResolveComponent<Camera>(v));
+    });
 
     t.Field<CanvasScaler>("CanvasScaler", "screenMatchMode", [](CanvasScaler& s, auto& v, auto&) {
         s.screenMatchMode = Enum<CanvasScaler::ScreenMatchMode>(v, 2);
@@ -67,18 +74,22 @@ void RegisterUiFields(SerializedFields& t) {
     t.Field<CanvasScaler>("CanvasScaler", "matchWidthOrHeight",
                           [](CanvasScaler& s, auto& v, auto&) { s.matchWidthOrHeight = C::Float(v); });
 
-    t.Field<CanvasGroup>("CanvasGroup", "alpha", [](CanvasGroup& g, auto& v, auto&) { g.alpha = C::Float(v); });
-    t.Field<CanvasGroup>("CanvasGroup", "interactable", [](CanvasGroup& g, auto& v, auto&) { g.interactable = C::Bool(v); });
+    t.Field<CanvasGroup>("CanvasGroup", "alpha",
+                         [](CanvasGroup& g, auto& v, auto&) { g.alpha = C::Float(v); });
+    t.Field<CanvasGroup>("CanvasGroup", "interactable",
+                         [](CanvasGroup& g, auto& v, auto&) { g.interactable = C::Bool(v); });
     t.Field<CanvasGroup>("CanvasGroup", "blocksRaycasts",
                          [](CanvasGroup& g, auto& v, auto&) { g.blocksRaycasts = C::Bool(v); });
 
     GraphicFields<Image>(t, "Image");
     t.Field<Image>("Image", "type", [](Image& i, auto& v, auto&) { i.type = Enum<Image::Type>(v, 3); });
-    t.Field<Image>("Image", "fillMethod", [](Image& i, auto& v, auto&) { i.fillMethod = Enum<Image::FillMethod>(v, 4); });
+    t.Field<Image>("Image", "fillMethod",
+                   [](Image& i, auto& v, auto&) { i.fillMethod = Enum<Image::FillMethod>(v, 4); });
     t.Field<Image>("Image", "fillAmount", [](Image& i, auto& v, auto&) { i.set_fillAmount(C::Float(v)); });
     t.Field<Image>("Image", "fillClockwise", [](Image& i, auto& v, auto&) { i.fillClockwise = C::Bool(v); });
     t.Field<Image>("Image", "fillOrigin", [](Image& i, auto& v, auto&) { i.fillOrigin = C::Int(v); });
-    t.Field<Image>("Image", "preserveAspect", [](Image& i, auto& v, auto&) { i.preserveAspect = C::Bool(v); });
+    t.Field<Image>("Image", "preserveAspect",
+                   [](Image& i, auto& v, auto&) { i.preserveAspect = C::Bool(v); });
 
     GraphicFields<RawImage>(t, "RawImage");
     t.Field<RawImage>("RawImage", "uvRect", [](RawImage& i, auto& v, auto&) {
@@ -98,17 +109,25 @@ void RegisterUiFields(SerializedFields& t) {
 
     SelectableFields<Toggle>(t, "Toggle");
     t.Field<Toggle>("Toggle", "isOn", [](Toggle& x, auto& v, auto&) { x.set_isOn(C::Bool(v)); });
-    t.Field<Toggle>("Toggle", "group", [](Toggle& x, auto& v, auto& ctx) { x.set_group(ctx.template ResolveComponent<ToggleGroup>(v)); });
+    t.Field<Toggle>("Toggle", "group", [](Toggle& x, auto& v, auto& ctx) {
+        x.set_group(ctx.template ResolveComponent<ToggleGroup>(v));
+    });
 
     SelectableFields<Slider>(t, "Slider");
     t.Field<Slider>("Slider", "minValue", [](Slider& s, auto& v, auto&) { s.set_minValue(C::Float(v)); });
     t.Field<Slider>("Slider", "maxValue", [](Slider& s, auto& v, auto&) { s.set_maxValue(C::Float(v)); });
-    t.Field<Slider>("Slider", "wholeNumbers", [](Slider& s, auto& v, auto&) { s.set_wholeNumbers(C::Bool(v)); });
-    t.Field<Slider>("Slider", "direction", [](Slider& s, auto& v, auto&) { s.direction = Enum<Slider::Direction>(v, 3); });
-    t.Field<Slider>("Slider", "value", [](Slider& s, auto& v, auto&) { s.SetValueWithoutNotify(C::Float(v)); });
-    t.Field<Slider>("Slider", "fillRect", [](Slider& s, auto& v, auto& ctx) { s.set_fillRect(ctx.template ResolveComponent<RectTransform>(v)); });
-    t.Field<Slider>("Slider", "handleRect",
-                    [](Slider& s, auto& v, auto& ctx) { s.set_handleRect(ctx.template ResolveComponent<RectTransform>(v)); });
+    t.Field<Slider>("Slider", "wholeNumbers",
+                    [](Slider& s, auto& v, auto&) { s.set_wholeNumbers(C::Bool(v)); });
+    t.Field<Slider>("Slider", "direction",
+                    [](Slider& s, auto& v, auto&) { s.direction = Enum<Slider::Direction>(v, 3); });
+    t.Field<Slider>("Slider", "value",
+                    [](Slider& s, auto& v, auto&) { s.SetValueWithoutNotify(C::Float(v)); });
+    t.Field<Slider>("Slider", "fillRect", [](Slider& s, auto& v, auto& ctx) {
+        s.set_fillRect(ctx.template ResolveComponent<RectTransform>(v));
+    });
+    t.Field<Slider>("Slider", "handleRect", [](Slider& s, auto& v, auto& ctx) {
+        s.set_handleRect(ctx.template ResolveComponent<RectTransform>(v));
+    });
 }
 
 }  // namespace engine

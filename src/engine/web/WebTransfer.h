@@ -13,8 +13,8 @@
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/web/DownloadHandler.h"
-#include "engine/web/WebReceiver.h"
 #include "engine/web/WWWForm.h"
+#include "engine/web/WebReceiver.h"
 
 using CURL = void;
 

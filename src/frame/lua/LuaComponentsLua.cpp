@@ -7,11 +7,11 @@
 #include "brevin/engine/EngineValues.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/graphics/Text.h"
-#include "frame/lua/forwarders/CollisionHelper.h"
 #include "frame/lua/behaviour/LuaBehaviour.h"
 #include "frame/lua/bridges/LuaHelper.h"
-#include "frame/lua/forwarders/QuelvoHelper.h"
 #include "frame/lua/bridges/ReflectionHelper.h"
+#include "frame/lua/forwarders/CollisionHelper.h"
+#include "frame/lua/forwarders/QuelvoHelper.h"
 #include "frame/mvc/managers/Manager.h"
 #include "frame/startup/AppRoot.h"
 #include "framework/routine/Timer.h"
@@ -75,19 +75,26 @@ void RegisterLuaComponentsLua(brevin::State& s) {
         .Method("GetProgress", &LuaBehaviour::GetProgress)
         .Method("SetProgress", &LuaBehaviour::SetProgress)
         .Method("GetAppRoot", &LuaBehaviour::GetAppRoot)
-        .Method("AddFixedUpdateFunc", [](LuaBehaviour& b, L l, R f) { b.AddFixedUpdateFunc(AsFunction(l, f)); })
+        .Method("AddFixedUpdateFunc",
+                [](LuaBehaviour& b, L l, R f) { b.AddFixedUpdateFunc(AsFunction(l, f)); })
         .Method("AddUpdateFunc", [](LuaBehaviour& b, L l, R f) { b.AddUpdateFunc(AsFunction(l, f)); })
         .Method("RemoveFixedUpdateFunc", &LuaBehaviour::RemoveFixedUpdateFunc)
-        .Method("AddClick", [](LuaBehaviour& b, L l, GameObject* go, R f) { b.AddClick(go, AsFunction(l, f)); })
+        .Method("AddClick",
+                [](LuaBehaviour& b, L l, GameObject* go, R f) { b.AddClick(go, AsFunction(l, f)); })
         .Method("AddClick", [](LuaBehaviour& b, L l, GameObject* go, R f,
                                bool needSound) { b.AddClick(go, AsFunction(l, f), needSound); })
-        .Method("AddToggle", [](LuaBehaviour& b, L l, GameObject* go, R f) { b.AddToggle(go, AsFunction(l, f)); })
-        .Method("AddSlider", [](LuaBehaviour& b, L l, GameObject* go, R f) { b.AddSlider(go, AsFunction(l, f)); })
+        .Method("AddToggle",
+                [](LuaBehaviour& b, L l, GameObject* go, R f) { b.AddToggle(go, AsFunction(l, f)); })
+        .Method("AddSlider",
+                [](LuaBehaviour& b, L l, GameObject* go, R f) { b.AddSlider(go, AsFunction(l, f)); })
         .Method("AddScrollRect",
                 [](LuaBehaviour& b, L l, GameObject* go, R f) { b.AddScrollRect(go, AsFunction(l, f)); })
-        .Method("AddLongPress", [](LuaBehaviour& b, L l, GameObject* go, R f) { b.AddLongPress(go, AsFunction(l, f)); })
-        .Method("AddPressDown", [](LuaBehaviour& b, L l, GameObject* go, R f) { b.AddPressDown(go, AsFunction(l, f)); })
-        .Method("AddPressUp", [](LuaBehaviour& b, L l, GameObject* go, R f) { b.AddPressUp(go, AsFunction(l, f)); })
+        .Method("AddLongPress",
+                [](LuaBehaviour& b, L l, GameObject* go, R f) { b.AddLongPress(go, AsFunction(l, f)); })
+        .Method("AddPressDown",
+                [](LuaBehaviour& b, L l, GameObject* go, R f) { b.AddPressDown(go, AsFunction(l, f)); })
+        .Method("AddPressUp",
+                [](LuaBehaviour& b, L l, GameObject* go, R f) { b.AddPressUp(go, AsFunction(l, f)); })
         .Method("RemoveLongPress", &LuaBehaviour::RemoveLongPress)
         .Method("RemoveToggle", &LuaBehaviour::RemoveToggle)
         .Method("RemoveSlider", &LuaBehaviour::RemoveSlider)
@@ -103,12 +110,13 @@ void RegisterLuaComponentsLua(brevin::State& s) {
         .Method("Interp", [](LuaBehaviour&, const std::vector<engine::Vector3>& path,
                              float t) { return LuaBehaviour::Interp(path, t); })
         .Method("SetImgAlpha", &LuaBehaviour::SetImgAlpha)
-        .Method("CalculateLengthOfText", [](LuaBehaviour&, const std::string& message, engine::Text* text) {
-            return LuaBehaviour::CalculateLengthOfText(message, text);
-        })
+        .Method("CalculateLengthOfText",
+                [](LuaBehaviour&, const std::string& message, engine::Text* text) {
+                    return LuaBehaviour::CalculateLengthOfText(message, text);
+                })
         .Method("OnDestroy", &LuaBehaviour::OnDestroyHandler)
-        .Method("KillDOTween",
-                [](LuaBehaviour&, engine::Tween* tween, bool complete) { LuaBehaviour::KillDOTween(tween, complete); })
+        .Method("KillDOTween", [](LuaBehaviour&, engine::Tween* tween,
+                                  bool complete) { LuaBehaviour::KillDOTween(tween, complete); })
         .Property("luaObject", [](const LuaBehaviour& b) { return b.luaObject(); });
 
     BindForwarder<DravikGame::CollisionHelper, DravikGame::View>(s, "CollisionHelper");
@@ -116,8 +124,9 @@ void RegisterLuaComponentsLua(brevin::State& s) {
 
     using DravikGame::Manager;
     brevin::Class<LuaHelper>(s, "", "LuaHelper")
-        .StaticMethod("GetType",
-                      [](L l, const std::string& name) { return LuaHelper::GetType(*brevin::State::From(l), name); })
+        .StaticMethod(
+            "GetType",
+            [](L l, const std::string& name) { return LuaHelper::GetType(*brevin::State::From(l), name); })
         .StaticMethod("GetPanelManager", &LuaHelper::GetPanelManager)
         .StaticMethod("GetResManager", &LuaHelper::GetResManager)
         .StaticMethod("GetNetManager", &LuaHelper::GetNetManager)
@@ -135,10 +144,12 @@ void RegisterLuaComponentsLua(brevin::State& s) {
         .StaticMethod("GetSpriteManager", &LuaHelper::GetSpriteManager)
         .StaticMethod("OnCallLuaFunc",
                       [](L l, brevin::Bytes buffer, R f) {
-                          LuaHelper::OnCallLuaFunc(std::string(buffer.begin(), buffer.end()), AsFunction(l, f));
+                          LuaHelper::OnCallLuaFunc(std::string(buffer.begin(), buffer.end()),
+                                                   AsFunction(l, f));
                       })
-        .StaticMethod("OnJsonCallFunc",
-                      [](L l, const std::string& data, R f) { LuaHelper::OnJsonCallFunc(data, AsFunction(l, f)); });
+        .StaticMethod("OnJsonCallFunc", [](L l, const std::string& data, R f) {
+            LuaHelper::OnJsonCallFunc(data, AsFunction(l, f));
+        });
 
     brevin::Class<ReflectionHelper>(s, "", "ReflectionHelper")
         .Ctor<>()
@@ -154,7 +165,8 @@ void RegisterLuaComponentsLua(brevin::State& s) {
                       })
         .StaticMethod("UseMethod",
                       [](L l, brevin::Value obj, const std::string& method, brevin::VarArgs values) {
-                          return ReflectionHelper::UseMethod(*brevin::State::From(l), obj, method, Values(values));
+                          return ReflectionHelper::UseMethod(*brevin::State::From(l), obj, method,
+                                                             Values(values));
                       })
         .StaticMethod("UseStaticMethod",
                       [](L l, const std::string& cls, const std::string& method, brevin::VarArgs values) {

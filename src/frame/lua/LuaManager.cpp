@@ -11,9 +11,9 @@
 #include "frame/lua/LuaConst.h"
 #include "frame/startup/HostConfig.h"
 #include "frame/util/Util.h"
-#include "resources/hotupdate/check/AssetCheck_Config.h"
-#include "resources/bundles/scripts/LuaLoader.h"
 #include "resources/bundles/paths/ResAssetPathHelper.h"
+#include "resources/bundles/scripts/LuaLoader.h"
+#include "resources/hotupdate/check/AssetCheck_Config.h"
 
 namespace {
 const std::string& ScriptFolder() {

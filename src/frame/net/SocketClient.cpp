@@ -6,10 +6,10 @@
 #include "engine/core/Debug.h"
 #include "engine/net/Dns.h"
 #include "frame/net/AESProgram.h"
-#include "frame/settings/AppConst.h"
 #include "frame/net/ByteBuffer.h"
 #include "frame/net/E_NetStatus.h"
 #include "frame/net/NetworkManager.h"
+#include "frame/settings/AppConst.h"
 #include "frame/util/Util.h"
 
 namespace DravikGame {

@@ -4,8 +4,8 @@
 
 #include "brevin/core/binder/Object.h"
 #include "brevin/core/state/State.h"
-#include "frame/net/ByteBuffer.h"
 #include "frame/mvc/notices/IMessage.h"
+#include "frame/net/ByteBuffer.h"
 #include "frame/util/Util.h"
 
 namespace DravikGame {

@@ -25,9 +25,9 @@
 #include "frame/settings/BuildServerSettings.h"
 #include "frame/util/Util.h"
 #include "framework/routine/CoroutineUtil.h"
-#include "resources/bundles/paths/BundleNames.h"
 #include "resources/bundles/ResourceManager.h"
 #include "resources/bundles/crypto/StreamEncryption.h"
+#include "resources/bundles/paths/BundleNames.h"
 #include "resources/hotupdate/UpdatePanel.h"
 #include "services/analytics/AFEventManager.h"
 
@@ -61,7 +61,8 @@ std::string PanelManager::PackagedBundlePath() {
     return m_Update.Get();
 }
 
-engine::GameObjectTemplatePtr PanelManager::LoadPanelTemplate(const std::string& bundle, const std::string& asset) {
+engine::GameObjectTemplatePtr PanelManager::LoadPanelTemplate(const std::string& bundle,
+                                                              const std::string& asset) {
     return ResourceManager::Instance().LoadAsset<engine::GameObjectTemplate>(bundle, asset);
 }
 
@@ -109,7 +110,8 @@ engine::Routine PanelManager::ResourcesLoad(engine::Ref<PanelManager> self, std:
         if (!self) co_return;
     }
     engine::GameObjectTemplatePtr prefab;
-    if (self->resourcesBundle) prefab = self->resourcesBundle->LoadAsset<engine::GameObjectTemplate>(assetname);
+    if (self->resourcesBundle)
+        prefab = self->resourcesBundle->LoadAsset<engine::GameObjectTemplate>(assetname);
     if (!prefab) prefab = engine::Resources::Load<engine::GameObjectTemplate>("LoadPrefabs/" + assetname);
     if (completion) completion(std::move(prefab));
 }
@@ -138,7 +140,8 @@ void PanelManager::OnRootUI(const engine::GameObjectTemplatePtr& prefab) {
     engine::Transform* camera = go->transform()->Find("UICamera");
     m_RootCanvas = canvas ? canvas->gameObject()->GetComponent<engine::CanvasScaler>() : nullptr;
     m_UICamera = camera ? camera->gameObject()->GetComponent<engine::Camera>() : nullptr;
-    if (!m_RootCanvas) engine::Debug::LogError("PanelManager: the UI root has no \"Canvas\" with a canvas scaler");
+    if (!m_RootCanvas)
+        engine::Debug::LogError("PanelManager: the UI root has no \"Canvas\" with a canvas scaler");
     if (!m_UICamera) engine::Debug::LogError("PanelManager: the UI root has no \"UICamera\" with a camera");
     engine::Ref<PanelManager> self(this);
     Util::SetUiCameraResolver([self]() -> engine::Camera* { return self ? self->UICamera() : nullptr; });
@@ -147,7 +150,8 @@ void PanelManager::OnRootUI(const engine::GameObjectTemplatePtr& prefab) {
 
 // --- Panels and layers ------------------------------------------------------------
 
-void PanelManager::CreatePanel(const std::string& name, std::function<void(engine::GameObject*)> func, int layer) {
+void PanelManager::CreatePanel(const std::string& name, std::function<void(engine::GameObject*)> func,
+                               int layer) {
     const engine::GameObjectTemplatePtr prefab = LoadPanelTemplate(name, name + "Panel");
     if (!prefab) return;
     engine::GameObject* go = prefab->Instantiate();

@@ -79,14 +79,16 @@ public:
     void CloseUpdatePanel();
 
     // Where panel templates come from: the bundle resource manager.
-    static engine::GameObjectTemplatePtr LoadPanelTemplate(const std::string& bundle, const std::string& asset);
+    static engine::GameObjectTemplatePtr LoadPanelTemplate(const std::string& bundle,
+                                                           const std::string& asset);
 
 private:
     static engine::Routine ResourcesLoad(engine::Ref<PanelManager> self, std::string assetname,
                                          TemplateCallback completion);
     // The downloaded copy when it exists, else the packaged one (no bytes when neither reads).
     static engine::Routine ReadStartUpBundle(std::shared_ptr<std::vector<std::uint8_t>> bytes);
-    void OnUpdatePanelTemplate(const engine::GameObjectTemplatePtr& prefab, const std::function<void()>& completion);
+    void OnUpdatePanelTemplate(const engine::GameObjectTemplatePtr& prefab,
+                               const std::function<void()>& completion);
     // Sets the preference `once` (when it reads 0) and `each`, sending an
     // attribution event for each with a dictionary of its own entry.
     void RecordEvents(const char* once, const char* each);

@@ -18,16 +18,18 @@ void RegisterPanelsLua(brevin::State& s) {
     using Created = std::function<void(engine::GameObject*)>;
     brevin::Class<PanelManager, DravikGame::Manager>(s, "DravikGame", "PanelManager")
         .Method("StartInit", &PanelManager::StartInit)
-        .Method("CreatePanel", [](PanelManager& p, const std::string& name, Created func) { p.CreatePanel(name, std::move(func)); })
-        .Method("CreatePanel", [](PanelManager& p, const std::string& name, Created func, int layer) {
-            p.CreatePanel(name, std::move(func), layer);
-        })
-        .Method("LuaOpenUpdatePanel", [](PanelManager& p, std::function<void()> func) { p.OpenUpdatePanel(std::move(func)); })
+        .Method("CreatePanel", [](PanelManager& p, const std::string& name,
+                                  Created func) { p.CreatePanel(name, std::move(func)); })
+        .Method("CreatePanel", [](PanelManager& p, const std::string& name, Created func,
+                                  int layer) { p.CreatePanel(name, std::move(func), layer); })
+        .Method("LuaOpenUpdatePanel",
+                [](PanelManager& p, std::function<void()> func) { p.OpenUpdatePanel(std::move(func)); })
         .Method("OpenUpdatePanel", &PanelManager::OpenUpdatePanel)
         .Method("CloseUpdatePanel", &PanelManager::CloseUpdatePanel)
         .Method("SetLayer", &PanelManager::SetLayer)
-        .Property("root_ui", [](const PanelManager& p) { return p.root_ui.Get(); },
-                  [](PanelManager& p, engine::GameObject* go) { p.root_ui = go; })
+        .Property(
+            "root_ui", [](const PanelManager& p) { return p.root_ui.Get(); },
+            [](PanelManager& p, engine::GameObject* go) { p.root_ui = go; })
         .Property("UIRoot", &PanelManager::UIRoot)
         .Property("RootCanvas", &PanelManager::RootCanvas)
         .Property("UICamera", &PanelManager::UICamera)

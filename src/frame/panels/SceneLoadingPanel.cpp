@@ -9,7 +9,8 @@
 namespace DravikGame {
 
 SceneLoadingPanel* SceneLoadingPanel::Show() {
-    const engine::GameObjectTemplatePtr prefab = PanelManager::LoadPanelTemplate("SceneLoading", "SceneLoadingPanel");
+    const engine::GameObjectTemplatePtr prefab =
+        PanelManager::LoadPanelTemplate("SceneLoading", "SceneLoadingPanel");
     if (!prefab) return nullptr;
     engine::GameObject* go = prefab->Instantiate();
     if (go == nullptr) return nullptr;

@@ -86,7 +86,8 @@ bool ReadLimit(const nlohmann::json& obj, const char* key, std::optional<std::ui
     const auto it = obj.find(key);
     if (it == obj.end()) return true;
     if (!it->is_number_unsigned() || it->get<std::uint64_t>() == 0) {
-        engine::Debug::LogError(std::string("Limits setting ") + key + " must be a whole number of at least 1");
+        engine::Debug::LogError(std::string("Limits setting ") + key +
+                                " must be a whole number of at least 1");
         return false;
     }
     out = it->get<std::uint64_t>();

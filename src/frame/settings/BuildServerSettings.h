@@ -25,7 +25,8 @@ public:
     std::string BundleId;
     // Records shared with whoever holds them (a script's record assigned here is
     // the asset's record from then on); never null.
-    std::shared_ptr<DravikGame::ServerSettings> ServerSettings = std::make_shared<DravikGame::ServerSettings>();
+    std::shared_ptr<DravikGame::ServerSettings> ServerSettings =
+        std::make_shared<DravikGame::ServerSettings>();
     std::shared_ptr<AppLovin_abs> appLovin_abs = std::make_shared<AppLovin_abs>();
 
     // The settings asset, or nothing when the built-in resources hold none (or it

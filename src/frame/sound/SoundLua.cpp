@@ -40,7 +40,8 @@ void RegisterSoundLua(brevin::State& s) {
         .Method("Play", [](SoundManager& m, S b, S c, bool loop, float rate) { m.Play(b, c, loop, rate); })
         .Method("PlaySound", [](SoundManager& m, S b, S c) { m.PlaySound(b, c); })
         .Method("PlaySound", [](SoundManager& m, S b, S c, bool loop) { m.PlaySound(b, c, loop); })
-        .Method("PlaySound", [](SoundManager& m, S b, S c, bool loop, float rate) { m.PlaySound(b, c, loop, rate); })
+        .Method("PlaySound",
+                [](SoundManager& m, S b, S c, bool loop, float rate) { m.PlaySound(b, c, loop, rate); })
         .Method("StopSound", &SoundManager::StopSound)
         .Method("PlayEffect", &SoundManager::PlayEffect)
         .Method("PlayWithChangeBG", &SoundManager::PlayWithChangeBG)

@@ -293,8 +293,9 @@ void SoundManager::PlayEffect(const std::string& BundleName, const std::string& 
     sfx_->PlayOneShot(clip, EffectVol);
 }
 
-SoundManager::VolumeVoPtr SoundManager::PlayWithChangeBG(const std::string& BundleName, const std::string& clipName,
-                                                         float clipRate, float bgVolumeRate) {
+SoundManager::VolumeVoPtr SoundManager::PlayWithChangeBG(const std::string& BundleName,
+                                                         const std::string& clipName, float clipRate,
+                                                         float bgVolumeRate) {
     if (!started() || EffectVol == 0.0f) return nullptr;
     engine::AudioSource* channel = GetSoundSource();
     engine::AudioClipPtr clip = LoadAudioClip(BundleName, clipName);
@@ -368,7 +369,8 @@ void SoundManager::FixedUpdate() {
         needUpdateVolume = false;
         for (auto i = volumePlayList_.size(); i-- > 0;) {
             volumePlayList_[i]->endTime -= dt;
-            if (volumePlayList_[i]->endTime <= 0.0f) volumePlayList_.erase(volumePlayList_.begin() + static_cast<long>(i));
+            if (volumePlayList_[i]->endTime <= 0.0f)
+                volumePlayList_.erase(volumePlayList_.begin() + static_cast<long>(i));
         }
         if (volumePlayList_.empty()) needUpdateVolume = true;
     }

@@ -6,8 +6,8 @@
 // and "C##:". Error, exception and special lines go to the platform log at
 // once, whatever the switch.
 
-#include "framework/log/ILog.h"
 #include "framework/frame/IOnGUI.h"
+#include "framework/log/ILog.h"
 
 namespace Ostrel::Game {
 

@@ -6,14 +6,14 @@
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "frame/mvc/facade/AppFacade.h"
-#include "frame/startup/AppRoot.h"
 #include "frame/settings/BuildServerSettings.h"
-#include "framework/routine/CoroutineUtil.h"
-#include "framework/frame/FrameUtil.h"
+#include "frame/startup/AppRoot.h"
 #include "frame/startup/GameLog.h"
+#include "framework/frame/FrameUtil.h"
 #include "framework/http/HttpUtil.h"
 #include "framework/http/LoadUtil.h"
 #include "framework/log/Log.h"
+#include "framework/routine/CoroutineUtil.h"
 #include "resources/bundles/ResManager.h"
 
 namespace DravikGame {

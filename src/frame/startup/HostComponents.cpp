@@ -5,20 +5,20 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Slider.h"
-#include "frame/mvc/facade/AppManagers.h"
-#include "services/ServiceComponents.h"
-#include "frame/startup/AppRoot.h"
-#include "framework/components/FrameworkComponents.h"
 #include "frame/lua/behaviour/LuaBehaviour.h"
 #include "frame/lua/forwarders/CollisionHelper.h"
 #include "frame/lua/forwarders/QuelvoHelper.h"
+#include "frame/mvc/facade/AppManagers.h"
+#include "frame/panels/SceneLoadingPanel.h"
+#include "frame/startup/AppRoot.h"
+#include "framework/components/FrameworkComponents.h"
+#include "resources/hotupdate/UpdatePanel.h"
+#include "services/ServiceComponents.h"
+#include "ui/HeadImagePro.h"
 #include "ui/carousel/EnhanceScrollView.h"
 #include "ui/pointer/ButtonLongPress.h"
 #include "ui/pointer/ButtonPressDown.h"
 #include "ui/pointer/ButtonPressUp.h"
-#include "frame/panels/SceneLoadingPanel.h"
-#include "resources/hotupdate/UpdatePanel.h"
-#include "ui/HeadImagePro.h"
 
 void RegisterHostComponents() {
     using namespace DravikGame;
@@ -42,9 +42,9 @@ void RegisterHostComponents() {
     fields.Field<SceneLoadingPanel>("SceneLoadingPanel", "Img", [](SceneLoadingPanel& p, auto& v, auto& ctx) {
         p.Img = ctx.template ResolveComponent<engine::Image>(v);
     });
-    fields.Field<SceneLoadingPanel>("SceneLoadingPanel", "loadingBg", [](SceneLoadingPanel& p, auto& v, auto& ctx) {
-        p.loadingBg = ctx.ResolveGameObject(v);
-    });
+    fields.Field<SceneLoadingPanel>(
+        "SceneLoadingPanel", "loadingBg",
+        [](SceneLoadingPanel& p, auto& v, auto& ctx) { p.loadingBg = ctx.ResolveGameObject(v); });
     r.Register<CollisionHelper>("CollisionHelper");
     r.Register<QuelvoHelper>("QuelvoHelper");
     r.Register<EnhanceScrollView>("EnhanceScrollView");

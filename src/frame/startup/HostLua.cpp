@@ -6,14 +6,14 @@
 
 #include "brevin/core/binder/Class.h"
 #include "brevin/core/state/State.h"
-#include "frame/startup/AppRoot.h"
-#include "frame/startup/GameManager.h"
-#include "frame/mvc/managers/Base.h"
 #include "frame/lua/LuaManager.h"
+#include "frame/mvc/managers/Base.h"
 #include "frame/mvc/managers/Manager.h"
 #include "frame/mvc/managers/View.h"
-#include "framework/routine/Timer.h"
+#include "frame/startup/AppRoot.h"
+#include "frame/startup/GameManager.h"
 #include "framework/core/FrameworkLua.h"
+#include "framework/routine/Timer.h"
 #include "resources/loaders/LoaderFactory.h"
 #include "resources/progress/ProgressFactory.h"
 
@@ -37,10 +37,8 @@ void RegisterHostLua(brevin::State& s) {
         .Method("getLuaState", &LuaManager::getLuaState)
         .Method("InitStart", &LuaManager::InitStart)
         .Method("DoFile", &LuaManager::DoFile)
-        .Method("CallFunction",
-                [](LuaManager& m, const std::string& name, brevin::ParamArray args) {
-                    return m.CallFunction(name, args.values);
-                })
+        .Method("CallFunction", [](LuaManager& m, const std::string& name,
+                                   brevin::ParamArray args) { return m.CallFunction(name, args.values); })
         .Method("LuaGC", &LuaManager::LuaGC)
         // From a script the close happens once the script is done (the
         // manager's next frame step).

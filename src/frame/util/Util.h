@@ -24,8 +24,8 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/Transform.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
 #include "engine/web/DownloadHandler.h"
 
 #include "brevin/core/state/LuaFunction.h"

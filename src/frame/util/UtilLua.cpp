@@ -15,10 +15,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/graphics/CanvasScaler.h"
-#include "frame/settings/AppConst.h"
-#include "frame/settings/BuildServerSettings.h"
 #include "frame/lua/DictionaryManager.h"
 #include "frame/lua/LuaList.h"
+#include "frame/settings/AppConst.h"
+#include "frame/settings/BuildServerSettings.h"
 #include "frame/settings/ServerSettings.h"
 #include "frame/util/Util.h"
 #include "framework/routine/CoroutineUtil.h"
@@ -187,7 +187,8 @@ void BindUtil(brevin::State& s) {
                       })
         .StaticMethod("ClearMemory", &Util::ClearMemory)
         // Scene and UI
-        .StaticMethod("Child", static_cast<GameObject* (*)(const GameObject*, std::string_view)>(&Util::Child))
+        .StaticMethod("Child",
+                      static_cast<GameObject* (*)(const GameObject*, std::string_view)>(&Util::Child))
         .StaticMethod("Child", static_cast<GameObject* (*)(const Transform*, std::string_view)>(&Util::Child))
         .StaticMethod("Peer", static_cast<GameObject* (*)(const GameObject*, std::string_view)>(&Util::Peer))
         .StaticMethod("Peer", static_cast<GameObject* (*)(const Transform*, std::string_view)>(&Util::Peer))

@@ -11,8 +11,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/graphics/CanvasScaler.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/graphics/CanvasScaler.h"
 
 // --- Scene ----------------------------------------------------------------------
 

@@ -30,7 +30,10 @@ void GameObjectField(brevin::Class<P>& c) {
 
 void RegisterAudioLua(brevin::State& state) {
     brevin::Class<AudioSingle> single(state, "Ostrel.Framework", "AudioSingle");
-    single.Ctor([](std::shared_ptr<engine::AudioClip> clip) { return std::make_shared<AudioSingle>(std::move(clip)); })
+    single
+        .Ctor([](std::shared_ptr<engine::AudioClip> clip) {
+            return std::make_shared<AudioSingle>(std::move(clip));
+        })
         .Method("M_mute", &AudioSingle::M_mute)
         .Method("M_play", &AudioSingle::M_play)
         .Method("Pause", &AudioSingle::Pause)
@@ -41,7 +44,10 @@ void RegisterAudioLua(brevin::State& state) {
     GameObjectField(single);
 
     brevin::Class<AudioMulti> multi(state, "Ostrel.Framework", "AudioMulti");
-    multi.Ctor([](std::shared_ptr<engine::AudioClip> clip) { return std::make_shared<AudioMulti>(std::move(clip)); })
+    multi
+        .Ctor([](std::shared_ptr<engine::AudioClip> clip) {
+            return std::make_shared<AudioMulti>(std::move(clip));
+        })
         .Method("M_mute", &AudioMulti::M_mute)
         .Method("M_play", &AudioMulti::M_play)
         .Method("M_dispose", &AudioMulti::M_dispose);

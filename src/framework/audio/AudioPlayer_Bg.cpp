@@ -80,9 +80,8 @@ void AudioPlayer_Bg::StopAndDispose() {
     }
     engine::AudioSource& s = *p_audio_source;
     engine::Ref<engine::GameObject> target(gameObject());
-    AudioFade::Run(*gameObject(), s, s.volume(), 0.0f, kFadeOutSeconds, [target] {
-        engine::Object::DestroyImmediate(target.Get());
-    });
+    AudioFade::Run(*gameObject(), s, s.volume(), 0.0f, kFadeOutSeconds,
+                   [target] { engine::Object::DestroyImmediate(target.Get()); });
 }
 
 void AudioPlayer_Bg::Dispose() {

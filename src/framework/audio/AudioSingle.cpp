@@ -69,9 +69,8 @@ void AudioSingle::M_dispose() {
     }
     engine::AudioSource& s = *p_audio_source;
     engine::Ref<engine::GameObject> target = gameObject;
-    AudioFade::Run(*go, s, s.volume(), 0.0f, kFadeOutSeconds, [target] {
-        engine::Object::DestroyImmediate(target.Get());
-    });
+    AudioFade::Run(*go, s, s.volume(), 0.0f, kFadeOutSeconds,
+                   [target] { engine::Object::DestroyImmediate(target.Get()); });
 }
 
 }  // namespace Ostrel::Framework

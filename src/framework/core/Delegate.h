@@ -23,7 +23,7 @@ public:
     Delegate(std::nullptr_t) {}  // NOLINT: none, like a null handler
     template <class F>
     requires(!std::is_same_v<std::remove_cvref_t<F>, Delegate> && std::is_invocable_v<F&, Args...>)
-    Delegate(F&& f)  // NOLINT: implicit from any callable, like a handler
+        Delegate(F&& f)  // NOLINT: implicit from any callable, like a handler
         : fn_(std::make_shared<const std::function<void(Args...)>>(std::forward<F>(f))) {}
 
     void operator()(Args... args) const {

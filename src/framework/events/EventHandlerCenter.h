@@ -20,7 +20,8 @@ public:
 
     // Stores the item unless the type already has one. A null item is refused
     // (std::invalid_argument).
-    static void M_addEventHandlerItem(std::uint8_t _type, std::shared_ptr<IEventHandlerItem> _eventHandlerItem);
+    static void M_addEventHandlerItem(std::uint8_t _type,
+                                      std::shared_ptr<IEventHandlerItem> _eventHandlerItem);
     // Removes the type's item, when there is one, and disposes it.
     static void M_removeEventHandler(std::uint8_t _type);
     // Hands the event to the type's item; nothing when there is none.

@@ -11,7 +11,8 @@
 namespace Ostrel::Framework {
 
 engine::GameObject* ExtendGameObject::Live(engine::GameObject* go, const char* helper) {
-    if (go == nullptr) throw std::invalid_argument(std::string("ExtendGameObject.") + helper + ": the object is missing");
+    if (go == nullptr)
+        throw std::invalid_argument(std::string("ExtendGameObject.") + helper + ": the object is missing");
     return go;
 }
 
@@ -19,7 +20,8 @@ void ExtendGameObject::M_addChild(engine::GameObject* _gameObject, engine::GameO
     M_setParent(_child, _gameObject, _reset);
 }
 
-void ExtendGameObject::M_setParent(engine::GameObject* _gameObject, engine::GameObject* _parent, bool _reset) {
+void ExtendGameObject::M_setParent(engine::GameObject* _gameObject, engine::GameObject* _parent,
+                                   bool _reset) {
     engine::Transform* t = Live(_gameObject, "M_setParent")->transform();
     t->SetParent(Live(_parent, "M_setParent")->transform(), true);
     if (!_reset) return;
@@ -39,12 +41,13 @@ engine::GameObject* FindIn(engine::Transform* t, std::string_view name, bool inc
 }
 }  // namespace
 
-engine::GameObject* ExtendGameObject::M_findChild(engine::GameObject* _gameObject, std::string_view _childname,
-                                                  bool _includeinactive) {
+engine::GameObject* ExtendGameObject::M_findChild(engine::GameObject* _gameObject,
+                                                  std::string_view _childname, bool _includeinactive) {
     return FindIn(Live(_gameObject, "M_findChild")->transform(), _childname, _includeinactive);
 }
 
-engine::GameObject* ExtendGameObject::M_findChildByPath(engine::GameObject* _gameObject, std::string_view _path) {
+engine::GameObject* ExtendGameObject::M_findChildByPath(engine::GameObject* _gameObject,
+                                                        std::string_view _path) {
     try {
         if (_gameObject == nullptr) return nullptr;
         engine::Transform* found = _gameObject->transform()->Find(_path);
@@ -56,14 +59,16 @@ engine::GameObject* ExtendGameObject::M_findChildByPath(engine::GameObject* _gam
 
 void ExtendGameObject::M_removeAll(engine::GameObject* _gameObject) {
     engine::Transform* t = Live(_gameObject, "M_removeAll")->transform();
-    for (int i = t->childCount() - 1; i >= 0; --i) engine::Object::DestroyImmediate(t->GetChild(i)->gameObject());
+    for (int i = t->childCount() - 1; i >= 0; --i)
+        engine::Object::DestroyImmediate(t->GetChild(i)->gameObject());
 }
 
 void ExtendGameObject::M_ScrollBar(engine::GameObject* _gameObject, bool isbool, int rows, int interval) {
     engine::Transform* t = Live(_gameObject, "M_ScrollBar")->transform();
     if (rows <= 0) return;  // no rows: nothing to size by
     auto* content = dynamic_cast<engine::RectTransform*>(t);
-    if (content == nullptr) throw std::invalid_argument("ExtendGameObject.M_ScrollBar: the object has no UI rectangle");
+    if (content == nullptr)
+        throw std::invalid_argument("ExtendGameObject.M_ScrollBar: the object has no UI rectangle");
     const int n = t->childCount();
     const int k = (n + rows - 1) / rows;
     engine::Vector2 sum;
@@ -107,11 +112,13 @@ float ExtendGameObject::M_setAngle(engine::GameObject* _gameObject, engine::Vect
 
 void ExtendGameObject::M_setSize(engine::GameObject* _gameObject, float size) {
     auto* rect = dynamic_cast<engine::RectTransform*>(Live(_gameObject, "M_setSize")->transform());
-    if (rect == nullptr) throw std::invalid_argument("ExtendGameObject.M_setSize: the object has no UI rectangle");
+    if (rect == nullptr)
+        throw std::invalid_argument("ExtendGameObject.M_setSize: the object has no UI rectangle");
     rect->set_sizeDelta(engine::Vector2(size, size));
 }
 
-engine::Vector3 ExtendGameObject::M_getToParentPoint(engine::GameObject* _gameObject, engine::GameObject* parent) {
+engine::Vector3 ExtendGameObject::M_getToParentPoint(engine::GameObject* _gameObject,
+                                                     engine::GameObject* parent) {
     const engine::Vector3 world = Live(_gameObject, "M_getToParentPoint")->transform()->position();
     return Live(parent, "M_getToParentPoint")->transform()->InverseTransformPoint(world);
 }
@@ -125,7 +132,8 @@ TimeDelay* DelayOf(engine::GameObject* go) {
 }
 }  // namespace
 
-int ExtendGameObject::M_delay_time_run(engine::GameObject* _gameObject, float dalay, std::function<void()> m_callback) {
+int ExtendGameObject::M_delay_time_run(engine::GameObject* _gameObject, float dalay,
+                                       std::function<void()> m_callback) {
     return DelayOf(Live(_gameObject, "M_delay_time_run"))->delay_time_run(dalay, std::move(m_callback));
 }
 
@@ -147,7 +155,7 @@ void ExtendGameObject::M_DestoryAllTimer(engine::GameObject* _gameObject) {
 void ExtendGameObject::M_addEventListener(engine::GameObject* _gameObject, std::string_view e,
                                           std::function<void()> fun) {
     IEventTrigger* trigger = IEventTrigger::Get(Live(_gameObject, "M_addEventListener"));
-    IEventTrigger::VoidDelegate* slot = e == "onDown" ? &trigger->onDown
+    IEventTrigger::VoidDelegate* slot = e == "onDown"   ? &trigger->onDown
                                         : e == "onDrag" ? &trigger->onDrag
                                         : e == "onUp"   ? &trigger->onUp
                                                         : nullptr;

@@ -24,7 +24,8 @@ public:
     static engine::GameObject* M_findChild(engine::GameObject* _gameObject, std::string_view _childname,
                                            bool _includeinactive);
     template <class T>
-    static T* M_findChild(engine::GameObject* _gameObject, std::string_view _childname, bool _includeinactive) {
+    static T* M_findChild(engine::GameObject* _gameObject, std::string_view _childname,
+                          bool _includeinactive) {
         for (T* c : Live(_gameObject, "M_findChild")->GetComponentsInChildren<T>(_includeinactive))
             if (c->gameObject()->name() == _childname) return c;
         return nullptr;
@@ -43,12 +44,14 @@ public:
     static float M_setAngle(engine::GameObject* _gameObject, engine::Vector3 point, bool isAngle);
     static void M_setSize(engine::GameObject* _gameObject, float size);
     static engine::Vector3 M_getToParentPoint(engine::GameObject* _gameObject, engine::GameObject* parent);
-    static int M_delay_time_run(engine::GameObject* _gameObject, float dalay, std::function<void()> m_callback);
-    static int M_delay_time_run_loop(engine::GameObject* _gameObject, float dalay, std::function<void()> m_callback,
-                                     int loop_num);
+    static int M_delay_time_run(engine::GameObject* _gameObject, float dalay,
+                                std::function<void()> m_callback);
+    static int M_delay_time_run_loop(engine::GameObject* _gameObject, float dalay,
+                                     std::function<void()> m_callback, int loop_num);
     static void M_cancel_delay_run(engine::GameObject* _gameObject, int delayId);
     static void M_DestoryAllTimer(engine::GameObject* _gameObject);
-    static void M_addEventListener(engine::GameObject* _gameObject, std::string_view e, std::function<void()> fun);
+    static void M_addEventListener(engine::GameObject* _gameObject, std::string_view e,
+                                   std::function<void()> fun);
 
     // The object itself, or std::invalid_argument naming the helper.
     static engine::GameObject* Live(engine::GameObject* go, const char* helper);

@@ -6,7 +6,8 @@ namespace Ostrel::Framework {
 
 namespace {
 engine::Transform* Live(engine::Transform* t, const char* helper) {
-    if (t == nullptr) throw std::invalid_argument(std::string("ExtendTransform.") + helper + ": the transform is missing");
+    if (t == nullptr)
+        throw std::invalid_argument(std::string("ExtendTransform.") + helper + ": the transform is missing");
     return t;
 }
 float Apply(float current, float value, bool add) {

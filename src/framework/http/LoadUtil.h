@@ -13,8 +13,8 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/web/WWW.h"
-#include "framework/http/BaseLoadRequest.h"
 #include "framework/frame/Frame.h"
+#include "framework/http/BaseLoadRequest.h"
 #include "framework/http/LoadRequest.h"
 
 namespace Ostrel::Framework {

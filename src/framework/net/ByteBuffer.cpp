@@ -13,13 +13,15 @@ ByteBuffer::ByteBuffer(std::optional<Bytes> data)
     : mode_(data ? Mode::Read : Mode::Write), stream_(data ? std::move(*data) : Bytes()) {}
 
 void ByteBuffer::NeedWriter(const char* op) const {
-    if (mode_ == Mode::Closed) throw std::logic_error(std::string("ByteBuffer.") + op + ": the buffer is closed");
+    if (mode_ == Mode::Closed)
+        throw std::logic_error(std::string("ByteBuffer.") + op + ": the buffer is closed");
     if (mode_ != Mode::Write)
         throw std::logic_error(std::string("ByteBuffer.") + op + ": a reading buffer cannot be written");
 }
 
 void ByteBuffer::NeedReader(const char* op) const {
-    if (mode_ == Mode::Closed) throw std::logic_error(std::string("ByteBuffer.") + op + ": the buffer is closed");
+    if (mode_ == Mode::Closed)
+        throw std::logic_error(std::string("ByteBuffer.") + op + ": the buffer is closed");
     if (mode_ != Mode::Read)
         throw std::logic_error(std::string("ByteBuffer.") + op + ": a writing buffer cannot be read");
 }
@@ -27,8 +29,8 @@ void ByteBuffer::NeedReader(const char* op) const {
 std::size_t ByteBuffer::Take(std::size_t n, const char* op) {
     NeedReader(op);
     if (n > stream_.size() - pos_)
-        throw std::out_of_range(std::string("ByteBuffer.") + op + ": " + std::to_string(n) + " bytes wanted, " +
-                                std::to_string(stream_.size() - pos_) + " left");
+        throw std::out_of_range(std::string("ByteBuffer.") + op + ": " + std::to_string(n) +
+                                " bytes wanted, " + std::to_string(stream_.size() - pos_) + " left");
     std::size_t at = pos_;
     pos_ += n;
     return at;

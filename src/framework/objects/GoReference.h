@@ -19,9 +19,9 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
-#include <type_traits>
 #include <vector>
 
 #include "engine/scene/Component.h"

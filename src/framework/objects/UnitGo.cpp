@@ -9,7 +9,8 @@ UnitGo::UnitGo(engine::GameObject* _gameobject) {
 void UnitGo::Wrap(engine::GameObject* _gameobject) {
     p_gameObject = _gameobject;
     p_transform = _gameobject != nullptr ? _gameobject->transform() : nullptr;
-    p_rectransform = _gameobject != nullptr ? dynamic_cast<engine::RectTransform*>(_gameobject->transform()) : nullptr;
+    p_rectransform =
+        _gameobject != nullptr ? dynamic_cast<engine::RectTransform*>(_gameobject->transform()) : nullptr;
     name = _gameobject != nullptr ? _gameobject->name() : std::string();
 }
 

@@ -31,7 +31,8 @@ void Timer::Remove(std::mutex& lock, std::shared_ptr<const Handlers>& list, cons
     list = std::move(next);
 }
 
-std::shared_ptr<const Timer::Handlers> Timer::Snapshot(std::mutex& lock, const std::shared_ptr<const Handlers>& list) {
+std::shared_ptr<const Timer::Handlers> Timer::Snapshot(std::mutex& lock,
+                                                       const std::shared_ptr<const Handlers>& list) {
     std::lock_guard guard(lock);
     return list;
 }

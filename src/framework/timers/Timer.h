@@ -58,7 +58,8 @@ private:
     void M_onTimer();
     static void Add(std::mutex& lock, std::shared_ptr<const Handlers>& list, Delegate<> handler);
     static void Remove(std::mutex& lock, std::shared_ptr<const Handlers>& list, const Delegate<>& handler);
-    static std::shared_ptr<const Handlers> Snapshot(std::mutex& lock, const std::shared_ptr<const Handlers>& list);
+    static std::shared_ptr<const Handlers> Snapshot(std::mutex& lock,
+                                                    const std::shared_ptr<const Handlers>& list);
 
     // The handler lists are replaced whole on each change; a tick walks the
     // list it took at its start.

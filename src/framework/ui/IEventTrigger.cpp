@@ -32,8 +32,8 @@ void IEventTrigger::AddOnEvent(engine::GameObject* go, std::string_view EventTyp
         });
         return;
     }
-    static constexpr std::array<std::string_view, 9> kNames = {"onClick", "onDown", "onEnter",        "onExit", "onUp",
-                                                               "onSelect", "onUpdateSelect", "onDrag", "onPress"};
+    static constexpr std::array<std::string_view, 9> kNames = {
+        "onClick", "onDown", "onEnter", "onExit", "onUp", "onSelect", "onUpdateSelect", "onDrag", "onPress"};
     std::size_t which = kNames.size();
     for (std::size_t i = 0; i < kNames.size(); ++i)
         if (kNames[i] == EventType) which = i;
@@ -53,7 +53,8 @@ void IEventTrigger::Call(const VoidDelegate& d, engine::BaseEventData* data) {
 
 void IEventTrigger::PassEvent(engine::PointerEventData& data, Kind kind) {
     if (!bePassEvent) return;
-    engine::EventSystem* es = data.eventSystem() != nullptr ? data.eventSystem() : engine::EventSystem::current();
+    engine::EventSystem* es =
+        data.eventSystem() != nullptr ? data.eventSystem() : engine::EventSystem::current();
     if (es == nullptr) return;
     const auto hits = es->RaycastAll(data.position);
     if (hits.empty()) return;

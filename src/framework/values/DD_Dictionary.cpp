@@ -4,8 +4,8 @@
 #include <limits>
 #include <stdexcept>
 
-#include "framework/values/IntegerText.h"
 #include "framework/log/Log.h"
+#include "framework/values/IntegerText.h"
 
 namespace Ostrel::Framework {
 

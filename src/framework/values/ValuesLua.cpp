@@ -6,8 +6,8 @@
 
 #include "brevin/core/binder/Class.h"
 #include "brevin/core/state/State.h"
-#include "framework/values/BigNum.h"
 #include "framework/util/CommonUtil.h"
+#include "framework/values/BigNum.h"
 
 namespace Ostrel::Framework {
 

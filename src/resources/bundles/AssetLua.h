@@ -28,17 +28,31 @@ struct Stack<engine::Asset> {
             return;
         }
         switch (a.type) {
-            case AssetType::TextAsset: Stack<std::shared_ptr<engine::TextAsset>>::Push(L, a.As<engine::TextAsset>()); return;
-            case AssetType::Texture2D: Stack<std::shared_ptr<engine::Texture2D>>::Push(L, a.As<engine::Texture2D>()); return;
-            case AssetType::Sprite: Stack<std::shared_ptr<engine::Sprite>>::Push(L, a.As<engine::Sprite>()); return;
-            case AssetType::SpriteAtlas: Stack<std::shared_ptr<engine::SpriteAtlas>>::Push(L, a.As<engine::SpriteAtlas>()); return;
-            case AssetType::AudioClip: Stack<std::shared_ptr<engine::AudioClip>>::Push(L, a.As<engine::AudioClip>()); return;
-            case AssetType::Material: Stack<std::shared_ptr<engine::Material>>::Push(L, a.As<engine::Material>()); return;
+            case AssetType::TextAsset:
+                Stack<std::shared_ptr<engine::TextAsset>>::Push(L, a.As<engine::TextAsset>());
+                return;
+            case AssetType::Texture2D:
+                Stack<std::shared_ptr<engine::Texture2D>>::Push(L, a.As<engine::Texture2D>());
+                return;
+            case AssetType::Sprite:
+                Stack<std::shared_ptr<engine::Sprite>>::Push(L, a.As<engine::Sprite>());
+                return;
+            case AssetType::SpriteAtlas:
+                Stack<std::shared_ptr<engine::SpriteAtlas>>::Push(L, a.As<engine::SpriteAtlas>());
+                return;
+            case AssetType::AudioClip:
+                Stack<std::shared_ptr<engine::AudioClip>>::Push(L, a.As<engine::AudioClip>());
+                return;
+            case AssetType::Material:
+                Stack<std::shared_ptr<engine::Material>>::Push(L, a.As<engine::Material>());
+                return;
             case AssetType::GameObject:
-                Stack<std::shared_ptr<engine::GameObjectTemplate>>::Push(L, a.As<engine::GameObjectTemplate>());
+                Stack<std::shared_ptr<engine::GameObjectTemplate>>::Push(L,
+                                                                         a.As<engine::GameObjectTemplate>());
                 return;
             case AssetType::AssetBundleManifest:
-                Stack<std::shared_ptr<engine::AssetBundleManifest>>::Push(L, a.As<engine::AssetBundleManifest>());
+                Stack<std::shared_ptr<engine::AssetBundleManifest>>::Push(
+                    L, a.As<engine::AssetBundleManifest>());
                 return;
         }
         lua_pushnil(L);

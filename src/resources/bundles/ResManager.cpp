@@ -10,16 +10,16 @@
 #include "engine/core/Debug.h"
 #include "engine/io/File.h"
 #include "engine/resources/TextAsset.h"
+#include "frame/settings/SettingsSection.h"
 #include "framework/log/Log.h"
 #include "resources/bundles/cache/AssetBundleManager.h"
+#include "resources/bundles/crypto/ScriptTextCipher.h"
+#include "resources/bundles/paths/BundleNames.h"
 #include "resources/bundles/paths/ResAssetPathHelper.h"
 #include "resources/requests/LoadManager.h"
 #include "resources/requests/ResRequestManifest.h"
 #include "resources/requests/ResRequestMulti.h"
 #include "resources/requests/ResRequestNormal.h"
-#include "resources/bundles/paths/BundleNames.h"
-#include "resources/bundles/crypto/ScriptTextCipher.h"
-#include "frame/settings/SettingsSection.h"
 
 namespace Ostrel::Game {
 
@@ -46,7 +46,8 @@ std::string ResManager::PackSuffix(std::string_view _assetbundle) {
 std::string ResManager::PackResUrl(std::string_view _assetbundle) const {
     std::string out = asset_absolute_path_res + std::string(_assetbundle);
     const std::string& suffix = Asset::suffix_assetbundle;
-    if (_assetbundle.size() < suffix.size() || _assetbundle.substr(_assetbundle.size() - suffix.size()) != suffix)
+    if (_assetbundle.size() < suffix.size() ||
+        _assetbundle.substr(_assetbundle.size() - suffix.size()) != suffix)
         out += suffix;
     return out;
 }
@@ -63,7 +64,8 @@ std::string ResManager::PackLuaUrl(std::string_view _assetbundle, std::string& l
     std::string module(_assetbundle);
     std::string folders = module;
     std::replace(folders.begin(), folders.end(), '.', '/');
-    const std::string path = asset_absolute_path_lua + "builds/lua/com/" + folders + Asset::suffix_assetbundle;
+    const std::string path =
+        asset_absolute_path_lua + "builds/lua/com/" + folders + Asset::suffix_assetbundle;
     const auto dot = module.find_last_of('.');
     lua = (dot == std::string::npos || dot == 0) ? module : module.substr(dot + 1);
     if (module.size() < 4 || module.compare(module.size() - 4, 4, ".lua") != 0) lua += ".lua";
@@ -83,14 +85,15 @@ void ResManager::LoadAsset(const std::string& _assetbundle, const std::string& _
         if (_loaded) _loaded(asset);
         return;
     }
-    auto request = std::make_shared<ResRequestNormal>(suffixed, _assetname, std::move(_loaded), std::move(_loading));
+    auto request =
+        std::make_shared<ResRequestNormal>(suffixed, _assetname, std::move(_loaded), std::move(_loading));
     if (missing) request->SetRequireAssets(std::move(missing));
     LoadManager::Instance().FilterLoadingAssets(*request);
     LoadManager::Instance().AddToQueue(std::move(request));
 }
 
-void ResManager::AsyncLoadAsset(const std::string& _assetbundle, const std::string& _assetname, Loaded _loaded,
-                                Loading _loading) {
+void ResManager::AsyncLoadAsset(const std::string& _assetbundle, const std::string& _assetname,
+                                Loaded _loaded, Loading _loading) {
     Instance().LoadAsset(_assetbundle, _assetname, std::move(_loaded), std::move(_loading));
 }
 
@@ -98,7 +101,8 @@ void ResManager::LoadAsset(const std::string& _assetbundle, Loaded _loaded, Load
     LoadAsset(_assetbundle, PickupAssetName(_assetbundle), std::move(_loaded), std::move(_loading));
 }
 
-void ResManager::LoadAsset(std::vector<std::string>& _assetbundles, std::function<void()> _loaded, Loading _loading) {
+void ResManager::LoadAsset(std::vector<std::string>& _assetbundles, std::function<void()> _loaded,
+                           Loading _loading) {
     for (auto& name : _assetbundles) name = PackSuffix(name);
     std::optional<std::vector<std::string>> missing;
     if (AssetBundleManager::Instance().CheckCacheAll(_assetbundles, missing)) {
@@ -106,7 +110,8 @@ void ResManager::LoadAsset(std::vector<std::string>& _assetbundles, std::functio
         if (_loaded) _loaded();
         return;
     }
-    auto request = std::make_shared<ResRequestMulti>(std::move(*missing), std::move(_loading), std::move(_loaded));
+    auto request =
+        std::make_shared<ResRequestMulti>(std::move(*missing), std::move(_loading), std::move(_loaded));
     LoadManager::Instance().FilterLoadingAssets(*request);
     LoadManager::Instance().AddToQueue(std::move(request));
 }
@@ -194,7 +199,8 @@ engine::Routine ResManager::WaitAFrame(std::string, std::string, Loaded _loaded,
 bool ResManager::ApplySettings(const nlohmann::json& settings) {
     bool ok = true;
     const nlohmann::json* section = DravikGame::SettingsSection::Find(settings, "ResManager", ok);
-    const nlohmann::json* entry = section ? DravikGame::SettingsSection::Entry(*section, "ScriptTextKey") : nullptr;
+    const nlohmann::json* entry =
+        section ? DravikGame::SettingsSection::Entry(*section, "ScriptTextKey") : nullptr;
     if (entry == nullptr) return ok;
     const nlohmann::json& key = *entry;
     if (!key.is_string() || !ScriptTextCipher::IsValidKey(key.get<std::string>())) {

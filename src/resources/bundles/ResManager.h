@@ -58,13 +58,15 @@ public:
     // One asset of a bundle name: at once (before this returns) when the bundle
     // and its dependencies are stored, else through a request that delivers it
     // in a later frame (nothing when it cannot be had).
-    void LoadAsset(const std::string& _assetbundle, const std::string& _assetname, Loaded _loaded, Loading _loading);
+    void LoadAsset(const std::string& _assetbundle, const std::string& _assetname, Loaded _loaded,
+                   Loading _loading);
     static void AsyncLoadAsset(const std::string& _assetbundle, const std::string& _assetname, Loaded _loaded,
                                Loading _loading);
     void LoadAsset(const std::string& _assetbundle, Loaded _loaded, Loading _loading);
     // Opens the bundles of a list (changed in place to their key forms), then calls _loaded.
     void LoadAsset(std::vector<std::string>& _assetbundles, std::function<void()> _loaded, Loading _loading);
-    void LoadAssetBylist(const std::vector<std::string>& _assetbundles, std::function<void()> _loaded, Loading _loading);
+    void LoadAssetBylist(const std::vector<std::string>& _assetbundles, std::function<void()> _loaded,
+                         Loading _loading);
     // Queues the manifest request for the file path (in the project-files mode: _loaded at once).
     void LoadManifest(const std::string& _festname, std::function<void()> _loaded);
     engine::SpritePtr GetSprite(const std::string& _assetbundle, const std::string& _spritename);

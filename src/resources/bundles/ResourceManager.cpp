@@ -21,7 +21,8 @@ using Ostrel::Game::BundleNames;
 using Ostrel::Game::ResAssetPathHelper;
 using Ostrel::Game::ResManager;
 
-engine::Asset ResourceManager::LoadAsset(const std::string& _assetbundle, const std::string& _assetname, engine::AssetType type) {
+engine::Asset ResourceManager::LoadAsset(const std::string& _assetbundle, const std::string& _assetname,
+                                         engine::AssetType type) {
     const std::string name = ResAssetPathHelper::Instance().GetAssetBundleNameByKey(_assetbundle);
     auto bundle = LoadAssetBundle(name);
     if (!bundle) {
@@ -60,7 +61,8 @@ engine::AssetBundlePtr ResourceManager::_LoadAAssetBundle(const std::string& _as
     }
 }
 
-engine::SpritePtr ResourceManager::GetSprite(const std::string& _assetbundle, const std::string& _spritename) {
+engine::SpritePtr ResourceManager::GetSprite(const std::string& _assetbundle,
+                                             const std::string& _spritename) {
     return LoadAsset<engine::Sprite>(BundleNames::Lower(_assetbundle), _spritename);
 }
 
@@ -70,9 +72,9 @@ engine::SpritePtr ResourceManager::GetAtlasSprite(const std::string& _assetbundl
     return atlas ? atlas->GetSprite(_spritename) : nullptr;
 }
 
-std::vector<engine::Asset> ResourceManager::LoadList(const std::string& abname, const std::vector<std::string>& names,
-                                                     engine::AssetType type,
-                                                     const std::function<void(const std::vector<engine::Asset>&)>& func) {
+std::vector<engine::Asset> ResourceManager::LoadList(
+    const std::string& abname, const std::vector<std::string>& names, engine::AssetType type,
+    const std::function<void(const std::vector<engine::Asset>&)>& func) {
     const std::string key = BundleNames::Lower(abname);
     std::vector<engine::Asset> found;
     for (const auto& n : names)
@@ -81,13 +83,15 @@ std::vector<engine::Asset> ResourceManager::LoadList(const std::string& abname, 
     return found;
 }
 
-std::vector<engine::Asset> ResourceManager::LoadPrefab(const std::string& abname, const std::vector<std::string>& assetNames,
-                                                       const std::function<void(const std::vector<engine::Asset>&)>& func) {
+std::vector<engine::Asset> ResourceManager::LoadPrefab(
+    const std::string& abname, const std::vector<std::string>& assetNames,
+    const std::function<void(const std::vector<engine::Asset>&)>& func) {
     return LoadList(abname, assetNames, engine::AssetType::GameObject, func);
 }
 
-std::vector<engine::Asset> ResourceManager::LoadMaterial(const std::string& abname, const std::vector<std::string>& assetNames,
-                                                         const std::function<void(const std::vector<engine::Asset>&)>& func) {
+std::vector<engine::Asset> ResourceManager::LoadMaterial(
+    const std::string& abname, const std::vector<std::string>& assetNames,
+    const std::function<void(const std::vector<engine::Asset>&)>& func) {
     return LoadList(abname, assetNames, engine::AssetType::Material, func);
 }
 
@@ -99,8 +103,13 @@ void ResourceManager::AsyncLoadAssetBundle(const std::string& _assetbundle, cons
                                            ResManager::Loaded _loaded, ResManager::Loading _loading) {
     const std::string name = ResAssetPathHelper::Instance().GetAssetBundleNameByKey(_assetbundle);
     ResManager::Instance().LoadAsset(
-        name, _assetname, [_loaded](const engine::Asset& a) { if (_loaded) _loaded(a); },
-        [_loading](float p) { if (_loading) _loading(p); });
+        name, _assetname,
+        [_loaded](const engine::Asset& a) {
+            if (_loaded) _loaded(a);
+        },
+        [_loading](float p) {
+            if (_loading) _loading(p);
+        });
 }
 
 bool ResourceManager::hasAssetBundle(const std::string& abName) {
@@ -133,7 +142,7 @@ std::string ResourceManager::GetSubFolderPath(const std::string& path) {
 std::int64_t ResourceManager::NeedLoadSingleGame(const std::string& cvsFileName) {
     const auto settings = BuildServerSettings::Instance();
     const auto mode = settings && settings->ServerSettings ? settings->ServerSettings->environmentalType
-                                                      : ServerSettings().environmentalType;
+                                                           : ServerSettings().environmentalType;
     if (mode == Ostrel::Game::E_ResModel::assetdatabase) return 0;
     if (!IsModuleName(cvsFileName, "NeedLoadSingleGame")) return 0;
     return Ostrel::AssetCheck::ResourceUpdate::Instance().NeedLoadSingleGame(cvsFileName);

@@ -28,7 +28,8 @@ public:
     ResourceManager() = default;
 
     // The asset of that name and type from the bundle of the key, opened at once; null when missing.
-    engine::Asset LoadAsset(const std::string& _assetbundle, const std::string& _assetname, engine::AssetType type);
+    engine::Asset LoadAsset(const std::string& _assetbundle, const std::string& _assetname,
+                            engine::AssetType type);
     template <class T>
     std::shared_ptr<T> LoadAsset(const std::string& _assetbundle, const std::string& _assetname) {
         return LoadAsset(_assetbundle, _assetname, engine::AssetTypeOf<T>::value).template As<T>();
@@ -38,15 +39,19 @@ public:
     engine::AssetBundlePtr _LoadAAssetBundle(const std::string& _assetbundleName);
 
     engine::SpritePtr GetSprite(const std::string& _assetbundle, const std::string& _spritename);
-    engine::SpritePtr GetAtlasSprite(const std::string& _assetbundle, const std::string& _Atlas, const std::string& _spritename);
+    engine::SpritePtr GetAtlasSprite(const std::string& _assetbundle, const std::string& _Atlas,
+                                     const std::string& _spritename);
     // The found objects, in the order of the names; the callback (when set) gets them.
-    std::vector<engine::Asset> LoadPrefab(const std::string& abname, const std::vector<std::string>& assetNames,
+    std::vector<engine::Asset> LoadPrefab(const std::string& abname,
+                                          const std::vector<std::string>& assetNames,
                                           const std::function<void(const std::vector<engine::Asset>&)>& func);
-    std::vector<engine::Asset> LoadMaterial(const std::string& abname, const std::vector<std::string>& assetNames,
-                                            const std::function<void(const std::vector<engine::Asset>&)>& func);
+    std::vector<engine::Asset> LoadMaterial(
+        const std::string& abname, const std::vector<std::string>& assetNames,
+        const std::function<void(const std::vector<engine::Asset>&)>& func);
     void LoadMatAndMatImage(const std::string& matName);
     void AsyncLoadAssetBundle(const std::string& _assetbundle, const std::string& _assetname,
-                              Ostrel::Game::ResManager::Loaded _loaded, Ostrel::Game::ResManager::Loading _loading);
+                              Ostrel::Game::ResManager::Loaded _loaded,
+                              Ostrel::Game::ResManager::Loading _loading);
     bool hasAssetBundle(const std::string& abName);
     void UnloadAssetBundle(const std::string& abname);
     void UnloadModuleAssetBundle(const std::string& modeName);
@@ -63,7 +68,8 @@ public:
     static bool IsModuleName(std::string_view name, const char* operation);
 
 private:
-    std::vector<engine::Asset> LoadList(const std::string& abname, const std::vector<std::string>& names, engine::AssetType type,
+    std::vector<engine::Asset> LoadList(const std::string& abname, const std::vector<std::string>& names,
+                                        engine::AssetType type,
                                         const std::function<void(const std::vector<engine::Asset>&)>& func);
     engine::AssetBundleManifestPtr m_manifest;
 };

@@ -17,13 +17,15 @@ std::string FolderOf(const std::string& path) {
 }
 }  // namespace
 
-bool AssetUpdata_Utils::CreateFile(const std::string& path, std::optional<std::span<const std::uint8_t>> data) {
+bool AssetUpdata_Utils::CreateFile(const std::string& path,
+                                   std::optional<std::span<const std::uint8_t>> data) {
     if (!data) {
         Ostrel::Framework::Log::M_exception("CreateFile " + path + ": no data");
         return false;
     }
     const std::string folder = FolderOf(path);
-    if (!folder.empty() && !engine::Directory::Exists(folder) && !engine::Directory::CreateDirectory(folder)) {
+    if (!folder.empty() && !engine::Directory::Exists(folder) &&
+        !engine::Directory::CreateDirectory(folder)) {
         Ostrel::Framework::Log::M_exception("CreateFile " + path + ": the folder cannot be created");
         return false;
     }
@@ -63,8 +65,10 @@ std::string AssetUpdata_Utils::Md5String(std::string_view source) {
 std::string AssetUpdata_Utils::Md5File(const std::string& file) {
     std::string error;
     const auto bytes = engine::File::ReadAllBytes(file, &error);
-    if (!bytes) throw std::runtime_error("md5file() fail, error:" + (error.empty() ? "cannot read " + file : error));
-    return Ostrel::Framework::Md5::Hex(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    if (!bytes)
+        throw std::runtime_error("md5file() fail, error:" + (error.empty() ? "cannot read " + file : error));
+    return Ostrel::Framework::Md5::Hex(
+        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
 int AssetUpdata_Utils::GetRoundNum(int Min, int Max) {

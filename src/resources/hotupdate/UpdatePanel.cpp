@@ -39,7 +39,8 @@ std::string Megabytes(float value) {
     std::string digits(buffer);
     const std::size_t point = digits.find('.');
     std::string whole = digits.substr(0, point);
-    for (int i = static_cast<int>(whole.size()) - 3; i > 0; i -= 3) whole.insert(static_cast<std::size_t>(i), ",");
+    for (int i = static_cast<int>(whole.size()) - 3; i > 0; i -= 3)
+        whole.insert(static_cast<std::size_t>(i), ",");
     return (value < 0.0f && std::fabs(value) >= 0.005f ? "-" : "") + whole + digits.substr(point);
 }
 
@@ -104,7 +105,8 @@ void UpdatePanel::InitProgress() {
         engine::Debug::LogWarning("UpdatePanel: no progress factory steps the bar");
         valueFollowProgress = std::make_shared<ValueFollowProgress>();
     }
-    if (auto* follow = dynamic_cast<ValueFollowProgress*>(valueFollowProgress.get())) follow->frameStep = kFrameStep;
+    if (auto* follow = dynamic_cast<ValueFollowProgress*>(valueFollowProgress.get()))
+        follow->frameStep = kFrameStep;
 }
 
 void UpdatePanel::ShowBar(float value) {
@@ -123,7 +125,8 @@ void UpdatePanel::SetProgress(float progress) {
 
 void UpdatePanel::LuaSetProgress(float progress, float speed) {
     if (!valueFollowProgress) InitProgress();
-    if (auto* follow = dynamic_cast<ValueFollowProgress*>(valueFollowProgress.get())) follow->frameStep = speed;
+    if (auto* follow = dynamic_cast<ValueFollowProgress*>(valueFollowProgress.get()))
+        follow->frameStep = speed;
     valueFollowProgress->SetProgress(progress);
     isProgress = true;
 }
@@ -148,8 +151,10 @@ void UpdatePanel::OnMessage(DravikGame::IMessage& message) {
     };
     if (name == NotiConst::CHECK_PROGRESS) {
         std::vector<float> values;
-        if (const auto* f = std::any_cast<std::vector<float>>(&body)) values = *f;
-        else if (const auto* d = std::any_cast<std::vector<double>>(&body)) values.assign(d->begin(), d->end());
+        if (const auto* f = std::any_cast<std::vector<float>>(&body))
+            values = *f;
+        else if (const auto* d = std::any_cast<std::vector<double>>(&body))
+            values.assign(d->begin(), d->end());
         if (values.size() < 3) {
             engine::Debug::LogError("UpdatePanel: " + name + " needs three numbers");
             return;
@@ -190,8 +195,9 @@ void UpdatePanel::OnOKButtonFun() {
             if (IsWebAddress(AppConst::apk_url)) {
                 engine::Application::OpenURL(AppConst::apk_url);
             } else {
-                engine::Debug::LogError("UpdatePanel: the app download address is not an http or https address: " +
-                                        AppConst::apk_url);
+                engine::Debug::LogError(
+                    "UpdatePanel: the app download address is not an http or https address: " +
+                    AppConst::apk_url);
             }
             break;
         case TipMsgBox::reuse_check_home:
@@ -204,7 +210,8 @@ void UpdatePanel::OnButSecretLogOpenClick() {
     if (m_index < AppConst::SecretLogTaps) return;
     Ostrel::Game::Global::log_on_screen = true;
     if (engine::GameObject* debugLog = engine::GameObject::Find("DebugLog")) {
-        if (debugLog->transform()->childCount() > 0) debugLog->transform()->GetChild(0)->gameObject()->SetActive(true);
+        if (debugLog->transform()->childCount() > 0)
+            debugLog->transform()->GetChild(0)->gameObject()->SetActive(true);
     }
 }
 

@@ -28,15 +28,15 @@ void RegisterUpdatePanelLua(brevin::State& s) {
         // From a script: the notice's name and its body (a text, or the three numbers of
         // "CHECK_PROGRESS" as an array).
         .Method("OnMessage", [](UpdatePanel& panel, const std::string& name) { Deliver(panel, name, {}); })
-        .Method("OnMessage", [](UpdatePanel& panel, const std::string& name, const std::string& text) {
-            Deliver(panel, name, text);
-        })
-        .Method("OnMessage", [](UpdatePanel& panel, const std::string& name, const std::vector<double>& numbers) {
-            Deliver(panel, name, numbers);
-        })
-        .Property("LoadText", [](const UpdatePanel& p) { return p.LoadText.Get(); },
-                  [](UpdatePanel& p, engine::Text* t) { p.LoadText = t; })
-        .Property("mSlider", [](const UpdatePanel& p) { return p.mSlider.Get(); },
-                  [](UpdatePanel& p, engine::Slider* t) { p.mSlider = t; })
+        .Method("OnMessage", [](UpdatePanel& panel, const std::string& name,
+                                const std::string& text) { Deliver(panel, name, text); })
+        .Method("OnMessage", [](UpdatePanel& panel, const std::string& name,
+                                const std::vector<double>& numbers) { Deliver(panel, name, numbers); })
+        .Property(
+            "LoadText", [](const UpdatePanel& p) { return p.LoadText.Get(); },
+            [](UpdatePanel& p, engine::Text* t) { p.LoadText = t; })
+        .Property(
+            "mSlider", [](const UpdatePanel& p) { return p.mSlider.Get(); },
+            [](UpdatePanel& p, engine::Slider* t) { p.mSlider = t; })
         .Property("isProgress", &UpdatePanel::isProgress);
 }

@@ -22,7 +22,8 @@ void Guarded(const char* what, F&& f) {
 }  // namespace
 
 LoaderFactory::LoaderFactory() {
-    for (std::int32_t kind : {LoaderType::WWW, LoaderType::HTTP_GET, LoaderType::HTTP_POST, LoaderType::ASSET_BUNDLE})
+    for (std::int32_t kind :
+         {LoaderType::WWW, LoaderType::HTTP_GET, LoaderType::HTTP_POST, LoaderType::ASSET_BUNDLE})
         InitLoader(kind, MAX_COUNT);
 }
 
@@ -92,8 +93,9 @@ LoaderData::Ptr LoaderFactory::Load(const std::string& path, std::any requestPar
     return data;
 }
 
-LoaderData::Ptr LoaderFactory::LuaLoad(const std::string& path, std::any requestParams, std::int32_t loaderType,
-                                       brevin::LuaFunction luaCallback, std::any param, bool autoAddCallback) {
+LoaderData::Ptr LoaderFactory::LuaLoad(const std::string& path, std::any requestParams,
+                                       std::int32_t loaderType, brevin::LuaFunction luaCallback,
+                                       std::any param, bool autoAddCallback) {
     auto data = Load(path, std::move(requestParams), loaderType, nullptr, std::move(param), false);
     if (autoAddCallback) data->luaLoadDone.push_back(std::move(luaCallback));
     return data;
@@ -145,7 +147,9 @@ void LoaderFactory::UpdateState() {
                 Finish(data, loader);
                 break;
             case LoaderSate::load_error:
-                if (onError) Guarded("The loader factory's error action", [&] { onError("LoadError:" + loader->error); });
+                if (onError)
+                    Guarded("The loader factory's error action",
+                            [&] { onError("LoadError:" + loader->error); });
                 data->data.reset();
                 Finish(data, loader);
                 break;
@@ -188,7 +192,8 @@ void LoaderFactory::CheckNext() {
         head->error = head->path.empty() ? "The load path is empty"
                                          : "Unknown loader kind " + std::to_string(head->loadType);
         head->data.reset();
-        if (onError) Guarded("The loader factory's error action", [&] { onError("LoadError:" + head->error); });
+        if (onError)
+            Guarded("The loader factory's error action", [&] { onError("LoadError:" + head->error); });
         Finish(head, nullptr);
         return;
     }

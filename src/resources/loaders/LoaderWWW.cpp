@@ -1,6 +1,5 @@
 #include "resources/loaders/LoaderWWW.h"
 
-
 #include "engine/web/WWW.h"
 
 namespace App {

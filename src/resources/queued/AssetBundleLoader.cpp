@@ -1,14 +1,15 @@
 #include "resources/queued/AssetBundleLoader.h"
 
 #include "frame/settings/AppConst.h"
-#include "resources/bundles/crypto/EncryptionStream.h"
 #include "resources/bundles/ResourceManager.h"
+#include "resources/bundles/crypto/EncryptionStream.h"
 #include "resources/bundles/crypto/StreamEncryption.h"
 
 namespace DravikGame {
 
 AssetBundleLoader::AssetBundleLoader(std::string abName_, std::string path_, bool main,
-                                     std::function<void(AssetBundleLoader&)> done, std::function<void(bool)> taskDone)
+                                     std::function<void(AssetBundleLoader&)> done,
+                                     std::function<void(bool)> taskDone)
     : abName(std::move(abName_)),
       path(std::move(path_)),
       hasMainAssetBundle(main),
@@ -25,8 +26,8 @@ void AssetBundleLoader::LoadAssetBundle() {
     }
     if (AppConst::EncryptABBol) {
         // The request holds the stream until the open has read it.
-        auto stream = std::make_shared<EncryptionStream>(path, engine::FileMode::Open, engine::FileAccess::Read,
-                                                         StreamEncryption::encryKey);
+        auto stream = std::make_shared<EncryptionStream>(
+            path, engine::FileMode::Open, engine::FileAccess::Read, StreamEncryption::encryKey);
         assetBundleRequest = engine::AssetBundle::LoadFromStreamAsync(std::move(stream));
     } else {
         assetBundleRequest = engine::AssetBundle::LoadFromFileAsync(path);

@@ -17,7 +17,8 @@ enum class LoaderSate : std::int32_t { none = 0, loading = 1, load_done = 2, loa
 class AssetBundleLoader {
 public:
     AssetBundleLoader(std::string abName, std::string path, bool hasMainAssetBundle,
-                      std::function<void(AssetBundleLoader&)> loadDone, std::function<void(bool)> loadTaskDone);
+                      std::function<void(AssetBundleLoader&)> loadDone,
+                      std::function<void(bool)> loadTaskDone);
 
     std::shared_ptr<engine::AssetBundleCreateRequest> assetBundleRequest;
     std::string abName;

@@ -2,8 +2,8 @@
 
 namespace DravikGame {
 
-std::shared_ptr<LoadAssetTask> AssetBundleWareHouseLoader::AddLoadAssetTask(const std::string& abName,
-                                                                            std::function<void(AssetBundleLoader&)> OnDone) {
+std::shared_ptr<LoadAssetTask> AssetBundleWareHouseLoader::AddLoadAssetTask(
+    const std::string& abName, std::function<void(AssetBundleLoader&)> OnDone) {
     const auto it = loaderTaskDic.find(abName);
     if (it != loaderTaskDic.end()) return it->second;
     auto task = std::make_shared<LoadAssetTask>(abName, std::move(OnDone));
@@ -42,7 +42,8 @@ void LoaderGameProgress::FixedUpdate() {
         if (t && t->state == LoadTaskStatus::Done) ++done;
     if (done < loaderList.size()) {
         state = LoaderSate::loading;
-        if (onProgress) onProgress(static_cast<float>(done) / static_cast<float>(loaderList.size()), progressName);
+        if (onProgress)
+            onProgress(static_cast<float>(done) / static_cast<float>(loaderList.size()), progressName);
         return;
     }
     loaderList.clear();

@@ -20,7 +20,8 @@ public:
     std::shared_ptr<LoadAssetTask> m_Curloading;
     std::map<std::string, std::shared_ptr<LoadAssetTask>> loaderTaskDic;
 
-    std::shared_ptr<LoadAssetTask> AddLoadAssetTask(const std::string& abName, std::function<void(AssetBundleLoader&)> OnDone);
+    std::shared_ptr<LoadAssetTask> AddLoadAssetTask(const std::string& abName,
+                                                    std::function<void(AssetBundleLoader&)> OnDone);
     void FixedUpdate();
     void UpdateState();
     void CheckNext();

@@ -1,10 +1,10 @@
 #include "resources/queued/LoadAssetTask.h"
 
 #include "frame/util/Util.h"
-#include "resources/bundles/paths/BundleNames.h"
-#include "resources/bundles/paths/ResAssetPathHelper.h"
 #include "resources/bundles/ResManager.h"
 #include "resources/bundles/ResourceManager.h"
+#include "resources/bundles/paths/BundleNames.h"
+#include "resources/bundles/paths/ResAssetPathHelper.h"
 
 namespace DravikGame {
 
@@ -46,7 +46,8 @@ void LoadAssetTask::StartLoad() {
     m_DependeceDic.clear();
     m_DependeceDic[key] = key;
     PlanDependencies(name);
-    bundleLoader = std::make_shared<AssetBundleLoader>(abName, path, true, loadDone, [this](bool ok) { LoadTaskDone(ok); });
+    bundleLoader = std::make_shared<AssetBundleLoader>(abName, path, true, loadDone,
+                                                       [this](bool ok) { LoadTaskDone(ok); });
     state = LoadTaskStatus::Doing;
 }
 

@@ -9,7 +9,8 @@ namespace Ostrel::Game {
 
 void BundleOpenSteps::OpenFirst() {
     const std::string key = BundleNames::AfterLastSlash(need_create_assets.front());
-    async_create_request = engine::AssetBundle::LoadFromFileAsync(ResAssetPathHelper::Instance().GetAssetBundlePath(key));
+    async_create_request =
+        engine::AssetBundle::LoadFromFileAsync(ResAssetPathHelper::Instance().GetAssetBundlePath(key));
 }
 
 bool BundleOpenSteps::StartOpens() {
@@ -46,7 +47,8 @@ BundleOpenSteps::Check BundleOpenSteps::StepCheck(std::string& failed) {
     if (!p_requires) return Check::done;
     auto& list = *p_requires;
     for (std::size_t i = list.size(); i-- > 0;)
-        if (AssetBundleManager::Instance().CheckCacheItem(list[i])) list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+        if (AssetBundleManager::Instance().CheckCacheItem(list[i]))
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
     for (const auto& name : list) {
         if (LoadManager::Instance().HasFailed(name)) {
             failed = name;

@@ -22,7 +22,8 @@ bool ResRequestManifest::Update() {
                 if (callback_loaded) callback_loaded();
                 return true;
             }
-            async_request = bundle->LoadAssetAsync("AssetBundleManifest", engine::AssetType::AssetBundleManifest);
+            async_request =
+                bundle->LoadAssetAsync("AssetBundleManifest", engine::AssetType::AssetBundleManifest);
             status_ = E_RequestStatus::load_from_assetbundle;
             return true;
         case E_RequestStatus::load_from_assetbundle: {

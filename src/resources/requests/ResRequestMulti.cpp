@@ -4,7 +4,8 @@
 
 namespace Ostrel::Game {
 
-ResRequestMulti::ResRequestMulti(std::vector<std::string> _requires, LoadProgress _loading, std::function<void()> _cmp)
+ResRequestMulti::ResRequestMulti(std::vector<std::string> _requires, LoadProgress _loading,
+                                 std::function<void()> _cmp)
     : callback_cmp(std::move(_cmp)) {
     steps.p_requires = std::move(_requires);
     steps.callback_progress = std::move(_loading);
@@ -13,7 +14,8 @@ ResRequestMulti::ResRequestMulti(std::vector<std::string> _requires, LoadProgres
 bool ResRequestMulti::Update() {
     switch (status_) {
         case E_RequestStatus::init:
-            status_ = steps.StartOpens() ? E_RequestStatus::create_assetbundle : E_RequestStatus::check_assetbundle;
+            status_ =
+                steps.StartOpens() ? E_RequestStatus::create_assetbundle : E_RequestStatus::check_assetbundle;
             return true;
         case E_RequestStatus::create_assetbundle:
             if (steps.StepOpens()) status_ = E_RequestStatus::check_assetbundle;

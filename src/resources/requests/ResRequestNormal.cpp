@@ -9,7 +9,9 @@ using Ostrel::Framework::Log;
 
 ResRequestNormal::ResRequestNormal(std::string _assetbundle, std::string _assetname, AssetLoaded _loaded,
                                    LoadProgress _loading)
-    : p_assetname(std::move(_assetname)), p_assetbundle(std::move(_assetbundle)), callback_loaded(std::move(_loaded)) {
+    : p_assetname(std::move(_assetname)),
+      p_assetbundle(std::move(_assetbundle)),
+      callback_loaded(std::move(_loaded)) {
     steps.callback_progress = std::move(_loading);
 }
 
@@ -24,7 +26,8 @@ bool ResRequestNormal::Update() {
             if (steps.StartOpens())
                 status_ = E_RequestStatus::create_assetbundle;
             else
-                status_ = steps.p_requires ? E_RequestStatus::check_assetbundle : E_RequestStatus::load_from_assetbundle;
+                status_ = steps.p_requires ? E_RequestStatus::check_assetbundle
+                                           : E_RequestStatus::load_from_assetbundle;
             return true;
         case E_RequestStatus::create_assetbundle:
             if (steps.StepOpens()) status_ = E_RequestStatus::check_assetbundle;
@@ -49,7 +52,8 @@ bool ResRequestNormal::Update() {
                     Log::M_exception("Assetbundle Not Find In Cache:" + p_assetbundle);
             } else if (async_request->isDone()) {
                 const engine::Asset asset = async_request->asset();
-                if (callback_loaded && !asset) Log::M_error("ResManager LoadAssetAsync From ResAssetBundle Is Null:" + p_assetbundle);
+                if (callback_loaded && !asset)
+                    Log::M_error("ResManager LoadAssetAsync From ResAssetBundle Is Null:" + p_assetbundle);
                 Finish(asset);
             }
             return true;

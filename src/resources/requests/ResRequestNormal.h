@@ -12,12 +12,15 @@ namespace Ostrel::Game {
 
 class ResRequestNormal : public IResRequestAssetbundle, public IResRequest {
 public:
-    ResRequestNormal(std::string _assetbundle, std::string _assetname, AssetLoaded _loaded, LoadProgress _loading);
+    ResRequestNormal(std::string _assetbundle, std::string _assetname, AssetLoaded _loaded,
+                     LoadProgress _loading);
 
     const std::string& assetname() const { return p_assetname; }
     const std::string& assetbundle() const { return p_assetbundle; }
     const std::optional<std::vector<std::string>>& requires_() const override { return steps.p_requires; }
-    void SetRequireAssets(std::optional<std::vector<std::string>> _requires) { steps.p_requires = std::move(_requires); }
+    void SetRequireAssets(std::optional<std::vector<std::string>> _requires) {
+        steps.p_requires = std::move(_requires);
+    }
     void AddCreateAssets(const std::string& _asset) override { steps.need_create_assets.push_back(_asset); }
     const std::vector<std::string>& need_create_assets() const { return steps.need_create_assets; }
     E_RequestStatus status() const { return status_; }

@@ -3,15 +3,16 @@
 #include "engine/core/Debug.h"
 #include "engine/scenes/SceneManager.h"
 #include "framework/routine/CoroutineUtil.h"
+#include "resources/bundles/ResManager.h"
 #include "resources/bundles/cache/AssetBundleManager.h"
 #include "resources/bundles/paths/BundleNames.h"
-#include "resources/bundles/ResManager.h"
 #include "resources/requests/LoadManager.h"
 #include "resources/requests/ResRequestMulti.h"
 
 namespace Ostrel::Game {
 
-void GameSceneManager::LoadBuildScene(const std::string& name, Action preLoad, Percent loading, Action loaded) {
+void GameSceneManager::LoadBuildScene(const std::string& name, Action preLoad, Percent loading,
+                                      Action loaded) {
     if (preLoad) preLoad();
     loading_ = std::move(loading);
     loaded_ = std::move(loaded);
@@ -21,14 +22,16 @@ void GameSceneManager::LoadBuildScene(const std::string& name, Action preLoad, P
     StartScenePhase();
 }
 
-void GameSceneManager::LoadDynamicScene(std::string assetbundle, Action preLoad, Percent loading, Action loaded,
-                                        const std::optional<std::vector<std::string>>& _append_assetbundlelist) {
+void GameSceneManager::LoadDynamicScene(
+    std::string assetbundle, Action preLoad, Percent loading, Action loaded,
+    const std::optional<std::vector<std::string>>& _append_assetbundlelist) {
     if (preLoad) preLoad();
     level_name_ = BundleNames::AfterLastSlash(assetbundle);
     loading_ = std::move(loading);
     loaded_ = std::move(loaded);
     const std::string& suffix = Asset::suffix_assetbundle;
-    if (assetbundle.size() < suffix.size() || assetbundle.compare(assetbundle.size() - suffix.size(), suffix.size(), suffix) != 0)
+    if (assetbundle.size() < suffix.size() ||
+        assetbundle.compare(assetbundle.size() - suffix.size(), suffix.size(), suffix) != 0)
         assetbundle += suffix;
     std::vector<std::string> list{ResManager::PackSuffix(assetbundle)};
     if (_append_assetbundlelist)
@@ -72,7 +75,9 @@ engine::Routine GameSceneManager::AsyncHandle(std::shared_ptr<engine::AsyncOpera
     int c = 0;
     do {
         c += 2;
-        if (loading_) loading_(static_cast<int>(assetLoadPercent_ * 100.0f + sceneLoadPercent_ * static_cast<float>(c)));
+        if (loading_)
+            loading_(
+                static_cast<int>(assetLoadPercent_ * 100.0f + sceneLoadPercent_ * static_cast<float>(c)));
         co_yield nullptr;
     } while (c < 100);
     if (!_sync->isDone()) co_yield _sync;

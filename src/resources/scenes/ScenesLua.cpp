@@ -25,14 +25,17 @@ GameSceneManager::Percent PercentOf(const brevin::LuaFunction& f) {
 void RegisterScenesLua(brevin::State& state) {
     brevin::Class<GameSceneManager>(state, "Ostrel.Game", "GameSceneManager")
         .Ctor<>()
-        .Method("LoadBuildScene", [](GameSceneManager& m, const std::string& name, brevin::LuaFunction preLoad,
-                                     brevin::LuaFunction loading, brevin::LuaFunction loaded) {
-            m.LoadBuildScene(name, ActionOf(preLoad), PercentOf(loading), ActionOf(loaded));
-        })
-        .Method("LoadDynamicScene", [](GameSceneManager& m, const std::string& bundle, brevin::LuaFunction preLoad,
-                                       brevin::LuaFunction loading, brevin::LuaFunction loaded,
+        .Method("LoadBuildScene",
+                [](GameSceneManager& m, const std::string& name, brevin::LuaFunction preLoad,
+                   brevin::LuaFunction loading, brevin::LuaFunction loaded) {
+                    m.LoadBuildScene(name, ActionOf(preLoad), PercentOf(loading), ActionOf(loaded));
+                })
+        .Method("LoadDynamicScene", [](GameSceneManager& m, const std::string& bundle,
+                                       brevin::LuaFunction preLoad, brevin::LuaFunction loading,
+                                       brevin::LuaFunction loaded,
                                        std::optional<std::vector<std::string>> extra) {
             m.LoadDynamicScene(bundle, ActionOf(preLoad), PercentOf(loading), ActionOf(loaded), extra);
         });
-    RegisterSingleT<GameSceneManager, Ostrel::Framework::SingleT>(state, "SingleT_Ostrel_Game_GameSceneManager");
+    RegisterSingleT<GameSceneManager, Ostrel::Framework::SingleT>(state,
+                                                                  "SingleT_Ostrel_Game_GameSceneManager");
 }

@@ -14,13 +14,15 @@ void RegisterAdsLua(brevin::State& state) {
         .StaticProperty("Instance", [] { return MaxAdsManager::Instance(); })
         .Method("Init", &MaxAdsManager::Init)
         .Method("ShowMediationDebugger", &MaxAdsManager::ShowMediationDebugger)
-        .Method("ShowInterstitial", [](MaxAdsManager& m, Action success, Action failed) {
-            return m.ShowInterstitial(std::move(success), std::move(failed));
-        })
+        .Method("ShowInterstitial",
+                [](MaxAdsManager& m, Action success, Action failed) {
+                    return m.ShowInterstitial(std::move(success), std::move(failed));
+                })
         .Method("LoadRewardedAd", &MaxAdsManager::LoadRewardedAd)
-        .Method("ShowRewardedAd", [](MaxAdsManager& m, Action success, Action failed) {
-            return m.ShowRewardedAd(std::move(success), std::move(failed));
-        })
+        .Method("ShowRewardedAd",
+                [](MaxAdsManager& m, Action success, Action failed) {
+                    return m.ShowRewardedAd(std::move(success), std::move(failed));
+                })
         .Method("IsRewardedAdReady", &MaxAdsManager::IsRewardedAdReady)
         .Method("GetPackageName", &MaxAdsManager::GetPackageName)
         .Method("LoadRewardedInterstitialAd", &MaxAdsManager::LoadRewardedInterstitialAd)

@@ -88,9 +88,11 @@ void MaxAdsManager::OnSdkInitialized() {
     }
     if (!BannerAdUnitId.empty()) {
         engine::Ref<MaxAdsManager> self(this);
-        AdsSdk::Current()->Subscribe(AdKind::Banner, [self](AdEvent event, const std::string&, int errorCode) {
-            if (auto* m = self.Get()) m->OnAdViewEvent("Banner", event, errorCode);
-        });
+        AdsSdk::Current()->Subscribe(AdKind::Banner,
+                                     [self](AdEvent event, const std::string&, int errorCode) {
+                                         if (auto* m = self.Get())
+                                             m->OnAdViewEvent("Banner", event, errorCode);
+                                     });
         AdsSdk::Current()->CreateBanner(BannerAdUnitId, engine::sdk::AdViewPosition::BottomCenter,
                                         engine::Color::black());
     }

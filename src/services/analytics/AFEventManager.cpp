@@ -11,7 +11,8 @@ namespace DravikGame {
 void AFEventManager::OnTrackRichEvent(const std::string& eventName) {
     auto* dictionary = AppFacade::Instance().GetManager<DictionaryManager>("DictionaryManager");
     static const DictionaryManager::Map kNone;
-    engine::sdk::AttributionSdk::Current()->SendEvent(eventName, dictionary ? dictionary->OnGetValue() : kNone);
+    engine::sdk::AttributionSdk::Current()->SendEvent(eventName,
+                                                      dictionary ? dictionary->OnGetValue() : kNone);
 }
 
 }  // namespace DravikGame

@@ -92,9 +92,9 @@ void FireBaseManager::AnalyticsEarnVirtualCurrency(const std::string& virtual_cu
 
 void FireBaseManager::AnalyticsSpendVirtualCurrency(const std::string& item_name,
                                                     const std::string& virtual_currency_name, double value) {
-    Log(EventSpendVirtualCurrency, {Text(ParameterItemName, item_name),
-                                    Text(ParameterVirtualCurrencyName, virtual_currency_name),
-                                    Number(ParameterValue, value)});
+    Log(EventSpendVirtualCurrency,
+        {Text(ParameterItemName, item_name), Text(ParameterVirtualCurrencyName, virtual_currency_name),
+         Number(ParameterValue, value)});
 }
 
 void FireBaseManager::AnalyticsUnlockAchievement(double achievement_id) {

@@ -32,15 +32,17 @@ AndroidJavaObject AndroidAuxiliary::CurrentActivity() {
     });
 }
 
-void AndroidAuxiliary::OnSharePhoto(const std::string& sType, const std::string& sSubject, const std::string& sTitle,
-                                    const std::string& sPath) {
+void AndroidAuxiliary::OnSharePhoto(const std::string& sType, const std::string& sSubject,
+                                    const std::string& sTitle, const std::string& sPath) {
     const auto activity = CurrentActivity();
-    m_suc().Get([] { return AndroidJavaClass(ShareClass); }).CallStatic("JieTuShare", activity, sType, sSubject,
-                                                                          sTitle, sPath);
+    m_suc()
+        .Get([] { return AndroidJavaClass(ShareClass); })
+        .CallStatic("JieTuShare", activity, sType, sSubject, sTitle, sPath);
 }
 
 void AndroidAuxiliary::OnVibrate(int milliseconds, int amplitude) {
     const auto activity = CurrentActivity();
-    m_vuc().Get([] { return AndroidJavaClass(VibratorClass); }).CallStatic("Vibrate", activity, milliseconds,
-                                                                            amplitude);
+    m_vuc()
+        .Get([] { return AndroidJavaClass(VibratorClass); })
+        .CallStatic("Vibrate", activity, milliseconds, amplitude);
 }

@@ -24,9 +24,9 @@ void LongTimeNoOperation::CloseCheck() {
 void LongTimeNoOperation::Update() {
     if (!isOpenCheck) return;
     const float now = engine::Time::time();
-    const bool touched = engine::Application::isEditor() ? engine::Input::GetMouseButtonDown(0)
-                                                         : engine::Application::isMobilePlatform() &&
-                                                               engine::Input::touchCount() > 0;
+    const bool touched = engine::Application::isEditor()
+                             ? engine::Input::GetMouseButtonDown(0)
+                             : engine::Application::isMobilePlatform() && engine::Input::touchCount() > 0;
     if (touched) lasterTime = now;
     const float idle = std::fabs(now - lasterTime);
     if (idle > maxTimeOffset) {

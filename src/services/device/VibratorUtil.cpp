@@ -7,6 +7,6 @@ void VibratorUtil::Vibrate(int milliseconds) {
     static JavaHandleCache<engine::sdk::AndroidJavaClass> m_ajc;
     // The activity is the same one the other helper keeps.
     const auto m_context = AndroidAuxiliary::CurrentActivity();
-    m_ajc.Get([] { return engine::sdk::AndroidJavaClass(VibratorClass); }).CallStatic("Vibrate", m_context,
-                                                                                       milliseconds);
+    m_ajc.Get([] { return engine::sdk::AndroidJavaClass(VibratorClass); })
+        .CallStatic("Vibrate", m_context, milliseconds);
 }

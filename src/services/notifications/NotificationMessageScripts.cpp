@@ -38,13 +38,15 @@ void NotificationMessageScripts::Awake() {
 
 void NotificationMessageScripts::NotificationMessage(const std::string& message, int hour, bool isRepeatDay) {
     if (hour < 0 || hour > 23)
-        throw std::invalid_argument("NotificationMessage: the hour must be 0..23, not " + std::to_string(hour));
+        throw std::invalid_argument("NotificationMessage: the hour must be 0..23, not " +
+                                    std::to_string(hour));
     const DateTime now = DateTime::Now();
     NotificationMessage(message, DateTime(now.Year(), now.Month(), now.Day(), hour, 0, 0, 0, now.Kind()),
                         isRepeatDay);
 }
 
-void NotificationMessageScripts::NotificationMessage(const std::string& message, const DateTime& newDate, bool) {
+void NotificationMessageScripts::NotificationMessage(const std::string& message, const DateTime& newDate,
+                                                     bool) {
     ++androidId;
     engine::sdk::LocalNotification n;
     n.id = androidId;

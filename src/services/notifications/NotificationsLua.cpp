@@ -7,7 +7,8 @@ void RegisterNotificationsLua(brevin::State& state) {
     using DravikGame::NotificationMessageScripts;
     using HourForm = void (NotificationMessageScripts::*)(const std::string&, int, bool);
     brevin::Class<NotificationMessageScripts, engine::Behaviour>(state, "", "NotificationMessageScripts")
-        .Method("NotificationMessage", static_cast<HourForm>(&NotificationMessageScripts::NotificationMessage))
+        .Method("NotificationMessage",
+                static_cast<HourForm>(&NotificationMessageScripts::NotificationMessage))
         .Method("AddNotificationFunc", &NotificationMessageScripts::AddNotificationFunc)
         .Method("RemoveNotificationFunc", &NotificationMessageScripts::RemoveNotificationFunc)
         // (sender, token) and (sender, sender of the message), as the messaging events give them.

@@ -72,7 +72,8 @@ void GooglePlayManger::RetrieveProfilePhoto(PhotoCallback callback) {
 
 void GooglePlayManger::AnswerPhoto() {
     if (mImage)
-        services::CallAction(photoCallback, "Profile photo callback", true, services::SpriteOfWholeTexture(mImage));
+        services::CallAction(photoCallback, "Profile photo callback", true,
+                             services::SpriteOfWholeTexture(mImage));
     else
         services::CallAction(photoCallback, "Profile photo callback", false, engine::SpritePtr());
 }

@@ -12,8 +12,8 @@ void SignInWithAppleManger::Start() {
 }
 
 void SignInWithAppleManger::SignIn() {
-    services::CallLua(OnSignInResult, "OnSignInResult", -1, std::string("not in ios"), std::string(), std::string(),
-                      std::string(), std::string(), 0);
+    services::CallLua(OnSignInResult, "OnSignInResult", -1, std::string("not in ios"), std::string(),
+                      std::string(), std::string(), std::string(), 0);
 }
 
 void SignInWithAppleManger::SignOut() {
@@ -27,7 +27,7 @@ void SignInWithAppleManger::OnLogin(const engine::sdk::SignInWithAppleResult& ar
         engine::Debug::Log("apple login fail");
         return;
     }
-    services::CallLua(OnSignInResult, "OnSignInResult", args.credentialState, std::string("ok"), args.displayName,
-                      args.email, args.idToken, args.userId, args.userDetectionStatus);
+    services::CallLua(OnSignInResult, "OnSignInResult", args.credentialState, std::string("ok"),
+                      args.displayName, args.email, args.idToken, args.userId, args.userDetectionStatus);
     engine::Debug::Log("apple login success");
 }

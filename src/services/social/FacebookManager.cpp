@@ -53,8 +53,9 @@ void CallWithToken(const brevin::LuaFunction& callback, const char* what, const 
         return;
     }
     if (result->accessToken) {
-        services::CallLua(callback, what, std::string(okText ? okText : result->error.c_str()), result->rawResult,
-                          result->accessToken->userId, result->accessToken->tokenString, result->cancelled);
+        services::CallLua(callback, what, std::string(okText ? okText : result->error.c_str()),
+                          result->rawResult, result->accessToken->userId, result->accessToken->tokenString,
+                          result->cancelled);
     } else {
         services::CallLua(callback, what, result->error, result->rawResult, std::string(), std::string(),
                           result->cancelled);
@@ -85,7 +86,8 @@ void FacebookManager::Init() {
 }
 
 void FacebookManager::SignIn() {
-    FacebookSdk::Current()->LogInWithReadPermissions({"public_profile", "email"}, Bind(&FacebookManager::HandleSignIn));
+    FacebookSdk::Current()->LogInWithReadPermissions({"public_profile", "email"},
+                                                     Bind(&FacebookManager::HandleSignIn));
 }
 
 void FacebookManager::SignOut() {
@@ -164,8 +166,8 @@ void FacebookManager::HandlePublishLogin(const FacebookResult* result) {
                           std::string(), false);
         return;
     }
-    services::CallLua(OnFBLoginForPublishResult, "OnFBLoginForPublishResult", result->error, result->rawResult,
-                      result->cancelled);
+    services::CallLua(OnFBLoginForPublishResult, "OnFBLoginForPublishResult", result->error,
+                      result->rawResult, result->cancelled);
 }
 
 void FacebookManager::HandleAppLink(const FacebookResult* result) {
@@ -176,7 +178,8 @@ void FacebookManager::HandleAppLink(const FacebookResult* result) {
 
 void FacebookManager::HandleAppRequest(const FacebookResult* result) {
     if (result == nullptr) return;
-    services::CallLua(OnAppRequestResult, "OnAppRequestResult", result->error, result->requestId, result->cancelled);
+    services::CallLua(OnAppRequestResult, "OnAppRequestResult", result->error, result->requestId,
+                      result->cancelled);
 }
 
 void FacebookManager::HandleShare(const FacebookResult* result) {

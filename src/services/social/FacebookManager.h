@@ -47,10 +47,12 @@ public:
     // whole integer text, anything else throws std::invalid_argument.
     void AppRequest(const std::string& requestMessage, const std::string& requestTo,
                     const std::string& requestFilter, const std::string& requestExcludes,
-                    const std::string& requestMax, const std::string& requestData, const std::string& requestTitle);
-    void LogAppEvent(const std::string& AppEventName, const std::string& Description, const std::string& EventLog);
-    void ShareLink(const std::string& shareLink, const std::string& shareTitle, const std::string& shareDescription,
-                   const std::string& shareImage);
+                    const std::string& requestMax, const std::string& requestData,
+                    const std::string& requestTitle);
+    void LogAppEvent(const std::string& AppEventName, const std::string& Description,
+                     const std::string& EventLog);
+    void ShareLink(const std::string& shareLink, const std::string& shareTitle,
+                   const std::string& shareDescription, const std::string& shareImage);
     void CustomRequest(const std::string& apiQuery);
     void CallPay(const std::string& payProduct);
     void RetrieveProfilePhoto(const std::string& apiQuery, PhotoCallback callback);

@@ -77,7 +77,8 @@ void IAPManager::Awake() {
 
 void IAPManager::LuaAddProduct(const std::string& id, int type) {
     if (!builder_) return;
-    builder_->push_back({id, static_cast<ProductType>(type), {{id, "GooglePlay"}, {id, "AppleAppStore"}}, {}, 0.0});
+    builder_->push_back(
+        {id, static_cast<ProductType>(type), {{id, "GooglePlay"}, {id, "AppleAppStore"}}, {}, 0.0});
 }
 
 void IAPManager::LuaAddProduct(const std::string& id, int type, const std::string& orderNo) {
@@ -175,9 +176,10 @@ void IAPManager::OnInitialized(std::vector<ProductPtr> products) {
     for (const auto& p : products) {
         if (!p || !p->availableToPurchase) continue;
         const auto& md = p->metadata;
-        Util::Log("IAPManager=>" + md.localizedTitle + " - " + md.localizedDescription + " - " + md.isoCurrencyCode +
-                  " - " + nlohmann::json(md.localizedPrice).dump() + " - " + md.localizedPriceString + " - " +
-                  ProofText(p->transactionID) + " - " + ProofText(p->receipt));
+        Util::Log("IAPManager=>" + md.localizedTitle + " - " + md.localizedDescription + " - " +
+                  md.isoCurrencyCode + " - " + nlohmann::json(md.localizedPrice).dump() + " - " +
+                  md.localizedPriceString + " - " + ProofText(p->transactionID) + " - " +
+                  ProofText(p->receipt));
     }
     AddProducts(products);
 }

@@ -43,7 +43,8 @@ public:
     void LuaRefreshProduct();
     void LuaPurchaseButtonClick(const std::string& productID, const std::string& accountid,
                                 const std::string& orderNo);
-    void PurchaseButtonClick(const std::string& productID, const std::string& accountid, const std::string& orderNo);
+    void PurchaseButtonClick(const std::string& productID, const std::string& accountid,
+                             const std::string& orderNo);
     void LuaConfirmPendingPurchase(const std::string& productID);
     ProductPtr GetProduct(const std::string& productID);
     std::optional<std::string> GetLocalizePrice(const std::string& productId);

@@ -62,9 +62,12 @@ void RegisterStoreLua(brevin::State& state) {
     brevin::Class<Product>(state, "Purchasing", "Product")
         // Parts of the product, sharing its lifetime.
         .Property("definition",
-                  [](Product& p) { return std::shared_ptr<ProductDefinition>(p.shared_from_this(), &p.definition); })
-        .Property("metadata",
-                  [](Product& p) { return std::shared_ptr<ProductMetadata>(p.shared_from_this(), &p.metadata); })
+                  [](Product& p) {
+                      return std::shared_ptr<ProductDefinition>(p.shared_from_this(), &p.definition);
+                  })
+        .Property(
+            "metadata",
+            [](Product& p) { return std::shared_ptr<ProductMetadata>(p.shared_from_this(), &p.metadata); })
         .Property("availableToPurchase", &Product::availableToPurchase)
         .Property("transactionID", &Product::transactionID)
         .Property("receipt", &Product::receipt)
@@ -73,7 +76,8 @@ void RegisterStoreLua(brevin::State& state) {
     using AddTwo = void (IAPManager::*)(const std::string&, int);
     using AddThree = void (IAPManager::*)(const std::string&, int, const std::string&);
     brevin::Class<IAPManager, DravikGame::Manager>(state, "DravikGame", "IAPManager")
-        .Method("OnInitialized", [](IAPManager& m, std::vector<ProductPtr> products) { m.OnInitialized(products); })
+        .Method("OnInitialized",
+                [](IAPManager& m, std::vector<ProductPtr> products) { m.OnInitialized(products); })
         .Method("ProcessPurchase",
                 [](IAPManager& m, ProductPtr p) { return static_cast<int>(m.ProcessPurchase(std::move(p))); })
         .Method("ConfirmPendingPurchase", &IAPManager::ConfirmPendingPurchase)

@@ -23,14 +23,15 @@ std::vector<Vector3> PointController::PathControlPointGenerator(const std::vecto
 }
 
 Vector3 PointController::Interp(const std::vector<Vector3>& pts, float t) {
-    if (pts.size() < 4) throw std::invalid_argument("PointController.Interp: needs at least four control points");
+    if (pts.size() < 4)
+        throw std::invalid_argument("PointController.Interp: needs at least four control points");
     const int sections = static_cast<int>(pts.size()) - 3;
     const int i = std::min(static_cast<int>(std::floor(t * static_cast<float>(sections))), sections - 1);
     const float u = t * static_cast<float>(sections) - static_cast<float>(i);
     const Vector3 a = pts[static_cast<std::size_t>(i)], b = pts[static_cast<std::size_t>(i) + 1],
                   c = pts[static_cast<std::size_t>(i) + 2], d = pts[static_cast<std::size_t>(i) + 3];
-    return 0.5f * ((-1.0f * a + 3.0f * b - 3.0f * c + d) * (u * u * u) + (2.0f * a - 5.0f * b + 4.0f * c - d) * (u * u) +
-                   (-1.0f * a + c) * u + 2.0f * b);
+    return 0.5f * ((-1.0f * a + 3.0f * b - 3.0f * c + d) * (u * u * u) +
+                   (2.0f * a - 5.0f * b + 4.0f * c - d) * (u * u) + (-1.0f * a + c) * u + 2.0f * b);
 }
 
 std::vector<Vector3> PointController::PointList(const std::vector<Vector3>& path, int pointSize) {

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "brevin/LuaTestSupport.h"
-#include "brevin/core/state/CallDepth.h"
 #include "brevin/core/binder/Class.h"
-#include "brevin/core/state/LuaError.h"
 #include "brevin/core/binder/Registry.h"
+#include "brevin/core/state/CallDepth.h"
+#include "brevin/core/state/LuaError.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "support/SteppedPlayer.h"
@@ -79,7 +79,8 @@ protected:
             .Method("Positive", &Meter::Positive, kNoCallback)
             .Method("Reset", &Meter::Reset, kNoCallback)
             .Method("Fail", &Meter::Fail, kNoCallback)
-            .StaticMethod("Twice", [](double v) { return 2 * v; }, kNoCallback);
+            .StaticMethod(
+                "Twice", [](double v) { return 2 * v; }, kNoCallback);
         Class<convtest::Bag>(state, "T", "Bag")
             .Ctor<>()
             .Property("items", &convtest::Bag::items)
@@ -117,9 +118,12 @@ TEST_F(BinderConventionsTest, CallShapes) {
              "return T.Bag.Count() == 0 and T.Bag.Count(1, nil, 'x') == 3 and T.Bag.Count({1, 2}) == 2",
              // 64-bit integers both ways.
              "return T.Bag.Wide('18446744073709551615') == '18446744073709551615' and T.Bag.Wide(5) == 5",
-             "return T.Bag.Signed(-9007199254740993LL) == '-9007199254740993' and T.Bag.Signed(-2^53) == -2^53",
-             "local ok, e = pcall(T.Bag.Wide, -1) return not ok and tostring(e):find('out of range') ~= nil, e",
-             "local ok, e = pcall(T.Bag.Signed, 1.5e19) return not ok and tostring(e):find('out of range') ~= nil, e",
+             "return T.Bag.Signed(-9007199254740993LL) == '-9007199254740993' and T.Bag.Signed(-2^53) == "
+             "-2^53",
+             "local ok, e = pcall(T.Bag.Wide, -1) return not ok and tostring(e):find('out of range') ~= nil, "
+             "e",
+             "local ok, e = pcall(T.Bag.Signed, 1.5e19) return not ok and tostring(e):find('out of range') "
+             "~= nil, e",
          })
         Expect(chunk);
 }
@@ -140,7 +144,8 @@ TEST_F(BinderConventionsTest, FastCallsBehaveAsOrdinaryCalls) {
         M = T.Meter.New()
     )");
     for (const char* chunk : {
-             "local m = T.Meter.New() local ok, r = Loop(function() return m:Add(0.5) end) return ok and r == 100",
+             "local m = T.Meter.New() local ok, r = Loop(function() return m:Add(0.5) end) return ok and r "
+             "== 100",
              "local ok, r = Loop(function() return M:Clamp(12, 0, 10) end) return ok and r == 10",
              "local ok, r = Loop(function() return M:Positive(-1) end) return ok and r == false",
              "local ok, r = Loop(function() return select('#', M:Reset()) end) return ok and r == 0",
@@ -149,8 +154,10 @@ TEST_F(BinderConventionsTest, FastCallsBehaveAsOrdinaryCalls) {
              "local ok, r = Loop(function() return M:Clamp('5', 0, 10) end) return ok and r == 5",
              "return Fails(function() return M:Clamp('x', 0, 10) end, "
              "[[bad argument #2 to 'T.Meter.Clamp' (number expected, got string)]])",
-             "return Fails(function() return M:Clamp(1, 2) end, 'invalid arguments to method: T.Meter.Clamp')",
-             "return Fails(function() return M:Clamp(1, 2, 3, 4) end, 'invalid arguments to method: T.Meter.Clamp')",
+             "return Fails(function() return M:Clamp(1, 2) end, 'invalid arguments to method: "
+             "T.Meter.Clamp')",
+             "return Fails(function() return M:Clamp(1, 2, 3, 4) end, 'invalid arguments to method: "
+             "T.Meter.Clamp')",
              "return Fails(function() return M:Clamp(2^40, 0, 1) end, 'number out of range')",
              "return Fails(function() return T.Meter.Add({}, 1) end, 'T.Meter expected, got table')",
              "return Fails(function() return T.Meter.Add(T.Meter, 1) end, 'T.Meter expected')",
@@ -177,7 +184,8 @@ TEST_F(BinderConventionsTest, ACdataWhoseTextRecursesThroughTheBindingEndsInAnEr
             "  Depth = Depth + 1 return tostring(T.Bag.Signed(v)) end}) "
             "Depth = 0 "
             "local ok, e = pcall(T.Bag.Signed, Loop()) "
-            "return not ok and Depth <= " + limit + ", 'nested ' .. Depth .. ' times: ' .. tostring(e)")
+            "return not ok and Depth <= " +
+            limit + ", 'nested ' .. Depth .. ' times: ' .. tostring(e)")
                .c_str());
     EXPECT_EQ(CallDepth::Current(), 0);
     Expect("return T.Bag.Signed(7) == 7");
@@ -187,7 +195,8 @@ TEST_F(BinderConventionsTest, ACollectionMemberIsAPartOfItsOwner) {
     Expect(
         "local items = T.Bag.New().items collectgarbage() collectgarbage() "
         "items:Add(3) return items.Count == 3 and items[2] == 3, "
-        "'the owner stays alive: ' .. tostring(items) .. ' ' .. tostring(items.Count) .. ' ' .. tostring(items[2])");
+        "'the owner stays alive: ' .. tostring(items) .. ' ' .. tostring(items.Count) .. ' ' .. "
+        "tostring(items[2])");
     testsupport::SteppedPlayer player;
     engine::GameObject* go = engine::GameObject::Create("shelf");
     auto* shelf = go->AddComponent<convtest::Shelf>();
@@ -205,7 +214,8 @@ TEST_F(BinderConventionsTest, UnboundClassesAreNamedAsScriptsKnowThem) {
     EXPECT_EQ(state.registry().UnboundTypes(), std::vector<std::string>{"T.Bag.Lost: convtest.Unbound"});
     Expect(
         "local ok, e = pcall(function() return T.Bag.New():Lost() end) "
-        "return not ok and tostring(e):find('type is not bound to Lua: convtest.Unbound', 1, true) ~= nil, e");
+        "return not ok and tostring(e):find('type is not bound to Lua: convtest.Unbound', 1, true) ~= nil, "
+        "e");
     Class<convtest::Unbound>(state, "convtest", "Unbound");
     EXPECT_TRUE(state.registry().UnboundTypes().empty());
 }

@@ -192,8 +192,8 @@ TEST_P(BinderScript, SeesBoundClasses) {
 INSTANTIATE_TEST_SUITE_P(Scripts, BinderScript,
                          ::testing::Values("BinderTest.constructorsAndOverloads", "BinderTest.properties",
                                            "BinderTest.statics", "BinderTest.inheritance",
-                                           "BinderTest.identityAndEquality", "BinderTest.valuesOutVarargsBytes",
-                                           "BinderTest.metamethods"),
+                                           "BinderTest.identityAndEquality",
+                                           "BinderTest.valuesOutVarargsBytes", "BinderTest.metamethods"),
                          testsupport::LuaCaseName);
 
 TEST_F(BinderTest, ExceptionUnwindsNativeFramesBeforeTheLuaError) {

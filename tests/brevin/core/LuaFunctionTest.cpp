@@ -176,7 +176,10 @@ struct Bouncer {
 // deep pure-Lua recursion, instead of exhausting the C stack.
 TEST(LuaFunction, RecursionThroughNativeCodeEndsInAStackOverflowError) {
     auto state = test::StateWith(nullptr);
-    Class<Bouncer>(*state, "", "Bouncer").Ctor<>().Method("Set", &Bouncer::Set).Method("Bounce", &Bouncer::Bounce);
+    Class<Bouncer>(*state, "", "Bouncer")
+        .Ctor<>()
+        .Method("Set", &Bouncer::Set)
+        .Method("Bounce", &Bouncer::Bounce);
     state->DoString(R"(
         b = Bouncer.New()
         b:Set(function(n) return b:Bounce(n + 1) end)

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "brevin/LuaTestSupport.h"
-#include "brevin/engine/EngineLua.h"
 #include "brevin/core/state/LuaBeat.h"
+#include "brevin/engine/EngineLua.h"
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"

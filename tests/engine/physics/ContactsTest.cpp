@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/SphereCollider.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "support/SteppedPlayer.h"
@@ -27,9 +27,15 @@ struct Listener2D : engine::Behaviour, engine::ContactHandler2D {
     void OnTriggerEnter2D(engine::Collider2D& o) override { Note("trigger-enter", o); }
     void OnTriggerStay2D(engine::Collider2D& o) override { Note("trigger-stay", o); }
     void OnTriggerExit2D(engine::Collider2D& o) override { Note("trigger-exit", o); }
-    void OnCollisionEnter2D(engine::Collision2D& c) override { log.push_back("enter:" + c.gameObject()->name()); }
-    void OnCollisionStay2D(engine::Collision2D& c) override { log.push_back("stay:" + c.gameObject()->name()); }
-    void OnCollisionExit2D(engine::Collision2D& c) override { log.push_back("exit:" + c.gameObject()->name()); }
+    void OnCollisionEnter2D(engine::Collision2D& c) override {
+        log.push_back("enter:" + c.gameObject()->name());
+    }
+    void OnCollisionStay2D(engine::Collision2D& c) override {
+        log.push_back("stay:" + c.gameObject()->name());
+    }
+    void OnCollisionExit2D(engine::Collision2D& c) override {
+        log.push_back("exit:" + c.gameObject()->name());
+    }
 };
 
 struct Listener3D : engine::Behaviour, engine::ContactHandler3D {
@@ -53,8 +59,10 @@ TEST(Contacts2D, InjectedContactsReachBothSidesInTheNextFixedStep) {
     engine::Physics2D::InjectCollision(ContactPhase::Exit, cb, cw);
     EXPECT_TRUE(lb->log.empty());  // nothing before the physics step
     player.Step(0.02);
-    EXPECT_EQ(lb->log, (std::vector<std::string>{"enter:wall", "stay:wall", "trigger-enter:wall", "exit:wall"}));
-    EXPECT_EQ(lw->log, (std::vector<std::string>{"enter:ball", "stay:ball", "trigger-enter:ball", "exit:ball"}));
+    EXPECT_EQ(lb->log,
+              (std::vector<std::string>{"enter:wall", "stay:wall", "trigger-enter:wall", "exit:wall"}));
+    EXPECT_EQ(lw->log,
+              (std::vector<std::string>{"enter:ball", "stay:ball", "trigger-enter:ball", "exit:ball"}));
 }
 
 TEST(Contacts2D, AGoneOrInactiveSideHearsNothing) {

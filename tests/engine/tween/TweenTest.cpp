@@ -31,7 +31,9 @@ TEST(Tween, MovesOverItsDurationThenCompletesOnce) {
     auto* go = GameObject::Create("a");
     int updates = 0, completes = 0, kills = 0;
     auto t = Tweens::LocalMove(go->transform(), Vector3(8, 0, 0), 1.0f);
-    t->SetEase(Ease::Linear).OnUpdate([&] { ++updates; }).OnComplete([&] { ++completes; }).OnKill([&] { ++kills; });
+    t->SetEase(Ease::Linear).OnUpdate([&] { ++updates; }).OnComplete([&] { ++completes; }).OnKill([&] {
+        ++kills;
+    });
     std::vector<float> xs;
     for (int i = 0; i < 6; ++i) {
         player.Step(0.25);
@@ -135,7 +137,9 @@ TEST(Tween, SequencesLayPartsOnOneTimeLine) {
     float value = 0.0f;
     auto seq = Tweens::MakeSequence();
     seq->Append(Tweens::LocalMove(go->transform(), Vector3(4, 0, 0), 1.0f)->SetEase(Ease::Linear))
-        .Join(Tweens::Fade(image, 0.0f, 0.5f)->SetEase(Ease::Linear).OnComplete([&] { log.push_back("faded"); }))
+        .Join(Tweens::Fade(image, 0.0f, 0.5f)->SetEase(Ease::Linear).OnComplete([&] {
+            log.push_back("faded");
+        }))
         .AppendCallback([&] { log.push_back("callback@" + std::to_string(engine::Time::time())); })
         .AppendInterval(0.5f)
         .Append(Tweens::Value(0.0f, 10.0f, 1.0f, [&](float v) { value = v; })->SetEase(Ease::Linear));
@@ -176,14 +180,15 @@ TEST(Tween, EasesShapeTheProgress) {
         float at;
         float expect;
     } cases[] = {
-        {Ease::Linear, 0.3f, 0.3f},        {Ease::InQuad, 0.5f, 0.25f},    {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InOutQuad, 0.25f, 0.125f},  {Ease::InCubic, 0.5f, 0.125f},  {Ease::OutCubic, 0.5f, 0.875f},
-        {Ease::InSine, 1.0f, 1.0f},        {Ease::OutBounce, 1.0f, 1.0f},  {Ease::OutBounce, 0.0f, 0.0f},
-        {Ease::InOutSine, 0.5f, 0.5f},     {Ease::InOutBack, 0.5f, 0.5f},  {Ease::InExpo, 0.0f, 0.0f},
+        {Ease::Linear, 0.3f, 0.3f},       {Ease::InQuad, 0.5f, 0.25f},   {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InCubic, 0.5f, 0.125f}, {Ease::OutCubic, 0.5f, 0.875f},
+        {Ease::InSine, 1.0f, 1.0f},       {Ease::OutBounce, 1.0f, 1.0f}, {Ease::OutBounce, 0.0f, 0.0f},
+        {Ease::InOutSine, 0.5f, 0.5f},    {Ease::InOutBack, 0.5f, 0.5f}, {Ease::InExpo, 0.0f, 0.0f},
     };
-    for (const auto& c : cases) EXPECT_NEAR(engine::Evaluate(c.ease, c.at), c.expect, 1e-5f) << static_cast<int>(c.ease);
-    EXPECT_LT(engine::Evaluate(Ease::InBack, 0.2f), 0.0f);        // dips below the start
-    EXPECT_GT(engine::Evaluate(Ease::OutElastic, 0.2f), 1.0f);    // overshoots the end
+    for (const auto& c : cases)
+        EXPECT_NEAR(engine::Evaluate(c.ease, c.at), c.expect, 1e-5f) << static_cast<int>(c.ease);
+    EXPECT_LT(engine::Evaluate(Ease::InBack, 0.2f), 0.0f);      // dips below the start
+    EXPECT_GT(engine::Evaluate(Ease::OutElastic, 0.2f), 1.0f);  // overshoots the end
     for (float t = 0.0f; t <= 1.0f; t += 0.125f) {
         EXPECT_GE(engine::Evaluate(Ease::OutBounce, t), 0.0f);
         EXPECT_LE(engine::Evaluate(Ease::OutBounce, t), 1.0f + 1e-6f);

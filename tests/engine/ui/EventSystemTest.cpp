@@ -120,8 +120,8 @@ TEST(UiEvents, ReleaseElsewhereGivesNoClickAndDragPassesTheThreshold) {
     EXPECT_EQ(log, (std::vector<std::string>{"a:down"}));
     ui.events->InjectPointerMove({300, 100});
     ui.events->InjectPointerUp({300, 100});
-    EXPECT_EQ(log, (std::vector<std::string>{"a:down", "a:exit", "b:enter", "a:begin", "a:drag", "a:up", "b:drop",
-                                             "a:end"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"a:down", "a:exit", "b:enter", "a:begin", "a:drag", "a:up",
+                                             "b:drop", "a:end"}));
 }
 
 TEST(UiEvents, SelectionMovesWithPressesAndSubmitGoesToTheSelected) {

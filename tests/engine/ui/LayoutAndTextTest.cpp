@@ -76,7 +76,9 @@ TEST(UiFont, AdvancesComeAtASizeAndStyleOncePrepared) {
     EXPECT_FALSE(font->GetCharacterInfo(U'a', info, 21));
     EXPECT_EQ(font->AdvanceOf(U'a', 20, engine::FontStyle::Bold), 11);
     EXPECT_EQ(font->AdvanceOf(U'z', 20, engine::FontStyle::Normal), 5);
-    EXPECT_EQ(engine::Font::Decode("a\xFF" "b"), std::u32string(U"a\uFFFDb"));
+    EXPECT_EQ(engine::Font::Decode("a\xFF"
+                                   "b"),
+              std::u32string(U"a\uFFFDb"));
 }
 
 TEST(UiText, PreferredSizeIsTheWidestLine) {

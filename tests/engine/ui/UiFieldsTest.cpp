@@ -111,9 +111,11 @@ TEST(UiFields, AValueOfTheWrongFormIsReportedAndTheRestIsStillSet) {
     testsupport::SteppedPlayer player;
     engine::LogCapture log;
     std::string error;
-    auto t = engine::GameObjectTemplate::Parse("Bad", R"({"name": "Bad", "components": [{"type": "RectTransform"},
+    auto t =
+        engine::GameObjectTemplate::Parse("Bad", R"({"name": "Bad", "components": [{"type": "RectTransform"},
         {"type": "Text", "fields": {"fontSize": "big", "alignment": 12, "text": "kept"}},
-        {"type": "Slider", "fields": {"fillRect": {"ref": 99}}}]})", &error);
+        {"type": "Slider", "fields": {"fillRect": {"ref": 99}}}]})",
+                                          &error);
     ASSERT_TRUE(t) << error;
     GameObject* go = t->Instantiate();
     ASSERT_NE(go, nullptr);

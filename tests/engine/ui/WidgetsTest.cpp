@@ -30,7 +30,7 @@ TEST(UiToggle, ClicksFlipAndGroupsKeepOneOn) {
     ui.events->InjectClick({100, 100});  // a was on: off
     EXPECT_FALSE(a->isOn());
     a->set_group(group);
-    b->set_group(group);  // b is on
+    b->set_group(group);                 // b is on
     ui.events->InjectClick({100, 100});  // a on, b off
     EXPECT_TRUE(a->isOn());
     EXPECT_FALSE(b->isOn());
@@ -86,7 +86,8 @@ TEST(UiInputField, EditsWhileSelectedAndEndsOnDeselect) {
     testsupport::SteppedPlayer player;
     testsupport::UiScreen ui;
     auto* field = ui.Rect("field", 100, 100, 200, 40)->AddComponent<engine::InputField>();
-    auto* shown = ui.Rect("shown", 100, 100, 200, 40, field->gameObject(), false)->AddComponent<engine::Text>();
+    auto* shown =
+        ui.Rect("shown", 100, 100, 200, 40, field->gameObject(), false)->AddComponent<engine::Text>();
     field->set_textComponent(shown);
     field->characterLimit = 4;
     std::vector<std::string> changes, ends;
@@ -125,7 +126,8 @@ TEST(UiInputField, ContentTypesFilterTheText) {
         EXPECT_EQ(field->text(), c.out) << c.in;
     }
     field->contentType = engine::InputField::ContentType::Password;
-    auto* shown = ui.Rect("shown", 100, 100, 200, 40, field->gameObject(), false)->AddComponent<engine::Text>();
+    auto* shown =
+        ui.Rect("shown", 100, 100, 200, 40, field->gameObject(), false)->AddComponent<engine::Text>();
     field->set_textComponent(shown);
     field->set_text("secret");
     EXPECT_EQ(shown->text(), "******");

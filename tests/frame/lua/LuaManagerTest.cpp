@@ -154,7 +154,8 @@ TEST_F(LuaManagerTest, TheScriptFolderComesFirstAndForcesTheFileMode) {
     testsupport::TempFolder scripts;
     scripts.Write("GameStart.lua", "GameStart = {from = 'scripts'}");
     WriteFile(folders.packaged() + "/lua/GameStart.lua", "GameStart = {from = 'packaged'}");
-    testsupport::ConfigureHost([&scripts](DravikGame::HostConfig& host) { host.scriptFolder = scripts.path(); });
+    testsupport::ConfigureHost(
+        [&scripts](DravikGame::HostConfig& host) { host.scriptFolder = scripts.path(); });
     LuaManager* m = AddManager();  // no settings asset: the bundle mode would be on
     EXPECT_FALSE(m->scriptLoader()->beZip());
     m->InitStart();

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "frame/mvc/managers/View.h"
 #include "frame/mvc/notices/Controller.h"
 #include "frame/mvc/notices/ControllerCommand.h"
 #include "frame/mvc/notices/Message.h"
-#include "frame/mvc/managers/View.h"
 #include "support/SteppedPlayer.h"
 
 namespace {

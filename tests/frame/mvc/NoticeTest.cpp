@@ -7,18 +7,18 @@
 #include <utility>
 #include <vector>
 
-#include "brevin/engine/EngineLua.h"
 #include "brevin/core/state/State.h"
+#include "brevin/engine/EngineLua.h"
 #include "engine/scene/GameObject.h"
-#include "frame/startup/HostLua.h"
 #include "frame/mvc/facade/AppFacade.h"
-#include "frame/net/ByteBuffer.h"
+#include "frame/mvc/managers/View.h"
 #include "frame/mvc/notices/ControllerCommand.h"
 #include "frame/mvc/notices/Message.h"
+#include "frame/net/ByteBuffer.h"
 #include "frame/net/SocketCommand.h"
 #include "frame/net/SocketLua.h"
+#include "frame/startup/HostLua.h"
 #include "frame/util/Util.h"
-#include "frame/mvc/managers/View.h"
 #include "support/SteppedPlayer.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/DateTime.h"
-#include "frame/settings/AppConst.h"
 #include "frame/net/ByteBuffer.h"
 #include "frame/net/NetworkManager.h"
+#include "frame/settings/AppConst.h"
 #include "support/QuietLog.h"
 #include "support/SteppedPlayer.h"
 #include "support/TcpTestServer.h"
@@ -16,11 +16,11 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+using DravikGame::NetworkManager;
+using DravikGame::SocketClient;
 using testsupport::RefusingPort;
 using testsupport::TcpTestServer;
 using testsupport::WaitUntil;
-using DravikGame::NetworkManager;
-using DravikGame::SocketClient;
 
 struct Seen {
     int code;
@@ -330,7 +330,8 @@ TEST_F(SocketClientTest, AFullEventQueueHoldsTheServerBackAndLosesNothing) {
     Bytes flood;
     for (int i = 0; i < kMessages; ++i) {
         const auto id = static_cast<uint16_t>(i);
-        flood.insert(flood.end(), {0x04, 0x00, static_cast<uint8_t>(id & 0xFF), static_cast<uint8_t>(id >> 8), 0, 0});
+        flood.insert(flood.end(),
+                     {0x04, 0x00, static_cast<uint8_t>(id & 0xFF), static_cast<uint8_t>(id >> 8), 0, 0});
     }
     server.Send(flood);
     server.CloseClient();

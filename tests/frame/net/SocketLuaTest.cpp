@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "brevin/engine/EngineLua.h"
 #include "brevin/LuaTestSupport.h"
 #include "brevin/core/binder/Stack.h"
+#include "brevin/engine/EngineLua.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
-#include "frame/startup/HostLua.h"
-#include "frame/settings/AppConst.h"
 #include "frame/net/NetworkManager.h"
 #include "frame/net/SocketLua.h"
+#include "frame/settings/AppConst.h"
+#include "frame/startup/HostLua.h"
 #include "frame/util/Util.h"
 #include "support/QuietLog.h"
 #include "support/SteppedPlayer.h"

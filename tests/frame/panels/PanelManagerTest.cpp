@@ -26,9 +26,9 @@
 #include "frame/startup/HostComponents.h"
 #include "frame/util/Util.h"
 #include "framework/routine/CoroutineUtil.h"
+#include "resources/bundles/ResManager.h"
 #include "resources/bundles/cache/AssetBundleManager.h"
 #include "resources/bundles/paths/ResAssetPathHelper.h"
-#include "resources/bundles/ResManager.h"
 #include "resources/hotupdate/UpdatePanel.h"
 #include "services/analytics/AFEventManager.h"
 #include "support/FrameworkTestAccess.h"
@@ -45,7 +45,8 @@ using Ostrel::Framework::SingleTestAccess;
 
 std::vector<std::uint8_t> TemplateBundle(const std::vector<std::pair<std::string, std::string>>& templates) {
     engine::BundleWriter w;
-    for (const auto& [name, json] : templates) w.AddAsset(name, engine::AssetType::GameObject, std::string_view(json));
+    for (const auto& [name, json] : templates)
+        w.AddAsset(name, engine::AssetType::GameObject, std::string_view(json));
     return w.Write();
 }
 
@@ -91,7 +92,8 @@ protected:
     // A panel bundle "shop" with the template ShopPanel, opened through the path map.
     void WriteShopBundle() {
         const std::string path = folders.persistent() + "/panels/shop.lo";
-        WriteFile(path, TemplateBundle({{"ShopPanel", R"({"name": "Original", "components": [{"type": "RectTransform",
+        WriteFile(path, TemplateBundle(
+                            {{"ShopPanel", R"({"name": "Original", "components": [{"type": "RectTransform",
             "fields": {"anchoredPosition": [7, 8]}}]})"}}));
         Ostrel::Game::ResAssetPathHelper::Instance().AddPath("panels/shop.lo", path);
     }
@@ -128,9 +130,12 @@ class RootSourceTest : public PanelManagerTest, public ::testing::WithParamInter
 TEST_P(RootSourceTest, TheRootComesFromTheFirstCopyThatExists) {
     const RootCase c = GetParam();
     folders.root().Write("builtin/LoadPrefabs/Global_UI.prefab", testsupport::GlobalUiTemplate("builtin"));
-    if (c.data) WriteFile(PanelManager::DataBundlePath(), TemplateBundle({{"Global_UI", testsupport::GlobalUiTemplate("data")}}));
+    if (c.data)
+        WriteFile(PanelManager::DataBundlePath(),
+                  TemplateBundle({{"Global_UI", testsupport::GlobalUiTemplate("data")}}));
     if (c.packaged)
-        WriteFile(PanelManager::PackagedBundlePath(), TemplateBundle({{"Global_UI", testsupport::GlobalUiTemplate("packaged")}}));
+        WriteFile(PanelManager::PackagedBundlePath(),
+                  TemplateBundle({{"Global_UI", testsupport::GlobalUiTemplate("packaged")}}));
     ASSERT_TRUE(BuildRoot());
     engine::GameObject* ui = panels->root_ui.Get();
     ASSERT_NE(ui, nullptr);
@@ -182,7 +187,8 @@ TEST_F(PanelManagerTest, CreatePanelNamesThePanelAndPlacesItOnItsLayer) {
     for (const Case c : {Case{2, "Canvas/Layer2"}, Case{3, "Canvas/Layer3"}, Case{9, nullptr}}) {
         SCOPED_TRACE(c.layer);
         engine::GameObject* made = nullptr;
-        panels->CreatePanel("Shop", [&made](engine::GameObject* go) { made = go; }, c.layer);
+        panels->CreatePanel(
+            "Shop", [&made](engine::GameObject* go) { made = go; }, c.layer);
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(made->name(), "ShopPanel");
         EXPECT_NE(made->GetComponent<DravikGame::LuaBehaviour>(), nullptr);
@@ -218,8 +224,11 @@ TEST_F(PanelManagerTest, OpeningAndClosingSendTheFirstLoadingEventsWithOneEntryE
     std::vector<std::vector<std::string>> sent;
     for (const auto& call : attribution->CallsOf("SendEvent")) sent.push_back(call.args);
     const std::vector<std::vector<std::string>> expected{
-        {"af_firstloading", "af_firstloading=1"}, {"af_loading", "af_loading=1"}, {"af_loading", "af_loading=1"},
-        {"af_firstloading_success", "af_firstloading_success=1"}, {"af_loading_success", "af_loading_success=1"},
+        {"af_firstloading", "af_firstloading=1"},
+        {"af_loading", "af_loading=1"},
+        {"af_loading", "af_loading=1"},
+        {"af_firstloading_success", "af_firstloading_success=1"},
+        {"af_loading_success", "af_loading_success=1"},
         {"af_loading_success", "af_loading_success=1"}};
     EXPECT_EQ(sent, expected);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("af_firstloading"), 1);

@@ -27,9 +27,7 @@ namespace {
 class AppConstTest : public ::testing::Test {
 protected:
     testsupport::QuietLog quiet;
-    void TearDown() override {
-        AppConst::ResetToDefaults();
-    }
+    void TearDown() override { AppConst::ResetToDefaults(); }
     testsupport::AppFolders folders;
 };
 
@@ -143,7 +141,8 @@ TEST_F(AppConstTest, TheLimitsSectionSetsTheQueueAndBodyBounds) {
     engine::LogCapture capture;
     EXPECT_FALSE(AppConst::ApplySettings(nlohmann::json::parse(R"({"Limits": {"SocketEventQueue": 0}})")));
     EXPECT_FALSE(AppConst::ApplySettings(nlohmann::json::parse(R"({"Limits": {"WebBodyMaxBytes": "big"}})")));
-    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "SocketEventQueue must be a whole number of at least 1"));
+    EXPECT_TRUE(
+        capture.Contains(engine::LogLevel::Error, "SocketEventQueue must be a whole number of at least 1"));
     EXPECT_EQ(DravikGame::NetworkManager::EventQueueLimit(), 77u);
     DravikGame::NetworkManager::SetEventQueueLimit(0);
     DravikGame::SocketClient::SetSendQueueLimit(0);

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
-#include "framework/frame/FrameUtil.h"
 #include "frame/startup/GameLog.h"
+#include "framework/frame/FrameUtil.h"
 #include "framework/log/Log.h"
 #include "resources/bundles/paths/Global.h"
 #include "support/FrameworkTestAccess.h"

@@ -33,7 +33,8 @@ protected:
         testsupport::ResetHotUpdate();
         folders.root().Write("builtin/BuildServerSettings.json",
                              R"({"ServerSettings": {"environmentalType": 2, "asset_hot_update": false,
-                                 "ConfigUrl": ")" + server.Url("/") + R"(", "SubFolderPath": "Game",
+                                 "ConfigUrl": ")" +
+                                 server.Url("/") + R"(", "SubFolderPath": "Game",
                                  "AndroidFileName": "v.xml"}})");
         testsupport::WriteBuiltinStartUpTemplates(folders.root());
         server.Route("/Game/v.xml", HttpReply::Text(testsupport::VersionXml(server.Url("/res/"))));
@@ -79,7 +80,9 @@ TEST_F(GameManagerHotUpdateTest, TheCheckRunsFromTheSettingsAddressAndLuaStartsO
     EXPECT_EQ(recorder->notices.back(), "UNWANTED_UPDATE:Download successful!");
     EXPECT_TRUE(log.Contains("configUrl: 开始 下载配置文件" + server.Url("/Game/v.xml")));
     const auto lines = log.Lines(engine::LogLevel::Info);
-    const auto at = [&](const char* text) { return std::find(lines.begin(), lines.end(), text) - lines.begin(); };
+    const auto at = [&](const char* text) {
+        return std::find(lines.begin(), lines.end(), text) - lines.begin();
+    };
     EXPECT_LT(at("结束 下载配置文件"), at("开始加载 abundleinfo文件"));
     EXPECT_LT(at("开始加载 abundleinfo文件"), at("开始加载 lua文件"));
     EXPECT_LT(at("开始加载 lua文件"), at("加载 lua文件结束"));

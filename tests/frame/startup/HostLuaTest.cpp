@@ -3,19 +3,19 @@
 #include <stdexcept>
 #include <string>
 
+#include "brevin/core/state/State.h"
 #include "brevin/engine/EngineGraphicsLua.h"
 #include "brevin/engine/EngineLua.h"
-#include "brevin/core/state/State.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
+#include "frame/lua/LuaManager.h"
 #include "frame/mvc/facade/AppFacade.h"
+#include "frame/net/SocketLua.h"
 #include "frame/startup/AppRoot.h"
 #include "frame/startup/GameManager.h"
 #include "frame/startup/GameStart.h"
 #include "frame/startup/HostComponents.h"
 #include "frame/startup/HostLua.h"
-#include "frame/lua/LuaManager.h"
-#include "frame/net/SocketLua.h"
 #include "frame/util/UtilLua.h"
 #include "framework/core/FrameworkLua.h"
 #include "resources/loaders/LoaderFactory.h"

@@ -13,19 +13,19 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "frame/lua/LuaManager.h"
 #include "frame/mvc/facade/AppFacade.h"
-#include "frame/startup/AppRoot.h"
 #include "frame/settings/BuildServerSettings.h"
+#include "frame/startup/AppRoot.h"
+#include "frame/startup/GameLog.h"
 #include "frame/startup/GameManager.h"
 #include "frame/startup/GameStart.h"
-#include "frame/lua/LuaManager.h"
-#include "frame/startup/GameLog.h"
 #include "framework/http/HttpUtil.h"
 #include "framework/http/LoadUtil.h"
 #include "framework/routine/Timer.h"
+#include "resources/bundles/ResManager.h"
 #include "resources/bundles/paths/Global.h"
 #include "resources/progress/ProgressFactory.h"
-#include "resources/bundles/ResManager.h"
 #include "resources/progress/ValueFollowProgress.h"
 #include "support/StartUpTestSupport.h"
 #include "support/SteppedPlayer.h"
@@ -46,7 +46,8 @@ protected:
         testsupport::ResetStartUp();
         folders.root().Write("builtin/BuildServerSettings.json",
                              R"({"ServerSettings": {"environmentalType": 1, "asset_hot_update": false}})");
-        testsupport::ConfigureHost([this](DravikGame::HostConfig& host) { host.scriptFolder = scripts.path(); });
+        testsupport::ConfigureHost(
+            [this](DravikGame::HostConfig& host) { host.scriptFolder = scripts.path(); });
     }
     void TearDown() override { testsupport::ResetStartUp(); }
 

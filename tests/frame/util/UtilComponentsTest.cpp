@@ -21,7 +21,8 @@ TEST(UtilComponents, GetFollowsAChildPathAndGivesNothingWhenItDoesNotResolve) {
     EXPECT_EQ(Util::Get<engine::Button>(static_cast<engine::Component*>(root->transform()), "ok"), button);
     // A path that does not resolve, from any of the three forms, and no object: nothing.
     EXPECT_EQ(Util::Get<engine::Button>(root, "missing"), nullptr);
-    EXPECT_EQ(Util::Get<engine::Button>(static_cast<engine::Component*>(root->transform()), "ok/deeper"), nullptr);
+    EXPECT_EQ(Util::Get<engine::Button>(static_cast<engine::Component*>(root->transform()), "ok/deeper"),
+              nullptr);
     EXPECT_EQ(Util::Get<engine::Button>(static_cast<GameObject*>(nullptr), "ok"), nullptr);
 }
 

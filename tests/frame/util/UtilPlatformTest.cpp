@@ -4,9 +4,9 @@
 
 #include <atomic>
 #include <cstdint>
-#include <thread>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "engine/app/Application.h"
 #include "engine/app/GUIUtility.h"
@@ -244,7 +244,8 @@ TEST_F(UtilPlatformTest, PackagedFetchesThatFailGiveNothing) {
     EXPECT_FALSE(error.has_value());
     EXPECT_FALSE(cut.has_value());
     EXPECT_FALSE(huge.has_value());
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "loadAsset " + server.Url("/pk/error") + ": 404 Not Found"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "loadAsset " + server.Url("/pk/error") + ": 404 Not Found"));
 }
 
 // A raw HTTP peer for the packaged fetch: answers the first request with a head and then body
@@ -276,7 +277,9 @@ public:
         stop_ = true;
         thread_.join();
     }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(server_.port()) + path; }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(server_.port()) + path;
+    }
     std::size_t sent() const { return sent_; }
 
 private:

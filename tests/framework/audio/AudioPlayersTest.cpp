@@ -135,7 +135,7 @@ TEST_F(AudioPlayers, AFadeEndsWithItsObjectOrItsChannel) {
         engine::Object::DestroyImmediate(single.gameObject.Get());
         player.Step(kFrame);
         EXPECT_EQ(engine::TweenManager::ActiveCount(), 0u);  // the fade in ended with its object
-        Seconds(3.0);  // nothing left to step, nothing breaks
+        Seconds(3.0);                                        // nothing left to step, nothing breaks
         single.M_dispose();
     }
     auto* go = GameObject::Create("bg");

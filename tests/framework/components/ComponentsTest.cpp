@@ -43,7 +43,9 @@ public:
     void M_onDisable() override { calls.emplace_back("disable"); }
     void M_onDestroy() override { calls.emplace_back("destroy"); }
     void M_onApplicationQuit() override { calls.emplace_back("quit"); }
-    void M_onApplicationPause(bool _pause) override { calls.emplace_back(_pause ? "pause true" : "pause false"); }
+    void M_onApplicationPause(bool _pause) override {
+        calls.emplace_back(_pause ? "pause true" : "pause false");
+    }
 };
 
 TEST(BaseBrusk, HandsEveryLifecycleStepToItsHooksWithThePauseFlag) {
@@ -59,9 +61,9 @@ TEST(BaseBrusk, HandsEveryLifecycleStepToItsHooksWithThePauseFlag) {
         go->SetActive(true);
         player.loop().Shutdown();
     }
-    EXPECT_EQ(RecordingBrusk::calls, (std::vector<std::string>{"awake", "enable", "start", "pause true",
-                                                               "pause false", "disable", "enable", "quit",
-                                                               "disable", "destroy"}));
+    EXPECT_EQ(RecordingBrusk::calls,
+              (std::vector<std::string>{"awake", "enable", "start", "pause true", "pause false", "disable",
+                                        "enable", "quit", "disable", "destroy"}));
 }
 
 TEST(FPS, GreenAboveTwentyFourFramesASecondRedOtherwise) {
@@ -70,8 +72,9 @@ TEST(FPS, GreenAboveTwentyFourFramesASecondRedOtherwise) {
         int fps;
         engine::Color colour;
     };
-    for (const Case& c : {Case{1.0 / 24.5, 24, engine::Color::red()}, Case{1.0 / 25.5, 25, engine::Color::green()},
-                          Case{1.0 / 60.5, 60, engine::Color::green()}}) {
+    for (const Case& c :
+         {Case{1.0 / 24.5, 24, engine::Color::red()}, Case{1.0 / 25.5, 25, engine::Color::green()},
+          Case{1.0 / 60.5, 60, engine::Color::green()}}) {
         SCOPED_TRACE(c.fps);
         testsupport::SteppedPlayer player;
         auto* fps = GameObject::Create("fps")->AddComponent<FPS>();

@@ -3,14 +3,14 @@
 #include <memory>
 #include <string>
 
-#include "brevin/core/binder/Class.h"
 #include "brevin/LuaTestSupport.h"
+#include "brevin/core/binder/Class.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
-#include "framework/frame/Frame.h"
 #include "framework/core/FrameworkLua.h"
 #include "framework/core/SingleT.h"
+#include "framework/frame/Frame.h"
 #include "framework/routine/Timer.h"
 #include "support/FrameworkTestAccess.h"
 #include "support/QuietLog.h"

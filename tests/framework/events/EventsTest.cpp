@@ -64,7 +64,9 @@ TEST(EventObject, CarriesItsCommandAndData) {
 TEST(ListenerEvents, DuplicatesRemovalAndListenersAddedDuringADispatch) {
     EventUnit unit;
     std::vector<std::string> calls;
-    EventHand<EventParam> twice = [&](EventParam& p) { calls.push_back("twice " + std::any_cast<std::string>(p.value)); };
+    EventHand<EventParam> twice = [&](EventParam& p) {
+        calls.push_back("twice " + std::any_cast<std::string>(p.value));
+    };
     EventHand<EventParam> late = [&](EventParam&) { calls.emplace_back("late"); };
     EventHand<EventParam> adder = [&](EventParam&) {
         calls.emplace_back("adder");

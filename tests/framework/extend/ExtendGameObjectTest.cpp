@@ -43,9 +43,12 @@ TEST(TimeDelay, LoopsRunOnePeriodApartAndCountedIdsRestartAfterClear) {
     auto* go = GameObject::Create("a");
     std::vector<int> frames;
     int frame = 0;
-    ExtendGameObject::M_delay_time_run_loop(go, 0.5f, [&] { frames.push_back(frame); }, 3);
-    ExtendGameObject::M_delay_time_run_loop(go, 0.5f, [&] { frames.push_back(-frame); }, 0);   // never runs
-    ExtendGameObject::M_delay_time_run_loop(go, 0.5f, [&] { frames.push_back(-frame); }, -2);  // never runs
+    ExtendGameObject::M_delay_time_run_loop(
+        go, 0.5f, [&] { frames.push_back(frame); }, 3);
+    ExtendGameObject::M_delay_time_run_loop(
+        go, 0.5f, [&] { frames.push_back(-frame); }, 0);  // never runs
+    ExtendGameObject::M_delay_time_run_loop(
+        go, 0.5f, [&] { frames.push_back(-frame); }, -2);  // never runs
     for (frame = 1; frame <= 12; ++frame) player.Step(0.25);
     // Due after 0.5 s, strictly past it: frames 3, 6 (0.75 s later by the period restart) and 9.
     EXPECT_EQ(frames, (std::vector<int>{3, 6, 9}));

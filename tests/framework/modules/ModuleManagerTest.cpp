@@ -18,7 +18,9 @@ std::vector<std::string> g_calls;
 
 struct LobbyHandler : ModuleEHandler {
     std::uint8_t ModuleCmd() const override { return 12; }
-    void M_onEventHandler(const EventObject& e) override { g_calls.push_back("lobby cmd " + std::to_string(e.EventCmd())); }
+    void M_onEventHandler(const EventObject& e) override {
+        g_calls.push_back("lobby cmd " + std::to_string(e.EventCmd()));
+    }
     void M_dispose() override { g_calls.emplace_back("lobby handler disposed"); }
 };
 
@@ -60,8 +62,8 @@ TEST_F(ModuleManagerTest, SwitchingExitsTheCurrentModuleAndItsHandlerGoesWithIt)
     m.M_switchModule<Game>();
     EventDispatcher::M_dispatchEvent(12, std::uint16_t{10});  // no handler any more
     EXPECT_NE(dynamic_cast<Game*>(m.CurrentModule()), nullptr);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"lobby enter", "lobby cmd 9", "lobby exit", "lobby handler disposed",
-                                                 "game enter"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"lobby enter", "lobby cmd 9", "lobby exit",
+                                                 "lobby handler disposed", "game enter"}));
 }
 
 TEST_F(ModuleManagerTest, SwitchingToTheCurrentTypeIsAnErrorThatKeepsIt) {

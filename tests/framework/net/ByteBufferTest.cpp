@@ -24,35 +24,81 @@ struct Case {
 
 TEST(FrameworkByteBuffer, EveryValueWritesItsLittleEndianBytesAndReadsBack) {
     const std::vector<Case> cases = {
-        {"byte", [](ByteBuffer& b) { b.WriteByte(0xAB); }, {0xAB},
+        {"byte",
+         [](ByteBuffer& b) { b.WriteByte(0xAB); },
+         {0xAB},
          [](ByteBuffer& b) { EXPECT_EQ(b.ReadByte(), 0xAB); }},
-        {"bool true", [](ByteBuffer& b) { b.WriteBool(true); }, {1}, [](ByteBuffer& b) { EXPECT_TRUE(b.ReadBool()); }},
-        {"bool false", [](ByteBuffer& b) { b.WriteBool(false); }, {0},
+        {"bool true",
+         [](ByteBuffer& b) { b.WriteBool(true); },
+         {1},
+         [](ByteBuffer& b) { EXPECT_TRUE(b.ReadBool()); }},
+        {"bool false",
+         [](ByteBuffer& b) { b.WriteBool(false); },
+         {0},
          [](ByteBuffer& b) { EXPECT_FALSE(b.ReadBool()); }},
-        {"short", [](ByteBuffer& b) { b.WriteShort(-2); }, {0xFE, 0xFF},
+        {"short",
+         [](ByteBuffer& b) { b.WriteShort(-2); },
+         {0xFE, 0xFF},
          [](ByteBuffer& b) { EXPECT_EQ(b.ReadShort(), -2); }},
-        {"ushort", [](ByteBuffer& b) { b.WriteUShort(0xFFFE); }, {0xFE, 0xFF},
+        {"ushort",
+         [](ByteBuffer& b) { b.WriteUShort(0xFFFE); },
+         {0xFE, 0xFF},
          [](ByteBuffer& b) { EXPECT_EQ(b.ReadUShort(), 0xFFFE); }},
-        {"int", [](ByteBuffer& b) { b.WriteInt(258); }, {0x02, 0x01, 0, 0},
+        {"int",
+         [](ByteBuffer& b) { b.WriteInt(258); },
+         {0x02, 0x01, 0, 0},
          [](ByteBuffer& b) { EXPECT_EQ(b.ReadInt(), 258); }},
-        {"int min", [](ByteBuffer& b) { b.WriteInt(std::numeric_limits<std::int32_t>::min()); }, {0, 0, 0, 0x80},
+        {"int min",
+         [](ByteBuffer& b) { b.WriteInt(std::numeric_limits<std::int32_t>::min()); },
+         {0, 0, 0, 0x80},
          [](ByteBuffer& b) { EXPECT_EQ(b.ReadInt(), std::numeric_limits<std::int32_t>::min()); }},
-        {"uint", [](ByteBuffer& b) { b.WriteUInt(0xFFFFFFFFu); }, {0xFF, 0xFF, 0xFF, 0xFF},
+        {"uint",
+         [](ByteBuffer& b) { b.WriteUInt(0xFFFFFFFFu); },
+         {0xFF, 0xFF, 0xFF, 0xFF},
          [](ByteBuffer& b) { EXPECT_EQ(b.ReadUInt(), 0xFFFFFFFFu); }},
-        {"long", [](ByteBuffer& b) { b.WriteLong(0x0102030405060708LL); }, {8, 7, 6, 5, 4, 3, 2, 1},
+        {"long",
+         [](ByteBuffer& b) { b.WriteLong(0x0102030405060708LL); },
+         {8, 7, 6, 5, 4, 3, 2, 1},
          [](ByteBuffer& b) { EXPECT_EQ(b.ReadLong(), 0x0102030405060708LL); }},
-        {"float", [](ByteBuffer& b) { b.WriteFloat(1.0f); }, {0, 0, 0x80, 0x3F},
+        {"float",
+         [](ByteBuffer& b) { b.WriteFloat(1.0f); },
+         {0, 0, 0x80, 0x3F},
          [](ByteBuffer& b) { EXPECT_EQ(b.ReadFloat(), 1.0f); }},
-        {"double", [](ByteBuffer& b) { b.WriteDouble(-2.5); }, {0, 0, 0, 0, 0, 0, 0x04, 0xC0},
+        {"double",
+         [](ByteBuffer& b) { b.WriteDouble(-2.5); },
+         {0, 0, 0, 0, 0, 0, 0x04, 0xC0},
          [](ByteBuffer& b) { EXPECT_EQ(b.ReadDouble(), -2.5); }},
-        {"string and int", [](ByteBuffer& b) { b.WriteString("ab"); b.WriteInt(1); }, {2, 0, 'a', 'b', 1, 0, 0, 0},
-         [](ByteBuffer& b) { EXPECT_EQ(b.ReadString(), "ab"); EXPECT_EQ(b.ReadInt(), 1); }},
-        {"UTF-8 string", [](ByteBuffer& b) { b.WriteString("\xC3\xA9"); }, {2, 0, 0xC3, 0xA9},
+        {"string and int",
+         [](ByteBuffer& b) {
+             b.WriteString("ab");
+             b.WriteInt(1);
+         },
+         {2, 0, 'a', 'b', 1, 0, 0, 0},
+         [](ByteBuffer& b) {
+             EXPECT_EQ(b.ReadString(), "ab");
+             EXPECT_EQ(b.ReadInt(), 1);
+         }},
+        {"UTF-8 string",
+         [](ByteBuffer& b) { b.WriteString("\xC3\xA9"); },
+         {2, 0, 0xC3, 0xA9},
          [](ByteBuffer& b) { EXPECT_EQ(b.ReadString(), "\xC3\xA9"); }},
-        {"bytes without a count", [](ByteBuffer& b) { b.WriteBytes({9, 8}); }, {9, 8},
-         [](ByteBuffer& b) { EXPECT_EQ(b.ReadBytesFromPos(), (Bytes{9, 8})); }},
-        {"counted bytes", [](ByteBuffer& b) { b.WriteInt(2); b.WriteBytes({9, 8}); }, {2, 0, 0, 0, 9, 8},
-         [](ByteBuffer& b) { EXPECT_EQ(b.ReadBytes(), (Bytes{9, 8})); }},
+        {"bytes without a count",
+         [](ByteBuffer& b) {
+             b.WriteBytes({9, 8});
+         },
+         {9, 8},
+         [](ByteBuffer& b) {
+             EXPECT_EQ(b.ReadBytesFromPos(), (Bytes{9, 8}));
+         }},
+        {"counted bytes",
+         [](ByteBuffer& b) {
+             b.WriteInt(2);
+             b.WriteBytes({9, 8});
+         },
+         {2, 0, 0, 0, 9, 8},
+         [](ByteBuffer& b) {
+             EXPECT_EQ(b.ReadBytes(), (Bytes{9, 8}));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -100,7 +146,7 @@ TEST(FrameworkByteBuffer, MisuseAndBadCountsAreErrorsThatReadNothing) {
     EXPECT_THROW(reader.WriteInt(1), std::logic_error);
     EXPECT_THROW(reader.ToBytes(), std::logic_error);
     EXPECT_THROW(reader.ReadString(), std::out_of_range);  // a count past the end
-    EXPECT_EQ(reader.ReadUShort(), 3);                      // the failed read took nothing
+    EXPECT_EQ(reader.ReadUShort(), 3);                     // the failed read took nothing
     EXPECT_THROW(reader.ReadInt(), std::out_of_range);
     EXPECT_EQ(reader.ReadByte(), 'a');
 
@@ -108,9 +154,9 @@ TEST(FrameworkByteBuffer, MisuseAndBadCountsAreErrorsThatReadNothing) {
         const char* name;
         Bytes bytes;
     };
-    for (const BadCount& c : {BadCount{"negative", {0xFF, 0xFF, 0xFF, 0xFF, 1}},
-                              BadCount{"oversize", {0x05, 0, 0, 0, 1, 2}},
-                              BadCount{"huge", {0xFF, 0xFF, 0xFF, 0x7F}}, BadCount{"short count", {1, 0}}}) {
+    for (const BadCount& c :
+         {BadCount{"negative", {0xFF, 0xFF, 0xFF, 0xFF, 1}}, BadCount{"oversize", {0x05, 0, 0, 0, 1, 2}},
+          BadCount{"huge", {0xFF, 0xFF, 0xFF, 0x7F}}, BadCount{"short count", {1, 0}}}) {
         SCOPED_TRACE(c.name);
         ByteBuffer b(c.bytes);
         EXPECT_THROW(b.ReadBytes(), std::out_of_range);

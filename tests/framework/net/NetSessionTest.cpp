@@ -16,8 +16,12 @@ struct FakeSocket : AbsTcpSocket {
     bool connected = false;
     bool Connected() const override { return connected; }
     void Connect() override { calls.emplace_back("connect"); }
-    void Send(std::shared_ptr<ByteBuffer> b) override { calls.push_back("send " + std::to_string(b->ToBytes().size())); }
-    void Send(const std::vector<std::uint8_t>& bytes) override { calls.push_back("bytes " + std::to_string(bytes.size())); }
+    void Send(std::shared_ptr<ByteBuffer> b) override {
+        calls.push_back("send " + std::to_string(b->ToBytes().size()));
+    }
+    void Send(const std::vector<std::uint8_t>& bytes) override {
+        calls.push_back("bytes " + std::to_string(bytes.size()));
+    }
     void Close() override { calls.emplace_back("close"); }
 };
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/graphics/Text.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/RecordingLogSink.h"
 #include "framework/objects/GoReference.h"
 #include "framework/objects/GoUtil.h"
@@ -23,12 +23,13 @@ using Ostrel::Framework::UnitGo;
 
 class TitleView : public GoReference {
 public:
-    engine::Ref<engine::Text> ui_Title;      // a component field
-    engine::Ref<GameObject> ui_Panel;        // a scene-object field
-    engine::Ref<GameObject> plain;           // no prefix: left alone
+    engine::Ref<engine::Text> ui_Title;  // a component field
+    engine::Ref<GameObject> ui_Panel;    // a scene-object field
+    engine::Ref<GameObject> plain;       // no prefix: left alone
 
     const Fields& GoFields() const override {
-        static const Fields fields{GOREFERENCE_FIELD(TitleView, ui_Title), GOREFERENCE_FIELD(TitleView, ui_Panel),
+        static const Fields fields{GOREFERENCE_FIELD(TitleView, ui_Title),
+                                   GOREFERENCE_FIELD(TitleView, ui_Panel),
                                    GOREFERENCE_FIELD(TitleView, plain)};
         return fields;
     }
@@ -79,7 +80,8 @@ TEST(GoReference, AMissingChildIsLoggedAndTheFieldCleared) {
     view.M_reflect(root);
     ASSERT_EQ(view.ui_Panel.Get(), panel);
     EXPECT_EQ(log.errors(),
-              std::vector<std::string>{"################GoReference ERROR#######:gameobject_name=Shop,child_name=ui_Title"});
+              std::vector<std::string>{
+                  "################GoReference ERROR#######:gameobject_name=Shop,child_name=ui_Title"});
 
     engine::Object::DestroyImmediate(panel);
     view.M_reflect(nullptr);  // nothing wrapped: every field reported, none bound

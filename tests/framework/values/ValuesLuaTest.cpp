@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "brevin/engine/EngineLua.h"
 #include "brevin/core/state/LuaError.h"
-#include "brevin/modules/LuaFileUtils.h"
 #include "brevin/core/state/State.h"
+#include "brevin/engine/EngineLua.h"
+#include "brevin/modules/LuaFileUtils.h"
 #include "framework/util/RandomSource.h"
 #include "support/LuaCaseName.h"
 #include "support/SteppedPlayer.h"

@@ -49,7 +49,8 @@ TEST_F(AssetBundleManagerTest, AFirstRequestGathersTheBundleAndItsDependenciesAn
     ASSERT_TRUE(missing);
     EXPECT_EQ(*missing, (std::vector<std::string>{"p/a.lo", "p/b.lo", "p/c.lo"}));
     // a: requested (1); b: listed by a (1); c: listed by a and by b's first walk (2).
-    EXPECT_EQ(cache.dict_assetbundle_use, (std::map<std::string, int>{{"p/a.lo", 1}, {"p/b.lo", 1}, {"p/c.lo", 2}}));
+    EXPECT_EQ(cache.dict_assetbundle_use,
+              (std::map<std::string, int>{{"p/a.lo", 1}, {"p/b.lo", 1}, {"p/c.lo", 2}}));
 
     for (const char* key : {"a", "b", "c"}) cache.AddAssetBundle(key, Holder());
     EXPECT_TRUE(cache.CheckCacheAll("p/a.lo", missing));

@@ -19,7 +19,8 @@ TEST(AssetUpdataUtilsTest, CreateFileWritesWholeFilesAndSaysWhenItFails) {
     testsupport::TempFolder dir;
     const std::string file = dir / "a/b/c.lo";
     const auto longer = B("a longer content");
-    EXPECT_TRUE(AssetUpdata_Utils::CreateFile(file, std::span<const std::uint8_t>(longer)));  // folder chain made
+    EXPECT_TRUE(
+        AssetUpdata_Utils::CreateFile(file, std::span<const std::uint8_t>(longer)));  // folder chain made
     const auto shorter = B("short");
     EXPECT_TRUE(AssetUpdata_Utils::CreateFile(file, std::span<const std::uint8_t>(shorter)));
     EXPECT_EQ(*engine::File::ReadAllText(file), "short");

@@ -9,8 +9,8 @@
 #include "engine/io/Directory.h"
 #include "engine/io/File.h"
 #include "frame/settings/AppConst.h"
-#include "resources/bundles/scripts/LuaLoader.h"
 #include "resources/bundles/crypto/StreamEncryption.h"
+#include "resources/bundles/scripts/LuaLoader.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -22,12 +22,13 @@ TEST(LuaLoaderTest, SearchBundleNamesComeFromTheLastLuaFolder) {
         const char* path;
         const char* name;
     };
-    for (const Case& c : std::vector<Case>{{"/data/lua/lua.lo", "lua"},
-                                           {"/data/lua/game_ui.lo", "lua_game_ui"},
-                                           {"/data/lua/Game_UI.LO", "lua_game_ui.lo"},  // only ".lo" is a suffix
-                                           {"/home/lua/games/data/lua/lua.lo", "lua"},  // a data folder holding "lua/"
-                                           {"/srv/mylua/data/lua/x.lo", "lua_x"},
-                                           {"C:\\app\\lua\\lua.lo", "lua"}})
+    for (const Case& c :
+         std::vector<Case>{{"/data/lua/lua.lo", "lua"},
+                           {"/data/lua/game_ui.lo", "lua_game_ui"},
+                           {"/data/lua/Game_UI.LO", "lua_game_ui.lo"},  // only ".lo" is a suffix
+                           {"/home/lua/games/data/lua/lua.lo", "lua"},  // a data folder holding "lua/"
+                           {"/srv/mylua/data/lua/x.lo", "lua_x"},
+                           {"C:\\app\\lua\\lua.lo", "lua"}})
         EXPECT_EQ(LuaLoader::SearchBundleName(c.path), c.name) << c.path;
 }
 

@@ -7,9 +7,9 @@
 #include "engine/io/Directory.h"
 #include "engine/io/File.h"
 #include "frame/util/Util.h"
+#include "resources/bundles/ResManager.h"
 #include "resources/bundles/paths/BundleNames.h"
 #include "resources/bundles/paths/ResAssetPathHelper.h"
-#include "resources/bundles/ResManager.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -60,7 +60,7 @@ TEST(ResAssetPathHelperTest, TheScriptBundleListFreezesAtItsFirstRead) {
     ResAssetPathHelper map;
     EXPECT_TRUE(map.GetLuaPathList().empty());  // an empty list is filled at the next read
     map.AddPath("lua/lua_a.lo", "/data/lua/lua_a.lo");
-    map.AddPath("lua/a.txt", "/data/lua/a.txt");       // not a script bundle
+    map.AddPath("lua/a.txt", "/data/lua/a.txt");          // not a script bundle
     map.AddPath("game/lua/x.lo", "/data/game/lua/x.lo");  // a child module's file
     EXPECT_EQ(map.GetAssetBundleNameByKey("lua_a"), "lua/lua_a.lo");
     EXPECT_EQ(map.GetLuaPathList(), std::vector<std::string>{"/data/lua/lua_a.lo"});

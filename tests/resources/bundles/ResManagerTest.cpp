@@ -57,13 +57,16 @@ TEST(ResManagerTest, DecryptStringNeedsTheKeyAndSoundText) {
     ResManager::SetScriptTextKey(key);
     EXPECT_EQ(ResManager::DecryptString(cipher), "print('hi')");
     EXPECT_EQ(ResManager::DecryptString(Ostrel::Game::ScriptTextCipher::Encrypt("", key)), "");
-    for (const std::string& bad : {std::string("not base64!"), std::string("QUJD"),  // three bytes: no whole block
-                                   Ostrel::Game::ScriptTextCipher::Encrypt("print('hi')", other)})
+    for (const std::string& bad :
+         {std::string("not base64!"), std::string("QUJD"),  // three bytes: no whole block
+          Ostrel::Game::ScriptTextCipher::Encrypt("print('hi')", other)})
         EXPECT_THROW(ResManager::DecryptString(bad), std::runtime_error) << bad;
     // The key is a setting; a key of the wrong form is refused and not taken.
-    EXPECT_FALSE(ResManager::ApplySettings(nlohmann::json::parse(R"({"ResManager": {"ScriptTextKey": "123"}})")));
+    EXPECT_FALSE(
+        ResManager::ApplySettings(nlohmann::json::parse(R"({"ResManager": {"ScriptTextKey": "123"}})")));
     EXPECT_EQ(ResManager::ScriptTextKey(), key);
-    EXPECT_TRUE(ResManager::ApplySettings(nlohmann::json::parse(R"({"ResManager": {"ScriptTextKey": ")" + other + R"("}})")));
+    EXPECT_TRUE(ResManager::ApplySettings(
+        nlohmann::json::parse(R"({"ResManager": {"ScriptTextKey": ")" + other + R"("}})")));
     EXPECT_EQ(ResManager::ScriptTextKey(), other);
     ResManager::SetScriptTextKey("");
 }

@@ -15,10 +15,10 @@
 #include "engine/resources/Resources.h"
 #include "frame/settings/AppConst.h"
 #include "frame/util/Util.h"
-#include "resources/bundles/cache/AssetBundleManager.h"
-#include "resources/bundles/paths/ResAssetPathHelper.h"
 #include "resources/bundles/ResManager.h"
 #include "resources/bundles/ResourceManager.h"
+#include "resources/bundles/cache/AssetBundleManager.h"
+#include "resources/bundles/paths/ResAssetPathHelper.h"
 #include "resources/hotupdate/check/AssetCheckModule.h"
 #include "resources/hotupdate/download/ResourceUpdate.h"
 #include "resources/hotupdate/helpers/StupidChildGameHelper.h"
@@ -49,16 +49,19 @@ protected:
         engine::Texture2D tex(4, 2);
         engine::BundleWriter menu;
         menu.AddAsset("vekAtlas", engine::AssetType::Texture2D, tex.EncodeToPNG());
-        menu.AddAsset("coin", engine::AssetType::Sprite, std::string_view(), {{"texture", "vekAtlas"}, {"rect", {0, 0, 2, 2}}});
-        menu.AddAsset("vekAtlas", engine::AssetType::SpriteAtlas, std::string_view(), {{"sprites", {"coin"}}});
+        menu.AddAsset("coin", engine::AssetType::Sprite, std::string_view(),
+                      {{"texture", "vekAtlas"}, {"rect", {0, 0, 2, 2}}});
+        menu.AddAsset("vekAtlas", engine::AssetType::SpriteAtlas, std::string_view(),
+                      {{"sprites", {"coin"}}});
         menu.AddAsset("vekmenuPanel", engine::AssetType::GameObject, std::string_view(R"({"name": "p"})"));
         menu.AddAsset("rewardPanel", engine::AssetType::GameObject, std::string_view(R"({"name": "r"})"));
         Write("panels/vekmenu.lo", menu);
         engine::BundleWriter common;
         common.AddAsset("shared", engine::AssetType::TextAsset, std::string_view("s"));
         Write("common/sounds.lo", common);
-        AssetBundleManager::Instance().manifest = std::make_shared<engine::AssetBundleManifest>(
-            std::map<std::string, std::vector<std::string>>{{"panels/vekmenu.lo", {"common/sounds.lo"}}, {"common/sounds.lo", {}}});
+        AssetBundleManager::Instance().manifest =
+            std::make_shared<engine::AssetBundleManifest>(std::map<std::string, std::vector<std::string>>{
+                {"panels/vekmenu.lo", {"common/sounds.lo"}}, {"common/sounds.lo", {}}});
     }
     void TearDown() override {
         Reset();
@@ -108,7 +111,8 @@ TEST_F(ResourceManagerTest, LoadPrefabKeepsTheFoundTemplates) {
 
 // The child module "slots": its local list names files of the module folder
 // with their sizes; the given ones are written there with their bytes.
-void WriteModule(const std::map<std::string, std::string>& listed, const std::map<std::string, std::string>& present,
+void WriteModule(const std::map<std::string, std::string>& listed,
+                 const std::map<std::string, std::string>& present,
                  const std::map<std::string, std::string>& listedBytes = {}) {
     std::string list;
     for (const auto& [path, bytes] : listed) {
@@ -130,8 +134,8 @@ void UseSettings(const testsupport::AppFolders& folders, int mode, bool hotUpdat
 
 TEST_F(ResourceManagerTest, NeedLoadSingleGameCountsTheBytesOfTheModulesOutdatedFiles) {
     // a.lo is current, b.lo is missing, c.lo differs from its listed digest.
-    WriteModule({{"a.lo", "aaaa"}, {"b.lo", std::string(1000, 'b')}, {"c.lo", "cc"}}, {{"a.lo", "aaaa"}, {"c.lo", "old"}},
-                {{"c.lo", std::string(234, 'c')}});
+    WriteModule({{"a.lo", "aaaa"}, {"b.lo", std::string(1000, 'b')}, {"c.lo", "cc"}},
+                {{"a.lo", "aaaa"}, {"c.lo", "old"}}, {{"c.lo", std::string(234, 'c')}});
     UseSettings(folders, 2, true);
     EXPECT_EQ(res.NeedLoadSingleGame("Slots"), 1234);  // any case: the module "slots"
     const auto& modules = AssetCheckModule::Instance().dict_modulefile;
@@ -153,7 +157,8 @@ TEST_F(ResourceManagerTest, NeedLoadSingleGameCountsTheBytesOfTheModulesOutdated
     UseSettings(folders, 1, true);
     EXPECT_EQ(res.NeedLoadSingleGame("other"), 0);
     UseSettings(folders, 2, true);
-    for (const char* bad : {"../x", "a/b", "", "..", "a\\b"}) EXPECT_EQ(res.NeedLoadSingleGame(bad), 0) << bad;
+    for (const char* bad : {"../x", "a/b", "", "..", "a\\b"})
+        EXPECT_EQ(res.NeedLoadSingleGame(bad), 0) << bad;
     EXPECT_EQ(modules.size(), 1u);
     EXPECT_EQ(res.NeedLoadSingleGame("slots"), 9);
 }
@@ -203,8 +208,8 @@ protected:
     }
     void Start() {
         StupidChildGameHelper::Instance().AsyncLoadChildModule(
-            "game1", [this](bool ok, const std::string& m) { calls.push_back((ok ? "ok:" : "none:") + m); }, nullptr,
-            [this](const std::string& n) { calls.push_back("error:" + n); });
+            "game1", [this](bool ok, const std::string& m) { calls.push_back((ok ? "ok:" : "none:") + m); },
+            nullptr, [this](const std::string& n) { calls.push_back("error:" + n); });
     }
     App::LoaderData::Ptr Load(const std::string& file) const {
         for (const auto& d : ResourceUpdate::Instance().loaderProgressesDic.at("game1")->loaderList)

@@ -9,10 +9,10 @@
 #include "engine/bundles/AssetBundle.h"
 #include "engine/io/File.h"
 #include "engine/resources/TextAsset.h"
-#include "resources/bundles/crypto/EncryptionStream.h"
-#include "resources/bundles/crypto/StreamEncryption.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
+#include "resources/bundles/crypto/EncryptionStream.h"
+#include "resources/bundles/crypto/StreamEncryption.h"
 #include "support/SteppedPlayer.h"
 #include "support/TempFolder.h"
 
@@ -43,7 +43,8 @@ TEST(StreamEncryptionTest, TheStreamUnscramblesByFilePositionAcrossOddReadsAndSe
     ASSERT_EQ(s.Read(out, 0, 3), 3);
     ASSERT_EQ(s.Read(out, 16, 5), 5);
     ASSERT_EQ(s.Read(out, 3, 10), 10);
-    EXPECT_EQ(std::vector<std::uint8_t>(out.begin(), out.begin() + 3), std::vector<std::uint8_t>(data.begin(), data.begin() + 3));
+    EXPECT_EQ(std::vector<std::uint8_t>(out.begin(), out.begin() + 3),
+              std::vector<std::uint8_t>(data.begin(), data.begin() + 3));
     EXPECT_EQ(std::vector<std::uint8_t>(out.begin() + 16, out.begin() + 21),
               std::vector<std::uint8_t>(data.begin() + 3, data.begin() + 8));
     EXPECT_EQ(std::vector<std::uint8_t>(out.begin() + 3, out.begin() + 13),
@@ -51,14 +52,16 @@ TEST(StreamEncryptionTest, TheStreamUnscramblesByFilePositionAcrossOddReadsAndSe
     EXPECT_EQ(out[13], 0xEE);  // untouched outside what was delivered
     ASSERT_TRUE(s.Seek(33));
     ASSERT_EQ(s.Read(out, 0, 10), 4);
-    EXPECT_EQ(std::vector<std::uint8_t>(out.begin(), out.begin() + 4), std::vector<std::uint8_t>(data.begin() + 33, data.end()));
+    EXPECT_EQ(std::vector<std::uint8_t>(out.begin(), out.begin() + 4),
+              std::vector<std::uint8_t>(data.begin() + 33, data.end()));
     EXPECT_EQ(s.Read(out, 0, 10), 0);  // at the end
 }
 
 TEST(StreamEncryptionTest, ScrambledBundlesOpenFromTheStreamAndFromBytes) {
     testsupport::TempFolder dir;
     engine::BundleWriter w;
-    w.AddAsset("main.lua", engine::AssetType::TextAsset, std::string_view("return 1"), {{"file", "main.lua.bytes"}});
+    w.AddAsset("main.lua", engine::AssetType::TextAsset, std::string_view("return 1"),
+               {{"file", "main.lua.bytes"}});
     auto bytes = w.Write();
     StreamEncryption::Scramble(bytes, kKey);
     ASSERT_TRUE(engine::File::WriteAllBytes(dir / "s.lo", bytes));
@@ -109,10 +112,13 @@ TEST(StreamEncryptionTest, TheInMemoryRoutineDoes2048BytesPerFrame) {
 
 TEST(StreamEncryptionTest, TheKeyIsASetting) {
     const std::uint32_t saved = StreamEncryption::encryKey;
-    EXPECT_TRUE(StreamEncryption::ApplySettings(nlohmann::json::parse(R"({"StreamEncryption": {"encryKey": 4294967295}})")));
+    EXPECT_TRUE(StreamEncryption::ApplySettings(
+        nlohmann::json::parse(R"({"StreamEncryption": {"encryKey": 4294967295}})")));
     EXPECT_EQ(StreamEncryption::encryKey, 4294967295u);
-    EXPECT_FALSE(StreamEncryption::ApplySettings(nlohmann::json::parse(R"({"StreamEncryption": {"encryKey": -1}})")));
-    EXPECT_FALSE(StreamEncryption::ApplySettings(nlohmann::json::parse(R"({"StreamEncryption": {"encryKey": 4294967296}})")));
+    EXPECT_FALSE(
+        StreamEncryption::ApplySettings(nlohmann::json::parse(R"({"StreamEncryption": {"encryKey": -1}})")));
+    EXPECT_FALSE(StreamEncryption::ApplySettings(
+        nlohmann::json::parse(R"({"StreamEncryption": {"encryKey": 4294967296}})")));
     EXPECT_EQ(StreamEncryption::encryKey, 4294967295u);
     StreamEncryption::encryKey = saved;
 }

@@ -19,9 +19,9 @@
 #include "frame/util/Util.h"
 #include "resources/bundles/paths/Global.h"
 #include "resources/hotupdate/helpers/DownProject.h"
-#include "support/ServicesTestSupport.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/QuietLog.h"
+#include "support/ServicesTestSupport.h"
 #include "support/SteppedPlayer.h"
 #include "support/TcpTestServer.h"
 #include "support/TempFolder.h"
@@ -86,7 +86,8 @@ Texts InstallCalls(const std::string& path, bool namedInstaller, int intent = 2)
 
 // Sets the bridge up to answer the installer's calls as a device does; the activity is made first.
 void AnswerLikeADevice(RecordingJavaBridge& java, bool withUri = true) {
-    java.SetStatic(JavaBridge::PlayerClass, JavaBridge::CurrentActivityField, java.MakeObject("android.app.Activity"));
+    java.SetStatic(JavaBridge::PlayerClass, JavaBridge::CurrentActivityField,
+                   java.MakeObject("android.app.Activity"));
     java.SetStatic("android.content.Intent", "ACTION_VIEW", std::string("android.intent.action.VIEW"));
     java.SetStatic("android.content.Intent", "FLAG_ACTIVITY_NEW_TASK", 0x10000000);
     java.AddClass("java.io.File");
@@ -103,7 +104,8 @@ void AnswerLikeADevice(RecordingJavaBridge& java, bool withUri = true) {
 Texts PackageFiles(const std::string& folder) {
     Texts found;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        if (entry.is_regular_file() && entry.path().extension() == ".apk") found.push_back(entry.path().string());
+        if (entry.is_regular_file() && entry.path().extension() == ".apk")
+            found.push_back(entry.path().string());
     return found;
 }
 
@@ -178,8 +180,9 @@ TEST_F(DownProjectTest, TheTextShowsEachStepAndAMissingFolderIsCreated) {
     server.Route("/a.apk", HttpReply::Slow("abc", 3, std::chrono::milliseconds(20)));
     ASSERT_TRUE(engine::Directory::Delete(folders.persistent(), true));
     // Installing fails here, so "下载完成" stays visible after the download.
-    java->OnCall("android.app.Activity", "startActivity",
-                 [](const std::vector<JavaValue>&) -> JavaValue { throw engine::sdk::JavaException("denied"); });
+    java->OnCall("android.app.Activity", "startActivity", [](const std::vector<JavaValue>&) -> JavaValue {
+        throw engine::sdk::JavaException("denied");
+    });
 
     manager->Begin(server.Url("/a.apk"), "pkg", true);
     EXPECT_EQ(text->text(), kDownloading);
@@ -217,7 +220,8 @@ TEST_F(DownProjectTest, AFailedInstallIsLoggedWithItsCauseAndTheFlagAndGivesFals
          "Error Install APK:Java class android.net.Uri not found -- at DravikGame.DownProject.InstallAPK  "
          "bRetry=True"},
         {"no current activity", true, false, false,
-         "Error Install APK:call on a null Java object -- at DravikGame.DownProject.InstallAPK  bRetry=False"},
+         "Error Install APK:call on a null Java object -- at DravikGame.DownProject.InstallAPK  "
+         "bRetry=False"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -233,15 +237,17 @@ TEST_F(DownProjectTest, AFailedInstallIsLoggedWithItsCauseAndTheFlagAndGivesFals
         EXPECT_EQ(log.Lines(engine::LogLevel::Error), Texts{c.line});
         EXPECT_FALSE(log.Contains("Install New Apk Ok"));
         EXPECT_EQ(text->text(), kDownloaded);
-        for (const std::string& call : bridge->Texts()) EXPECT_EQ(call.find("startActivity"), std::string::npos) << call;
+        for (const std::string& call : bridge->Texts())
+            EXPECT_EQ(call.find("startActivity"), std::string::npos) << call;
         JavaBridge::Install(nullptr);
     }
     // A device without Java.
     log.Clear();
     EXPECT_FALSE(manager->Setup("pkg", true));
     ASSERT_EQ(log.Lines(engine::LogLevel::Error).size(), 1u);
-    EXPECT_EQ(log.Lines(engine::LogLevel::Error)[0].rfind("Error Install APK:Java class android.content.Intent", 0),
-              0u)
+    EXPECT_EQ(
+        log.Lines(engine::LogLevel::Error)[0].rfind("Error Install APK:Java class android.content.Intent", 0),
+        0u)
         << log.Lines(engine::LogLevel::Error)[0];
 }
 
@@ -287,8 +293,9 @@ TEST_F(DownProjectTest, WithoutTheTipsTextNothingStarts) {
         log.Clear();
         manager->Begin(server.Url("/game.apk"), "pkg", true);
         player.StepFrames(3);
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
-                                 "DownProject: no scene object \"TipsText\" with a text element; no download started"));
+        EXPECT_TRUE(log.Contains(
+            engine::LogLevel::Error,
+            "DownProject: no scene object \"TipsText\" with a text element; no download started"));
     };
     {
         SCOPED_TRACE("no text element");
@@ -308,8 +315,21 @@ TEST_F(DownProjectTest, WithoutTheTipsTextNothingStarts) {
 TEST_F(DownProjectTest, OnlyOneSegmentOfPackageNameCharactersBecomesAFile) {
     server.Route("/game.apk", HttpReply::Text("package"));
     const std::vector<std::uint8_t> bytes{'p', 'k'};
-    const std::vector<std::string> refused{"../evil", "a/b", "a\\b", "", ".", "..", "com..game", ".hidden", "game.",
-                                           "a b", "名字", "C:evil", std::string("a\0b", 3), "a\nb", "/abs"};
+    const std::vector<std::string> refused{"../evil",
+                                           "a/b",
+                                           "a\\b",
+                                           "",
+                                           ".",
+                                           "..",
+                                           "com..game",
+                                           ".hidden",
+                                           "game.",
+                                           "a b",
+                                           "名字",
+                                           "C:evil",
+                                           std::string("a\0b", 3),
+                                           "a\nb",
+                                           "/abs"};
     for (const std::string& name : refused) {
         SCOPED_TRACE(name);
         log.Clear();
@@ -342,7 +362,8 @@ TEST_F(DownProjectTest, TheTestEntryUsesTheTestAddressSettingAndDoesNothingWitho
     EXPECT_TRUE(server.Requests().empty());
 
     testsupport::TempFolder dir;
-    dir.Write("settings.json", nlohmann::json{{"DownProject", {{"TestUrl", server.Url("/test.apk")}}}}.dump());
+    dir.Write("settings.json",
+              nlohmann::json{{"DownProject", {{"TestUrl", server.Url("/test.apk")}}}}.dump());
     ASSERT_TRUE(AppConst::LoadSettingsFile(dir / "settings.json"));
     EXPECT_EQ(DownProject::TestUrl, server.Url("/test.apk"));
     EXPECT_FALSE(DownProject::ApplySettings(nlohmann::json{{"DownProject", {{"TestUrl", 5}}}}));

@@ -28,7 +28,8 @@ using testsupport::HttpReply;
 class HotUpdateLuaTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folders.root().Write("builtin/BuildServerSettings.json", R"({"ServerSettings": {"asset_hot_update": true}})");
+        folders.root().Write("builtin/BuildServerSettings.json",
+                             R"({"ServerSettings": {"asset_hot_update": true}})");
         testsupport::HotUpdateRoot();
         brevin::RegisterEngine(lua);
         RegisterFrameworkLua(lua);
@@ -53,9 +54,13 @@ protected:
 
 TEST_F(HotUpdateLuaTest, AScriptLoadsThroughTheFactoryAndItsCallbackGetsTheRequest) {
     server.Route("/t.txt", HttpReply::Text("hello"));
-    lua.DoString("got = nil; f = SingleT_App_LoaderFactory.Instance; "
-                 "f:LuaLoad('" + server.Url("/t.txt") + "', nil, 2, function(d) got = d end, 'mine', true); "
-                 "ignored = f:LuaLoad('" + server.Url("/t.txt?2") + "', nil, 2, function(d) error('never') end, nil, false)");
+    lua.DoString(
+        "got = nil; f = SingleT_App_LoaderFactory.Instance; "
+        "f:LuaLoad('" +
+        server.Url("/t.txt") +
+        "', nil, 2, function(d) got = d end, 'mine', true); "
+        "ignored = f:LuaLoad('" +
+        server.Url("/t.txt?2") + "', nil, 2, function(d) error('never') end, nil, false)");
     ASSERT_TRUE(testsupport::StepUntil(player, [&] { return Eval("got ~= nil") == "true"; }));
     EXPECT_TRUE(Eval("f:isGameLoadingInProgress('" + server.Url("/t.txt") + "')") == "false");
 }
@@ -63,12 +68,15 @@ TEST_F(HotUpdateLuaTest, AScriptLoadsThroughTheFactoryAndItsCallbackGetsTheReque
 TEST_F(HotUpdateLuaTest, AScriptChecksAndDownloadsOneBundleOfAChildModule) {
     server.Route("/game1/a.lo", HttpReply::Bytes("bundle a", "application/octet-stream"));
     const std::string line = testsupport::ListLine("a.lo", "bundle a");
-    lua.DoString("m = SingleT_Ostrel_AssetCheck_AssetCheckModule.Instance:GetModule('game1'); "
-                 "m.remote_file_list = {'" + line + "', '../x|00|1', 'b/../../y|00|1'}");
+    lua.DoString(
+        "m = SingleT_Ostrel_AssetCheck_AssetCheckModule.Instance:GetModule('game1'); "
+        "m.remote_file_list = {'" +
+        line + "', '../x|00|1', 'b/../../y|00|1'}");
     EXPECT_EQ(Eval("#m.remote_file_list"), "1");  // the paths leaving the module folder are dropped
     EXPECT_EQ(Eval("StupidChildGameHelper.New():CheckAB('game1', 'A')"), "true");
-    lua.DoString("done = nil; SingleT_StupidChildGameHelper.Instance:AsyncLoadModule_AB('game1', 'a', "
-                 "function(ok, name) done = tostring(ok) .. ' ' .. name end, nil, nil)");
+    lua.DoString(
+        "done = nil; SingleT_StupidChildGameHelper.Instance:AsyncLoadModule_AB('game1', 'a', "
+        "function(ok, name) done = tostring(ok) .. ' ' .. name end, nil, nil)");
     ASSERT_TRUE(testsupport::StepUntil(player, [&] { return Eval("done") != "nil"; }));
     EXPECT_EQ(Eval("done"), "true game1/a.lo");
     const auto saved = engine::File::ReadAllBytes(Util::DataPath() + "game1/a.lo");

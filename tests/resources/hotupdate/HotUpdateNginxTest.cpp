@@ -133,7 +133,8 @@ TEST_F(HotUpdateNginxTest, AFreshInstallFetchesOnlyTheListedFilesAndTheSecondRun
     server->ClearLog();
     ASSERT_TRUE(Run());
     SettleLog(3);
-    EXPECT_EQ(server->PathsExcept({"/version.xml", "/files.txt"}), std::vector<std::string>{"/panels/shop.lo"});
+    EXPECT_EQ(server->PathsExcept({"/version.xml", "/files.txt"}),
+              std::vector<std::string>{"/panels/shop.lo"});
     EXPECT_EQ(Saved("panels/shop.lo"), files["panels/shop.lo"]);
     EXPECT_EQ(Saved("files.txt"), list);
 }

@@ -49,7 +49,8 @@ TEST(ItemModuleTest, PathsThatWouldLeaveTheModuleFolderAreDropped) {
 TEST(ItemModuleTest, AModuleNameIsOneSafeFolderName) {
     for (const char* bad : {"", ".", "..", "../x", "a/b", "a\\b", "/abs", "c:", "x\ny"})
         EXPECT_FALSE(ItemModule::IsSafeName(bad)) << bad;
-    for (const char* good : {"assetbundleinfo", "game1", "Game_1-b"}) EXPECT_TRUE(ItemModule::IsSafeName(good)) << good;
+    for (const char* good : {"assetbundleinfo", "game1", "Game_1-b"})
+        EXPECT_TRUE(ItemModule::IsSafeName(good)) << good;
     EXPECT_EQ(ItemModule::PackSuffix("VekMenu"), "vekmenu.lo");
     EXPECT_EQ(ItemModule::PackSuffix("vekmenu.lo"), "vekmenu.lo");
     EXPECT_EQ(ItemModule::PackSuffix("VEKMENU.LO"), "vekmenu.lo.lo");

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "engine/io/File.h"
-#include "engine/web/WebClient.h"
 #include "engine/scene/GameObject.h"
+#include "engine/web/WebClient.h"
 #include "frame/settings/AppConst.h"
 #include "frame/settings/BuildServerSettings.h"
 #include "frame/util/Util.h"
@@ -33,7 +33,8 @@ using Ostrel::AssetCheck::ResourceUpdate;
 using testsupport::HttpReply;
 using namespace std::chrono_literals;
 
-const std::string kLan1Fetch = "UpdateTips:Unable connect to the server,please check your internet connection and try again";
+const std::string kLan1Fetch =
+    "UpdateTips:Unable connect to the server,please check your internet connection and try again";
 const std::string kLan2 = "UpdateTips:Failed to download resources, please check the  internet connection";
 
 class ResourceUpdateTest : public ::testing::Test {
@@ -154,7 +155,8 @@ TEST_F(ResourceUpdateTest, ARequiredNewerAppStopsTheCheckWithItsNotice) {
     Check();
     ASSERT_TRUE(StepUntil([&] { return Tipped(); }));
     EXPECT_EQ(recorder->notices,
-              std::vector<std::string>{"NewVersion_TIPS:For improving your experience,please download the latest version."});
+              std::vector<std::string>{
+                  "NewVersion_TIPS:For improving your experience,please download the latest version."});
     player.StepFrames(5);
     EXPECT_EQ(Asked("/files.txt"), 0u);
     EXPECT_EQ(done, 0);
@@ -186,8 +188,9 @@ TEST_F(ResourceUpdateTest, AChildModuleDownloadsUnderItsOwnFolderAndPathsLeaving
     AppConst::res_url = server.Url("/");
     server.Route("/game1/a.lo", HttpReply::Bytes("child a", "application/octet-stream"));
     server.Route("/x", HttpReply::Bytes("outside", "application/octet-stream"));
-    const std::string list = testsupport::ListLine("a.lo", "child a") + "\n" + testsupport::ListLine("../x", "outside") +
-                             "\n" + testsupport::ListLine("sub\\..\\..\\x", "outside") + "\n";
+    const std::string list = testsupport::ListLine("a.lo", "child a") + "\n" +
+                             testsupport::ListLine("../x", "outside") + "\n" +
+                             testsupport::ListLine("sub\\..\\..\\x", "outside") + "\n";
     std::filesystem::create_directories(Util::DataPath() + "game1");
     ASSERT_TRUE(engine::File::WriteAllText(Util::DataPath() + "game1/game1.txt", list));
 
@@ -203,9 +206,9 @@ TEST_F(ResourceUpdateTest, AChildModuleDownloadsUnderItsOwnFolderAndPathsLeaving
     EXPECT_FALSE(engine::File::Exists(Util::DataPath() + "x"));
     // Current now: nothing to fetch, told before the call returns.
     calls.clear();
-    ResourceUpdate::Instance().AsyncLoadChildModule("game1", [&](bool ok, const std::string& m) {
-        calls.push_back((ok ? "ok:" : "none:") + m);
-    }, nullptr, nullptr);
+    ResourceUpdate::Instance().AsyncLoadChildModule(
+        "game1", [&](bool ok, const std::string& m) { calls.push_back((ok ? "ok:" : "none:") + m); }, nullptr,
+        nullptr);
     EXPECT_EQ(calls, std::vector<std::string>{"none:game1"});
     // A module name is one folder name.
     EXPECT_THROW(AssetCheckModule::Instance().GetModule("../x"), std::invalid_argument);

@@ -50,9 +50,12 @@ TEST(StupidWWWHelperTest, LocalAddressesFollowThePlatform) {
         bool useWWW, persistent;
         std::string expected;
     } cases[] = {
-        {RuntimePlatform::Android, true, true, "file:///d/f"},  {RuntimePlatform::Android, true, false, "/d/f"},
-        {RuntimePlatform::Android, false, true, "/d/f"},        {RuntimePlatform::WindowsPlayer, true, false, "file:////d/f"},
-        {RuntimePlatform::WindowsEditor, false, true, "/d/f"},  {RuntimePlatform::IPhonePlayer, true, false, "file:///d/f"},
+        {RuntimePlatform::Android, true, true, "file:///d/f"},
+        {RuntimePlatform::Android, true, false, "/d/f"},
+        {RuntimePlatform::Android, false, true, "/d/f"},
+        {RuntimePlatform::WindowsPlayer, true, false, "file:////d/f"},
+        {RuntimePlatform::WindowsEditor, false, true, "/d/f"},
+        {RuntimePlatform::IPhonePlayer, true, false, "file:///d/f"},
     };
     for (const auto& c : cases) {
         engine::Application::SetPlatform(c.platform);

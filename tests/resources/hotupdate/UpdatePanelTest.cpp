@@ -49,7 +49,8 @@ protected:
         Ostrel::Framework::CoroutineUtil::M_config(root);
         root->AddComponent<AppRoot>();
         std::string error;
-        auto prefab = engine::GameObjectTemplate::Parse("UpdatePanel", testsupport::UpdatePanelTemplate(), &error);
+        auto prefab =
+            engine::GameObjectTemplate::Parse("UpdatePanel", testsupport::UpdatePanelTemplate(), &error);
         ASSERT_TRUE(prefab) << error;
         engine::GameObject* go = prefab->Instantiate();
         ASSERT_NE(go, nullptr);
@@ -85,7 +86,8 @@ protected:
     testsupport::AppFolders folders;
     testsupport::SteppedPlayer player;
     engine::LogCapture log;
-    std::shared_ptr<engine::sdk::RecordingUrlOpener> opener = std::make_shared<engine::sdk::RecordingUrlOpener>();
+    std::shared_ptr<engine::sdk::RecordingUrlOpener> opener =
+        std::make_shared<engine::sdk::RecordingUrlOpener>();
     engine::GameObject* root = nullptr;
     UpdatePanel* panel = nullptr;
 };
@@ -94,8 +96,8 @@ TEST_F(UpdatePanelTest, StartFindsItsPartsHidesTheBoxAndFollowsTheProgress) {
     EXPECT_FALSE(BoxShown());
     EXPECT_TRUE(panel->isProgress);
     ASSERT_TRUE(panel->valueFollowProgress);
-    EXPECT_EQ(panel->MessageList(),
-              (std::vector<std::string>{"UpdateTips", "NewVersion_TIPS", "UNWANTED_UPDATE", "CHECK_PROGRESS"}));
+    EXPECT_EQ(panel->MessageList(), (std::vector<std::string>{"UpdateTips", "NewVersion_TIPS",
+                                                              "UNWANTED_UPDATE", "CHECK_PROGRESS"}));
     EXPECT_FLOAT_EQ(Bar(), 0.0f);
 }
 
@@ -125,8 +127,9 @@ TEST_F(UpdatePanelTest, MegabytesHaveTwoDecimalsAndGroupedThousands) {
         float loaded, total;
         const char* text;
     };
-    for (const Case c : {Case{0.0f, 0.0f, "L(0.00MB/0.00MB)"}, Case{1234.5f, 12.004f, "L(1,234.50MB/12.00MB)"},
-                         Case{0.006f, 1000000.0f, "L(0.01MB/1,000,000.00MB)"}}) {
+    for (const Case c :
+         {Case{0.0f, 0.0f, "L(0.00MB/0.00MB)"}, Case{1234.5f, 12.004f, "L(1,234.50MB/12.00MB)"},
+          Case{0.006f, 1000000.0f, "L(0.01MB/1,000,000.00MB)"}}) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(UpdatePanel::ProgressText("L", c.loaded, c.total), c.text);
     }
@@ -154,9 +157,10 @@ TEST_F(UpdatePanelTest, ARequiredAppUpdateOpensOnlyAWebAddressAndTheBoxStays) {
     ClickOk();
     ClickOk();
     EXPECT_EQ(opener->urls(), (std::vector<std::string>{"https://example.invalid/app.apk",
-                                                         "https://example.invalid/app.apk"}));
+                                                        "https://example.invalid/app.apk"}));
     EXPECT_TRUE(BoxShown());
-    for (const char* bad : {"file:///data/app.apk", "javascript:alert(1)", "intent://x", "", "https://a\nb"}) {
+    for (const char* bad :
+         {"file:///data/app.apk", "javascript:alert(1)", "intent://x", "", "https://a\nb"}) {
         SCOPED_TRACE(bad);
         AppConst::apk_url = bad;
         log.Clear();

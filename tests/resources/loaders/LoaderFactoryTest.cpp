@@ -149,7 +149,8 @@ TEST_F(LoaderFactoryTest, LoadsThatCouldNeverStartEndAtOnceAsErrorsWithoutHoldin
     ASSERT_TRUE(StepUntil([&] { return out.size() == 62; }));
     EXPECT_EQ(out[60], "kind9:3:Unknown loader kind 9");
     EXPECT_EQ(out[61], "a:2:fine");
-    EXPECT_EQ(errors, (std::vector<std::string>{"LoadError:The load path is empty", "LoadError:Unknown loader kind 9"}));
+    EXPECT_EQ(errors, (std::vector<std::string>{"LoadError:The load path is empty",
+                                                "LoadError:Unknown loader kind 9"}));
 }
 
 TEST_F(LoaderFactoryTest, AThrowingActionIsLoggedAndTheRequestStillFinishesOnce) {
@@ -204,7 +205,8 @@ TEST_F(LoaderFactoryTest, ResetQueuesTheRunningLoadsBehindTheWaitingOnesLastStar
 TEST_F(LoaderFactoryTest, AFailedRequestIsNotQueuedTwiceWhenItsPathIsRegisteredAgain) {
     server.Route("/gone", HttpReply::Text("", 500));
     LoaderData::Ptr failed;
-    factory.Load(server.Url("/gone"), {}, LoaderType::HTTP_GET, [&](const LoaderData::Ptr& d) { failed = d; });
+    factory.Load(server.Url("/gone"), {}, LoaderType::HTTP_GET,
+                 [&](const LoaderData::Ptr& d) { failed = d; });
     ASSERT_TRUE(StepUntil([&] { return failed != nullptr; }));
     EXPECT_TRUE(failed->isError());
     auto other = factory.Load(server.Url("/gone"), {}, LoaderType::HTTP_GET, nullptr);

@@ -11,9 +11,9 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "framework/frame/FrameUtil.h"
+#include "resources/bundles/ResManager.h"
 #include "resources/bundles/cache/AssetBundleManager.h"
 #include "resources/bundles/paths/ResAssetPathHelper.h"
-#include "resources/bundles/ResManager.h"
 #include "resources/requests/LoadManager.h"
 #include "resources/requests/ResRequestManifest.h"
 #include "support/FrameworkTestAccess.h"
@@ -35,8 +35,9 @@ protected:
         engine::Directory::CreateDirectory(folders.persistent() + "/panels");
         Bundle("panels/vekmenu.lo", {{"title", "VekMenu"}, {"rules", "spin"}});
         Bundle("panels/common.lo", {{"shared", "common"}});
-        AssetBundleManager::Instance().manifest = std::make_shared<engine::AssetBundleManifest>(
-            std::map<std::string, std::vector<std::string>>{{"panels/vekmenu.lo", {"panels/common.lo"}}, {"panels/common.lo", {}}});
+        AssetBundleManager::Instance().manifest =
+            std::make_shared<engine::AssetBundleManifest>(std::map<std::string, std::vector<std::string>>{
+                {"panels/vekmenu.lo", {"panels/common.lo"}}, {"panels/common.lo", {}}});
     }
     void TearDown() override {
         Reset();
@@ -71,10 +72,12 @@ protected:
 TEST_F(ResourceRequestTest, TwoRequestsForOneBundleOpenItOnceAndEachLoadsItsAsset) {
     std::vector<std::string> got;
     std::vector<float> progress;
-    ResManager::Instance().LoadAsset("panels/VekMenu", "title", [&](const engine::Asset& a) { got.push_back("1:" + Text(a)); },
-                                     [&](float p) { progress.push_back(p); });
-    ResManager::Instance().LoadAsset("panels/vekmenu.lo", "rules", [&](const engine::Asset& a) { got.push_back("2:" + Text(a)); },
-                                     nullptr);
+    ResManager::Instance().LoadAsset(
+        "panels/VekMenu", "title", [&](const engine::Asset& a) { got.push_back("1:" + Text(a)); },
+        [&](float p) { progress.push_back(p); });
+    ResManager::Instance().LoadAsset(
+        "panels/vekmenu.lo", "rules", [&](const engine::Asset& a) { got.push_back("2:" + Text(a)); },
+        nullptr);
     auto& queue = LoadManager::Instance();
     ASSERT_EQ(queue.cache_request.size(), 2u);
     EXPECT_EQ(queue.loading_assets, (std::vector<std::string>{"panels/vekmenu.lo", "panels/common.lo"}));
@@ -99,15 +102,17 @@ TEST_F(ResourceRequestTest, EverythingCachedIsImmediate) {
     StepUntilIdle();
     bool loaded = false;
     bool progressed = false;
-    ResManager::Instance().LoadAsset("panels/vekmenu", "rules", [&](const engine::Asset& a) { loaded = Text(a) == "spin"; },
-                                     [&](float) { progressed = true; });
+    ResManager::Instance().LoadAsset(
+        "panels/vekmenu", "rules", [&](const engine::Asset& a) { loaded = Text(a) == "spin"; },
+        [&](float) { progressed = true; });
     EXPECT_TRUE(loaded);
     EXPECT_FALSE(progressed);
     EXPECT_FALSE(LoadManager::Instance().running);
 
     std::vector<std::string> calls;
-    ResManager::Instance().LoadAssetBylist({"panels/VekMenu", "panels/common"}, [&] { calls.push_back("loaded"); },
-                                           [&](float p) { calls.push_back("loading " + std::to_string(p)); });
+    ResManager::Instance().LoadAssetBylist(
+        {"panels/VekMenu", "panels/common"}, [&] { calls.push_back("loaded"); },
+        [&](float p) { calls.push_back("loading " + std::to_string(p)); });
     EXPECT_EQ(calls, (std::vector<std::string>{"loading 1.000000", "loaded"}));
     // Use counts do not change on later walks; releases bring them down and close at zero.
     ResManager::Instance().UnLoad("VekMenu");
@@ -121,11 +126,15 @@ TEST_F(ResourceRequestTest, ARequestQueuedFromACallbackWaitsForTheNextFrame) {
     int firstFrame = -1;
     int secondFrame = -1;
     int frame = 0;
-    ResManager::Instance().LoadAsset("panels/common", "shared", [&](const engine::Asset&) {
-        firstFrame = frame;
-        // Queued inside the walk: stepped from the next frame on.
-        ResManager::Instance().LoadAsset("panels/common", "shared", [&](const engine::Asset&) { secondFrame = frame; }, nullptr);
-    }, nullptr);
+    ResManager::Instance().LoadAsset(
+        "panels/common", "shared",
+        [&](const engine::Asset&) {
+            firstFrame = frame;
+            // Queued inside the walk: stepped from the next frame on.
+            ResManager::Instance().LoadAsset(
+                "panels/common", "shared", [&](const engine::Asset&) { secondFrame = frame; }, nullptr);
+        },
+        nullptr);
     ASSERT_EQ(LoadManager::Instance().cache_request.size(), 1u);
     for (; frame < 20 && LoadManager::Instance().running; ++frame) player.Step();
     // The bundle is stored by then, so the second request was immediate.
@@ -135,33 +144,43 @@ TEST_F(ResourceRequestTest, ARequestQueuedFromACallbackWaitsForTheNextFrame) {
     std::optional<int> queuedAt;
     ResManager::Instance().SetResModel(E_ResModel::persistentpath, E_ResModel::persistentpath);
     bool done = false;
-    ResManager::Instance().LoadAsset(std::vector<std::string>{"panels/vekmenu"}.front(), "title", [&](const engine::Asset&) {
-        queuedAt = frame;
-        // A manifest request queued from a callback runs in the frames that follow.
-        LoadManager::Instance().AddToQueue(std::make_shared<ResRequestManifest>(folders.persistent() + "/none", [&] { done = true; }));
-        EXPECT_EQ(LoadManager::Instance().cache_request.size(), 2u);
-    }, nullptr);
+    ResManager::Instance().LoadAsset(
+        std::vector<std::string>{"panels/vekmenu"}.front(), "title",
+        [&](const engine::Asset&) {
+            queuedAt = frame;
+            // A manifest request queued from a callback runs in the frames that follow.
+            LoadManager::Instance().AddToQueue(
+                std::make_shared<ResRequestManifest>(folders.persistent() + "/none", [&] { done = true; }));
+            EXPECT_EQ(LoadManager::Instance().cache_request.size(), 2u);
+        },
+        nullptr);
     for (frame = 0; frame < 30 && LoadManager::Instance().running; ++frame) player.Step();
     EXPECT_TRUE(queuedAt);
     EXPECT_TRUE(done);
 }
 
 TEST_F(ResourceRequestTest, ABundleThatCannotBeOpenedEndsTheRequestsWaitingForIt) {
-    ResAssetPathHelper::Instance().AddPath("panels/broken.lo", folders.persistent() + "/panels/broken.lo");  // no file
+    ResAssetPathHelper::Instance().AddPath("panels/broken.lo",
+                                           folders.persistent() + "/panels/broken.lo");  // no file
     AssetBundleManager::Instance().manifest = std::make_shared<engine::AssetBundleManifest>(
         std::map<std::string, std::vector<std::string>>{{"panels/broken.lo", {}}});
     int normalCalls = 0;
     bool gotNothing = false;
-    ResManager::Instance().LoadAsset("panels/broken", "x", [&](const engine::Asset& a) {
-        ++normalCalls;
-        gotNothing = !a;
-    }, nullptr);
+    ResManager::Instance().LoadAsset(
+        "panels/broken", "x",
+        [&](const engine::Asset& a) {
+            ++normalCalls;
+            gotNothing = !a;
+        },
+        nullptr);
     // A second request for the same bundle waits for the first one's open.
     int waitingCalls = 0;
-    ResManager::Instance().LoadAsset("panels/broken", "y", [&](const engine::Asset&) { ++waitingCalls; }, nullptr);
+    ResManager::Instance().LoadAsset(
+        "panels/broken", "y", [&](const engine::Asset&) { ++waitingCalls; }, nullptr);
     bool completed = false;
     std::vector<std::string> list{"panels/broken"};
-    ResManager::Instance().LoadAsset(list, [&] { completed = true; }, nullptr);
+    ResManager::Instance().LoadAsset(
+        list, [&] { completed = true; }, nullptr);
 
     EXPECT_LT(StepUntilIdle(), 50);  // the queue runs empty: nothing waits for ever
     EXPECT_EQ(normalCalls, 1);
@@ -174,8 +193,10 @@ TEST_F(ResourceRequestTest, ABundleThatCannotBeOpenedEndsTheRequestsWaitingForIt
 
 TEST_F(ResourceRequestTest, TheManifestRequestHandsTheManifestToTheCache) {
     engine::BundleWriter w;
-    w.AddAsset("AssetBundleManifest", engine::AssetType::AssetBundleManifest,
-               engine::AssetBundleManifest(std::map<std::string, std::vector<std::string>>{{"a/b.lo", {"a/c.lo"}}}).ToJson());
+    w.AddAsset(
+        "AssetBundleManifest", engine::AssetType::AssetBundleManifest,
+        engine::AssetBundleManifest(std::map<std::string, std::vector<std::string>>{{"a/b.lo", {"a/c.lo"}}})
+            .ToJson());
     ASSERT_TRUE(w.WriteToFile(folders.persistent() + "/abundleinfo"));
     AssetBundleManager::Instance().manifest.reset();
     int calls = 0;
@@ -183,7 +204,8 @@ TEST_F(ResourceRequestTest, TheManifestRequestHandsTheManifestToTheCache) {
     StepUntilIdle();
     EXPECT_EQ(calls, 1);
     ASSERT_TRUE(AssetBundleManager::Instance().manifest);
-    EXPECT_EQ(AssetBundleManager::Instance().manifest->GetAllDependencies("a/b.lo"), std::vector<std::string>{"a/c.lo"});
+    EXPECT_EQ(AssetBundleManager::Instance().manifest->GetAllDependencies("a/b.lo"),
+              std::vector<std::string>{"a/c.lo"});
 
     // A missing manifest bundle still calls back, and the cache has no manifest.
     AssetBundleManager::Instance().manifest.reset();

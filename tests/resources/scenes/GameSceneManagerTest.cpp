@@ -72,8 +72,9 @@ TEST_F(GameSceneManagerTest, ABuildSceneReportsTwoToHundredOneValuePerFrame) {
     std::vector<std::string> order;
     std::vector<int> percent;
     bool loaded = false;
-    scenes.LoadBuildScene("Main", [&] { order.push_back("preLoad"); }, [&](int p) { percent.push_back(p); },
-                          [&] { loaded = true; });
+    scenes.LoadBuildScene(
+        "Main", [&] { order.push_back("preLoad"); }, [&](int p) { percent.push_back(p); },
+        [&] { loaded = true; });
     ASSERT_EQ(order, std::vector<std::string>{"preLoad"});
     EXPECT_EQ(percent, std::vector<int>{2});  // the first step runs at once
     const int frames = StepUntil(loaded);
@@ -85,7 +86,8 @@ TEST_F(GameSceneManagerTest, ABuildSceneReportsTwoToHundredOneValuePerFrame) {
 TEST_F(GameSceneManagerTest, ABundleSceneOpensItsBundleFirst) {
     std::vector<int> percent;
     bool loaded = false;
-    scenes.LoadDynamicScene("scenes/Lobby", nullptr, [&](int p) { percent.push_back(p); }, [&] { loaded = true; }, std::nullopt);
+    scenes.LoadDynamicScene(
+        "scenes/Lobby", nullptr, [&](int p) { percent.push_back(p); }, [&] { loaded = true; }, std::nullopt);
     EXPECT_EQ(scenes.level_name(), "Lobby");
     EXPECT_FLOAT_EQ(scenes.assetLoadPercent(), 0.5f);
     StepUntil(loaded);
@@ -96,7 +98,8 @@ TEST_F(GameSceneManagerTest, ABundleSceneOpensItsBundleFirst) {
 
     // Cached now: straight to the scene phase, which runs its 50 frames without a callback too.
     loaded = false;
-    scenes.LoadDynamicScene("scenes/lobby", nullptr, nullptr, [&] { loaded = true; }, std::vector<std::string>{});
+    scenes.LoadDynamicScene(
+        "scenes/lobby", nullptr, nullptr, [&] { loaded = true; }, std::vector<std::string>{});
     EXPECT_FLOAT_EQ(scenes.assetLoadPercent(), 0.0f);
     EXPECT_EQ(StepUntil(loaded), 50);
 }
@@ -104,12 +107,14 @@ TEST_F(GameSceneManagerTest, ABundleSceneOpensItsBundleFirst) {
 TEST_F(GameSceneManagerTest, AnUnknownSceneIsAnErrorWithoutLoaded) {
     bool loaded = false;
     bool pre = false;
-    scenes.LoadBuildScene("Nowhere", [&] { pre = true; }, nullptr, [&] { loaded = true; });
+    scenes.LoadBuildScene(
+        "Nowhere", [&] { pre = true; }, nullptr, [&] { loaded = true; });
     EXPECT_TRUE(pre);
     StepUntil(loaded, 60);
     EXPECT_FALSE(loaded);
     // "scenes/Lobby.lo" names the scene "Lobby.lo", which the bundle does not carry.
-    scenes.LoadDynamicScene("scenes/Lobby.lo", nullptr, nullptr, [&] { loaded = true; }, std::nullopt);
+    scenes.LoadDynamicScene(
+        "scenes/Lobby.lo", nullptr, nullptr, [&] { loaded = true; }, std::nullopt);
     EXPECT_EQ(scenes.level_name(), "Lobby.lo");
     StepUntil(loaded, 80);
     EXPECT_FALSE(loaded);

@@ -5,10 +5,10 @@
 
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
-#include "frame/util/UtilLua.h"
 #include "engine/sdk/ads/AdsSdk.h"
 #include "engine/sdk/ads/RecordingAdsSdk.h"
 #include "engine/sdk/device/RecordingJavaBridge.h"
+#include "frame/util/UtilLua.h"
 #include "services/ServiceSettings.h"
 #include "services/ads/AdsLua.h"
 #include "services/ads/MaxAdsManager.h"
@@ -128,7 +128,8 @@ TEST_F(MaxAdsManagerTest, ShowCallsReportExactlyOneOutcome) {
     // Not ready: failure at once, false.
     EXPECT_FALSE(m->ShowRewardedAd(note("ok"), note("fail")));
     EXPECT_FALSE(m->ShowInterstitial(note("ok"), note("fail")));
-    EXPECT_EQ(got, (std::vector<std::string>{"fail@" + std::to_string(Loads()), "fail@" + std::to_string(Loads())}));
+    EXPECT_EQ(got, (std::vector<std::string>{"fail@" + std::to_string(Loads()),
+                                             "fail@" + std::to_string(Loads())}));
 
     sdk->SetReady(AdKind::Rewarded, "rewarded-unit", true);
     sdk->SetReady(AdKind::Interstitial, "inter-unit", true);
@@ -155,9 +156,8 @@ TEST_F(MaxAdsManagerTest, ShowCallsReportExactlyOneOutcome) {
                              : m->ShowInterstitial(note("ok"), note("fail")));
         for (AdEvent e : c.events) sdk->Fire(c.kind, e, rewarded ? "rewarded-unit" : "inter-unit", 7);
         EXPECT_EQ(got, c.outcome) << "case " << (&c - cases);
-        EXPECT_EQ(Loads() - base, c.events.back() == AdEvent::Hidden || c.events.back() == AdEvent::DisplayFailed
-                                      ? 1u
-                                      : 0u);
+        EXPECT_EQ(Loads() - base,
+                  c.events.back() == AdEvent::Hidden || c.events.back() == AdEvent::DisplayFailed ? 1u : 0u);
     }
 
     // A later show replaces the pair: the event of the earlier show calls the new actions.
@@ -210,7 +210,7 @@ TEST_F(MaxAdsManagerTest, BannerAndMRecEventsOnlyLog) {
         Wait(3);
         const std::string name = v.name;
         for (const std::string& line : {name + " ad loaded", name + " ad failed to load with error code: 5",
-                                       name + " ad clicked", name + " ad revenue paid"})
+                                        name + " ad clicked", name + " ad revenue paid"})
             EXPECT_TRUE(log.Contains(line)) << line;
         EXPECT_EQ(Loads(), loads) << name << " is not reloaded";
         EXPECT_EQ(sdk->Count("GetSdkConfiguration"), queries + 1) << name;

@@ -11,11 +11,11 @@
 #include "frame/lua/DictionaryManager.h"
 #include "frame/mvc/facade/AppFacade.h"
 #include "resources/bundles/paths/Global.h"
-#include "support/QuietLog.h"
-#include "support/ServicesTestSupport.h"
 #include "services/analytics/AFEventManager.h"
 #include "services/analytics/AnalyticsLua.h"
 #include "services/analytics/FireBaseManager.h"
+#include "support/QuietLog.h"
+#include "support/ServicesTestSupport.h"
 #include "support/SteppedPlayer.h"
 
 namespace {
@@ -53,22 +53,23 @@ TEST_F(AnalyticsTest, EventsCarryTheirTypedParametersInOrder) {
         fb:AnalyticsSpendVirtualCurrency("sword", "gold", 12.25)
         fb:AnalyticsUnlockAchievement(7)
         fb:AnalyticsTutorialBegin() fb:AnalyticsTutorialComplete())");
-    EXPECT_EQ(analytics->Texts(), (std::vector<std::string>{
-                                      "SetUserProperty(sign_up_method, email)",
-                                      "SetUserId(user-7)",
-                                      "LogEvent(sign_up)",
-                                      "LogEvent(login)",
-                                      "LogEvent(level_up, level=3, character=\"knight\", hit_accuracy=3.1400001049041748)",
-                                      "LogEvent(post_score, score=1234.5)",
-                                      "LogEvent(join_group, group_id=\"g1\")",
-                                      "LogEvent(share, content_type=\"image\", item_id=\"item-9\")",
-                                      "LogEvent(earn_virtual_currency, virtual_currency_name=\"gold\", value=50.0)",
-                                      "LogEvent(spend_virtual_currency, item_name=\"sword\", "
-                                      "virtual_currency_name=\"gold\", value=12.25)",
-                                      "LogEvent(unlock_achievement, achievement_id=7.0)",
-                                      "LogEvent(tutorial_begin)",
-                                      "LogEvent(tutorial_complete)",
-                                  }));
+    EXPECT_EQ(analytics->Texts(),
+              (std::vector<std::string>{
+                  "SetUserProperty(sign_up_method, email)",
+                  "SetUserId(user-7)",
+                  "LogEvent(sign_up)",
+                  "LogEvent(login)",
+                  "LogEvent(level_up, level=3, character=\"knight\", hit_accuracy=3.1400001049041748)",
+                  "LogEvent(post_score, score=1234.5)",
+                  "LogEvent(join_group, group_id=\"g1\")",
+                  "LogEvent(share, content_type=\"image\", item_id=\"item-9\")",
+                  "LogEvent(earn_virtual_currency, virtual_currency_name=\"gold\", value=50.0)",
+                  "LogEvent(spend_virtual_currency, item_name=\"sword\", "
+                  "virtual_currency_name=\"gold\", value=12.25)",
+                  "LogEvent(unlock_achievement, achievement_id=7.0)",
+                  "LogEvent(tutorial_begin)",
+                  "LogEvent(tutorial_complete)",
+              }));
 }
 
 TEST_F(AnalyticsTest, DependencyResultIsHandledOnTheMainThread) {
@@ -76,7 +77,8 @@ TEST_F(AnalyticsTest, DependencyResultIsHandledOnTheMainThread) {
     EXPECT_EQ(manager->dependencyStatus, DependencyStatus::UnavailableOther);
     const auto worker = analytics->CompleteDependencyCheck(DependencyStatus::Available);
     EXPECT_NE(worker, std::this_thread::get_id());
-    EXPECT_EQ(manager->dependencyStatus, DependencyStatus::UnavailableOther);  // not yet: waits for the main thread
+    EXPECT_EQ(manager->dependencyStatus,
+              DependencyStatus::UnavailableOther);  // not yet: waits for the main thread
     player.Step();
     EXPECT_EQ(manager->dependencyStatus, DependencyStatus::Available);
     EXPECT_EQ(analytics->Texts().back(), "SetSessionTimeoutDuration(1800)");

@@ -13,14 +13,14 @@
 #include "engine/sdk/device/RecordingLocationService.h"
 #include "frame/util/Util.h"
 #include "frame/util/UtilLua.h"
-#include "support/QuietLog.h"
-#include "support/ServicesTestSupport.h"
 #include "services/device/AndroidAuxiliary.h"
 #include "services/device/DeviceLua.h"
 #include "services/device/GPSController.h"
 #include "services/device/LongTimeNoOperation.h"
 #include "services/device/ScriptHolder.h"
 #include "services/device/VibratorUtil.h"
+#include "support/QuietLog.h"
+#include "support/ServicesTestSupport.h"
 #include "support/SteppedPlayer.h"
 
 namespace {
@@ -53,19 +53,21 @@ TEST_F(JavaHelpersTest, HelpersCallTheLibraryWithExactClassMethodAndArguments) {
     AndroidAuxiliary::OnVibrate(5, 1);
     VibratorUtil::Vibrate(40);
     // The activity and each class are looked up once.
-    EXPECT_EQ(java->Texts(),
-              (std::vector<std::string>{
-                  "FindClass(com.dravik.engine.PlayerActivity)",
-                  "GetStatic(com.dravik.engine.PlayerActivity, currentActivity)",
-                  "FindClass(com.senmorgame.vellauxiliary.ShareUtil)",
-                  "CallStatic(com.senmorgame.vellauxiliary.ShareUtil, JieTuShare, <android.app.Activity#1>, "
-                  "\"image/*\", \"subject\", \"title\", \"/data/screenshot.png\")",
-                  "FindClass(com.senmorgame.vellauxiliary.VibratorUtil)",
-                  "CallStatic(com.senmorgame.vellauxiliary.VibratorUtil, Vibrate, <android.app.Activity#1>, 30, 128)",
-                  "CallStatic(com.senmorgame.vellauxiliary.VibratorUtil, Vibrate, <android.app.Activity#1>, 5, 1)",
-                  "FindClass(com.senmorgame.handheldvibrate.VibratorUtil)",
-                  "CallStatic(com.senmorgame.handheldvibrate.VibratorUtil, Vibrate, <android.app.Activity#1>, 40)",
-              }));
+    EXPECT_EQ(
+        java->Texts(),
+        (std::vector<std::string>{
+            "FindClass(com.dravik.engine.PlayerActivity)",
+            "GetStatic(com.dravik.engine.PlayerActivity, currentActivity)",
+            "FindClass(com.senmorgame.vellauxiliary.ShareUtil)",
+            "CallStatic(com.senmorgame.vellauxiliary.ShareUtil, JieTuShare, <android.app.Activity#1>, "
+            "\"image/*\", \"subject\", \"title\", \"/data/screenshot.png\")",
+            "FindClass(com.senmorgame.vellauxiliary.VibratorUtil)",
+            "CallStatic(com.senmorgame.vellauxiliary.VibratorUtil, Vibrate, <android.app.Activity#1>, 30, "
+            "128)",
+            "CallStatic(com.senmorgame.vellauxiliary.VibratorUtil, Vibrate, <android.app.Activity#1>, 5, 1)",
+            "FindClass(com.senmorgame.handheldvibrate.VibratorUtil)",
+            "CallStatic(com.senmorgame.handheldvibrate.VibratorUtil, Vibrate, <android.app.Activity#1>, 40)",
+        }));
 }
 
 TEST(JavaFailureTest, AFailingJavaCallIsALuaErrorThatEndsOnlyItsRoutine) {
@@ -75,9 +77,10 @@ TEST(JavaFailureTest, AFailingJavaCallIsALuaErrorThatEndsOnlyItsRoutine) {
     // No Java on this device: a clear error, caught by the script.
     auto r = lua.Run("return Try(function() Util.HandheldVibrate(30, 128) end)");
     EXPECT_FALSE(r.at(0).AsBool());
-    EXPECT_NE(r.at(1).AsString().find("Java class com.dravik.engine.PlayerActivity not found: this device has no "
-                                      "Java bridge"),
-              std::string::npos)
+    EXPECT_NE(
+        r.at(1).AsString().find("Java class com.dravik.engine.PlayerActivity not found: this device has no "
+                                "Java bridge"),
+        std::string::npos)
         << r.at(1).AsString();
 
     // Inside a routine the error ends that routine; the others go on.
@@ -208,7 +211,8 @@ TEST_F(IdleTest, ScriptsSetTheCallbackAndTheLimit) {
     testsupport::LuaFixture lua(&RegisterDeviceLua);
     auto* idle = engine::GameObject::Create("idle")->AddComponent<plugins_3th::LongTimeNoOperation>();
     lua.SetGlobal("idle", idle);
-    lua.Do(R"(idle.maxTimeOffset = 5 idle.callback_NoOperation = function() idleFired = (idleFired or 0) + 1 end
+    lua.Do(
+        R"(idle.maxTimeOffset = 5 idle.callback_NoOperation = function() idleFired = (idleFired or 0) + 1 end
               idle:OpenCheck())");
     Seconds(7);
     EXPECT_EQ(lua.Run("return idleFired, type(idle.callback_NoOperation)").at(0).AsNumber(), 1);

@@ -11,10 +11,10 @@
 #include "engine/sdk/notifications/RecordingMessagingSdk.h"
 #include "engine/sdk/notifications/RecordingNotificationsSdk.h"
 #include "engine/time/DateTime.h"
-#include "support/QuietLog.h"
-#include "support/ServicesTestSupport.h"
 #include "services/notifications/NotificationMessageScripts.h"
 #include "services/notifications/NotificationsLua.h"
+#include "support/QuietLog.h"
+#include "support/ServicesTestSupport.h"
 #include "support/SteppedPlayer.h"
 
 namespace {
@@ -42,7 +42,8 @@ protected:
     void TearDown() override { DateTime::ResetNowSource(); }
     std::vector<std::string> Ops() {
         std::vector<std::string> ops;
-        for (const auto& c : notifications->calls()) ops.push_back(c.op + " " + c.args.at(0) + (c.op == "Schedule" ? " " + c.args.at(1) : ""));
+        for (const auto& c : notifications->calls())
+            ops.push_back(c.op + " " + c.args.at(0) + (c.op == "Schedule" ? " " + c.args.at(1) : ""));
         return ops;
     }
 
@@ -73,7 +74,8 @@ TEST_F(NotificationTest, EachBackgroundPeriodSchedulesAfreshAndTheReturnCancelsN
     EXPECT_EQ(n.title, engine::Application::productName());
     EXPECT_EQ(n.message, "come back");
     EXPECT_EQ(notifications->calls()[0].Text(),
-              "Schedule(1, 5385, " + n.title + ", come back, 255 68 68 255, sound, vibrate, lights, app_icon, inexact)");
+              "Schedule(1, 5385, " + n.title +
+                  ", come back, 255 68 68 255, sound, vibrate, lights, app_icon, inexact)");
 
     // Without a function (removed), going to the background schedules nothing.
     lua.Do("notes:RemoveNotificationFunc()");
@@ -86,7 +88,8 @@ TEST_F(NotificationTest, EachBackgroundPeriodSchedulesAfreshAndTheReturnCancelsN
 
 TEST_F(NotificationTest, AnHourOutsideTheDayIsAnError) {
     for (int hour : {-1, 24, 100}) {
-        auto r = lua.Run("return Try(function() notes:NotificationMessage('x', " + std::to_string(hour) + ", false) end)");
+        auto r = lua.Run("return Try(function() notes:NotificationMessage('x', " + std::to_string(hour) +
+                         ", false) end)");
         EXPECT_FALSE(r.at(0).AsBool()) << hour;
         EXPECT_NE(r.at(1).AsString().find("the hour must be 0..23"), std::string::npos) << r.at(1).AsString();
     }
@@ -113,7 +116,8 @@ TEST_F(NotificationTest, PushSubscriptionHappensOnTheWorkerAndTheTokenIsNeverLog
 TEST_F(NotificationTest, AFailedCheckIsAnErrorAndSubscribesNothing) {
     engine::LogCapture log;
     analytics->CompleteDependencyCheck(DependencyStatus::UnavailableMissing);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Could not resolve all Firebase dependencies: UnavailableMissing"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "Could not resolve all Firebase dependencies: UnavailableMissing"));
     EXPECT_TRUE(messaging->calls().empty());
 }
 

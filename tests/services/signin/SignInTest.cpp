@@ -10,12 +10,12 @@
 #include "engine/sdk/signin/RecordingGameServicesSdk.h"
 #include "resources/bundles/paths/Global.h"
 #include "services/ServiceSettings.h"
-#include "support/QuietLog.h"
-#include "support/ServicesTestSupport.h"
 #include "services/signin/GameCenterManager.h"
 #include "services/signin/GooglePlayManger.h"
 #include "services/signin/SignInLua.h"
 #include "services/signin/SignInWithAppleManger.h"
+#include "support/QuietLog.h"
+#include "support/ServicesTestSupport.h"
 #include "support/SteppedPlayer.h"
 #include "support/TempFolder.h"
 
@@ -28,13 +28,10 @@ using engine::sdk::RecordingGameServicesSdk;
 
 constexpr const char* kWebClientId = "1234567890123-abcdefghijklmnopqrstuvwxyz012345.apps.example";
 
-
 class SignInTest : public ::testing::Test {
 protected:
     testsupport::QuietLog quiet;
-    void SetUp() override {
-        ServiceSettings::WebClientId = kWebClientId;
-    }
+    void SetUp() override { ServiceSettings::WebClientId = kWebClientId; }
     void TearDown() override { ServiceSettings::ResetToDefaults(); }
     std::string Got() { return lua.Got(); }
     std::vector<std::string> photos;
@@ -56,12 +53,14 @@ TEST_F(SignInTest, GooglePlaySignInAnswersWithTheWebClientIdAndTheAccount) {
     engine::LogCapture log;
     auto* gp = engine::GameObject::Create("root")->AddComponent<GooglePlayManger>();
     lua.SetGlobal("gp", gp);
-    lua.Do(R"(gp.OnSignInResult = Recorder("in") gp.OnSignIOutResult = Recorder("out") gp:Init(true, false))");
-    EXPECT_EQ(sdk->Texts(), (std::vector<std::string>{
-                                "PlayGamesInitialize(email true, idToken true, serverAuthCode true, forceRefresh true)",
-                                "PlayGamesSetDebugLog(false)",
-                                "PlayGamesActivate()",
-                            }));
+    lua.Do(
+        R"(gp.OnSignInResult = Recorder("in") gp.OnSignIOutResult = Recorder("out") gp:Init(true, false))");
+    EXPECT_EQ(sdk->Texts(),
+              (std::vector<std::string>{
+                  "PlayGamesInitialize(email true, idToken true, serverAuthCode true, forceRefresh true)",
+                  "PlayGamesSetDebugLog(false)",
+                  "PlayGamesActivate()",
+              }));
     lua.Do("gp:SignIn()");
     EXPECT_EQ(Got(), "");
     sdk->CompleteAuthentication(false);

@@ -8,14 +8,14 @@
 #include "engine/io/File.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/sdk/social/RecordingFacebookSdk.h"
 #include "engine/sdk/device/RecordingJavaBridge.h"
-#include "support/QuietLog.h"
-#include "support/ServicesTestSupport.h"
+#include "engine/sdk/social/RecordingFacebookSdk.h"
 #include "services/device/AndroidAuxiliary.h"
 #include "services/social/FacebookManager.h"
 #include "services/social/FacebookShareButton.h"
 #include "services/social/SocialLua.h"
+#include "support/QuietLog.h"
+#include "support/ServicesTestSupport.h"
 #include "support/SteppedPlayer.h"
 #include "support/TempFolder.h"
 
@@ -84,8 +84,10 @@ TEST_F(FacebookManagerTest, EveryResultMapsToItsCallback) {
          "OnRefreshCurrentAccessToken(error, , , , )"},
         {"fb:GetAppLink()", "GetAppLink", &full, "OnAppLinkResult(err, u, t, false)"},
         {"fb:GetAppLink()", "GetAppLink", nullptr, ""},
-        {"fb:FetchDeferredAppLinkData()", "FetchDeferredAppLinkData", &cancelled, "OnAppLinkResult(, , , true)"},
-        {"fb:AppRequest('m', '', '', '', '', '', '')", "AppRequest", &full, "OnAppRequestResult(err, req-9, false)"},
+        {"fb:FetchDeferredAppLinkData()", "FetchDeferredAppLinkData", &cancelled,
+         "OnAppLinkResult(, , , true)"},
+        {"fb:AppRequest('m', '', '', '', '', '', '')", "AppRequest", &full,
+         "OnAppRequestResult(err, req-9, false)"},
         {"fb:AppRequest('m', '', '', '', '', '', '')", "AppRequest", nullptr, ""},
         {"fb:ShareLink('l', 't', 'd', 'i')", "ShareLink", &full, "OnShareResult(err, post-3, false)"},
         {"fb:ShareLink('l', 't', 'd', 'i')", "ShareLink", nullptr, ""},
@@ -225,9 +227,10 @@ TEST_F(ShareButtonTest, CapturesTheScreenThenOpensTheShareSheet) {
     EXPECT_NE(engine::File::ReadAllText(path).value_or(""), "old picture");
     const auto shares = java->CallsOf("CallStatic");
     ASSERT_EQ(shares.size(), 1u);
-    EXPECT_EQ(shares[0].Text(), "CallStatic(com.senmorgame.vellauxiliary.ShareUtil, JieTuShare, "
-                                "<android.app.Activity#1>, \"image/*\", \"选择分享方式\", \"分享标题\", \"" +
-                                    path + "\")");
+    EXPECT_EQ(shares[0].Text(),
+              "CallStatic(com.senmorgame.vellauxiliary.ShareUtil, JieTuShare, "
+              "<android.app.Activity#1>, \"image/*\", \"选择分享方式\", \"分享标题\", \"" +
+                  path + "\")");
 }
 
 TEST_F(ShareButtonTest, OnlyAPlainFileNameIsAccepted) {
@@ -245,7 +248,8 @@ TEST_F(ShareButtonTest, OnlyAPlainFileNameIsAccepted) {
 
     testsupport::LuaFixture lua(&RegisterSocialLua);
     lua.SetGlobal("button", button);
-    lua.Do("button.OnShareCallback = function(r) shared = r end button:OnFacebookShareNativeCallback('done')");
+    lua.Do(
+        "button.OnShareCallback = function(r) shared = r end button:OnFacebookShareNativeCallback('done')");
     EXPECT_EQ(lua.Run("return shared").at(0).AsString(), "done");
 }
 

@@ -8,10 +8,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/sdk/store/RecordingStoreSdk.h"
 #include "resources/bundles/paths/Global.h"
-#include "support/QuietLog.h"
-#include "support/ServicesTestSupport.h"
 #include "services/store/IAPManager.h"
 #include "services/store/StoreLua.h"
+#include "support/QuietLog.h"
+#include "support/ServicesTestSupport.h"
 #include "support/SteppedPlayer.h"
 
 namespace {
@@ -63,12 +63,13 @@ protected:
 };
 
 TEST_F(IAPManagerTest, PurchaseGoesFromPayloadToVerificationToOneConfirmation) {
-    lua.Do(R"(iap:LuaAddProduct("gems", 0) iap:LuaAddProduct("vip", 2, "order-sub") iap:LuaRefreshProduct())");
+    lua.Do(
+        R"(iap:LuaAddProduct("gems", 0) iap:LuaAddProduct("vip", 2, "order-sub") iap:LuaRefreshProduct())");
     EXPECT_EQ(store->Texts().back(), "Initialize(gems, vip)");
     const auto& configured = store->configured();
     ASSERT_EQ(configured.size(), 2u);
-    EXPECT_EQ(configured[0].storeIds,
-              (std::vector<std::pair<std::string, std::string>>{{"gems", "GooglePlay"}, {"gems", "AppleAppStore"}}));
+    EXPECT_EQ(configured[0].storeIds, (std::vector<std::pair<std::string, std::string>>{
+                                          {"gems", "GooglePlay"}, {"gems", "AppleAppStore"}}));
     EXPECT_EQ(configured[1].payoutSubtype, "order-sub");
     EXPECT_EQ(configured[1].payoutQuantity, 1.0);
 
@@ -125,7 +126,8 @@ TEST_F(IAPManagerTest, EveryFailureReachesTheScripts) {
     EXPECT_EQ(Pay(), "PaymentVerification(gems, dup-receipt)");
     EXPECT_FALSE(manager->m_PurchaseInProgress);
     lua.Do(R"(iap:PurchaseButtonClick("coins", "a", "o"))");
-    store->listener().OnPurchaseFailed(RecordingStoreSdk::MakeProduct("coins"), PurchaseFailureReason::UserCancelled);
+    store->listener().OnPurchaseFailed(RecordingStoreSdk::MakeProduct("coins"),
+                                       PurchaseFailureReason::UserCancelled);
     EXPECT_EQ(Pay(), "OnPurchaseFailed(coins, 4)");
 
     // The App Store's deferral and the restore result.
@@ -158,7 +160,8 @@ TEST_F(IAPManagerTest, ReceiptsAndTransactionIdsAreLoggedOnlyAsTheirLength) {
     store->listener().ProcessPurchase(p);
     store->listener().OnPurchaseFailed(p, PurchaseFailureReason::PaymentDeclined);
     Ostrel::Game::Global::log_on_screen = false;
-    EXPECT_TRUE(log.Contains("IAPManager=>gems title -  - USD - 0.99 - $0.99 - (13 characters) - (14 characters)"));
+    EXPECT_TRUE(
+        log.Contains("IAPManager=>gems title -  - USD - 0.99 - $0.99 - (13 characters) - (14 characters)"));
     for (const auto& e : log.Entries()) EXPECT_EQ(e.text.find("SECRET"), std::string::npos) << e.text;
 }
 
@@ -185,7 +188,8 @@ TEST(IAPManagerDeviceTest, InitialisationFailureReasonsAreLogged) {
     } cases[] = {
         {InitializationFailureReason::PurchasingUnavailable, "Billing disabled!"},
         {InitializationFailureReason::NoProductsAvailable, "No products available for purchase!"},
-        {InitializationFailureReason::AppNotKnown, "Is your App correctly uploaded on the relevant publisher console?"},
+        {InitializationFailureReason::AppNotKnown,
+         "Is your App correctly uploaded on the relevant publisher console?"},
     };
     testsupport::SteppedPlayer player;
     testsupport::ScopedFake<StoreSdk, RecordingStoreSdk> store;

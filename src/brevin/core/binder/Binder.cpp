@@ -245,7 +245,8 @@ void KeepFastError(const Function* f) {
     try {
         throw;
     } catch (const ArgError& e) {
-        t_fastError = "bad argument #" + std::to_string(e.index()) + " to '" + f->name + "' (" + e.what() + ")";
+        t_fastError =
+            "bad argument #" + std::to_string(e.index()) + " to '" + f->name + "' (" + e.what() + ")";
     } catch (const LuaError& e) {
         t_fastError = e.what();
     } catch (const std::exception& e) {

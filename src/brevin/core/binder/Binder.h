@@ -22,8 +22,8 @@ public:
                                  std::string_view nameSpace, std::string_view name, const ClassMeta* base,
                                  void* (*upcast)(void*));
     // Adds an overload to a member of the class (creating the member).
-    static void AddMember(State& state, ClassMeta* meta, MemberSlot where, const char* name, Overload overload,
-                          MemberKind kind);
+    static void AddMember(State& state, ClassMeta* meta, MemberSlot where, const char* name,
+                          Overload overload, MemberKind kind);
     // Records a constructor that only the reflection view calls.
     static void SetNonPublicCtor(State& state, ClassMeta* meta, Overload overload);
     // Sets a metamethod of the instance metatable (one overload set per event).
@@ -43,7 +43,6 @@ int RaiseFastError(lua_State* L);
 
 // The State of a Lua state (it must have one).
 State& StateOf(lua_State* L);
-
 
 }  // namespace detail
 }  // namespace brevin

@@ -6,14 +6,12 @@
 //       .Ctor<int>()                                 // overloads by arity
 //       .Method("M_update", &FrameUtil::M_update)    // member functions
 //       .Method("M_add", &FrameUtil::M_add)          // same name again: one more overload
-//       .Method("Scale", &FrameUtil::Scale, brevin::kNoCallback)  // numbers only, never calls Lua: FFI fast path
-//       .Property("count", &FrameUtil::count)        // data member: read/write
-//       .Property("name", &FrameUtil::GetName)       // getter only: read-only
-//       .Property("speed", &FrameUtil::GetSpeed, &FrameUtil::SetSpeed)
-//       .StaticMethod("Instance", &FrameUtil::Instance)
-//       .StaticProperty("version", [] { return 3; })
-//       .Constant("MAX", 10)
-//       .Metamethod("__add", [](const FrameUtil& a, const FrameUtil& b) { return a + b; });
+//       .Method("Scale", &FrameUtil::Scale, brevin::kNoCallback)  // numbers only, never calls Lua: FFI fast
+//       path .Property("count", &FrameUtil::count)        // data member: read/write .Property("name",
+//       &FrameUtil::GetName)       // getter only: read-only .Property("speed", &FrameUtil::GetSpeed,
+//       &FrameUtil::SetSpeed) .StaticMethod("Instance", &FrameUtil::Instance) .StaticProperty("version", [] {
+//       return 3; }) .Constant("MAX", 10) .Metamethod("__add", [](const FrameUtil& a, const FrameUtil& b) {
+//       return a + b; });
 //
 // Class<Derived, Base> binds a derived class (the base is bound first); base
 // members are visible on the derived class. Instances are userdata (one per
@@ -189,7 +187,8 @@ public:
                     MemberKind::StaticProperty);
             }
         } else {
-            Add(detail::MemberSlot::StaticGetter, name, std::move(getter), MemberKind::ReadOnlyStaticProperty);
+            Add(detail::MemberSlot::StaticGetter, name, std::move(getter),
+                MemberKind::ReadOnlyStaticProperty);
         }
         return *this;
     }

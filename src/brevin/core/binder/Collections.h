@@ -77,7 +77,8 @@ struct CollectionOps<std::vector<T, A>> {
         std::int64_t i = Stack<std::int64_t>::Get(L, idx);
         std::int64_t n = static_cast<std::int64_t>(l.size());
         if (i < 0 || i > n || (i == n && !allowEnd))
-            throw ArgError(idx, "index " + std::to_string(i) + " out of range (Count " + std::to_string(n) + ")");
+            throw ArgError(idx,
+                           "index " + std::to_string(i) + " out of range (Count " + std::to_string(n) + ")");
         return static_cast<std::size_t>(i);
     }
     // list[k]: the element at a number; nil for any other key.
@@ -101,9 +102,12 @@ struct CollectionOps<std::vector<T, A>> {
         auto add = [&](MemberSlot slot, const char* name, auto f, MemberKind kind) {
             Binder::AddMember(state, meta, slot, name, MakeOverload(std::move(f)), kind);
         };
-        add(MemberSlot::Getter, "Count", [](List* p) { return static_cast<std::int64_t>(S(p).size()); },
+        add(
+            MemberSlot::Getter, "Count", [](List* p) { return static_cast<std::int64_t>(S(p).size()); },
             MemberKind::ReadOnlyProperty);
-        add(MemberSlot::Method, "Add", [](List* p, T v) { S(p).push_back(std::move(v)); }, MemberKind::Method);
+        add(
+            MemberSlot::Method, "Add", [](List* p, T v) { S(p).push_back(std::move(v)); },
+            MemberKind::Method);
         add(
             MemberSlot::Method, "Insert",
             [](lua_State* L, List* p, std::int64_t, T v) {
@@ -116,7 +120,8 @@ struct CollectionOps<std::vector<T, A>> {
                 S(p).erase(S(p).begin() + static_cast<std::ptrdiff_t>(At(L, S(p), 2, false)));
             },
             MemberKind::Method);
-        add(MemberSlot::Method, "Clear", [](List* p) { S(p).clear(); }, MemberKind::Method);
+        add(
+            MemberSlot::Method, "Clear", [](List* p) { S(p).clear(); }, MemberKind::Method);
         if constexpr (std::equality_comparable<T>) {
             add(
                 MemberSlot::Method, "IndexOf",
@@ -140,10 +145,12 @@ struct CollectionOps<std::vector<T, A>> {
                 MemberKind::Method);
         }
         // A copy as a plain (1-based) Lua array.
-        add(MemberSlot::Method, "ToTable", [](List* p) { return std::vector<T, A>(S(p)); }, MemberKind::Method);
-        Binder::SetCollection(state, meta, MakeOverload(&Item), MakeOverload(&SetItem),
-                              MakeOverload([](List* p, VarArgs) { return static_cast<std::int64_t>(S(p).size()); }),
-                              false);
+        add(
+            MemberSlot::Method, "ToTable", [](List* p) { return std::vector<T, A>(S(p)); },
+            MemberKind::Method);
+        Binder::SetCollection(
+            state, meta, MakeOverload(&Item), MakeOverload(&SetItem),
+            MakeOverload([](List* p, VarArgs) { return static_cast<std::int64_t>(S(p).size()); }), false);
     }
 };
 
@@ -179,7 +186,8 @@ struct DictionaryOps {
         auto add = [&](MemberSlot slot, const char* name, auto f, MemberKind kind) {
             Binder::AddMember(state, meta, slot, name, MakeOverload(std::move(f)), kind);
         };
-        add(MemberSlot::Getter, "Count", [](const M& m) { return static_cast<std::int64_t>(m.size()); },
+        add(
+            MemberSlot::Getter, "Count", [](const M& m) { return static_cast<std::int64_t>(m.size()); },
             MemberKind::ReadOnlyProperty);
         add(
             MemberSlot::Method, "Add",
@@ -188,8 +196,11 @@ struct DictionaryOps {
                     throw std::invalid_argument("an entry with the same key is already present");
             },
             MemberKind::Method);
-        add(MemberSlot::Method, "Remove", [](M& m, const K& k) { return m.erase(k) > 0; }, MemberKind::Method);
-        add(MemberSlot::Method, "ContainsKey", [](const M& m, const K& k) { return m.find(k) != m.end(); },
+        add(
+            MemberSlot::Method, "Remove", [](M& m, const K& k) { return m.erase(k) > 0; },
+            MemberKind::Method);
+        add(
+            MemberSlot::Method, "ContainsKey", [](const M& m, const K& k) { return m.find(k) != m.end(); },
             MemberKind::Method);
         if constexpr (std::equality_comparable<V>) {
             add(
@@ -210,7 +221,8 @@ struct DictionaryOps {
                 return true;
             },
             MemberKind::Method);
-        add(MemberSlot::Method, "Clear", [](M& m) { m.clear(); }, MemberKind::Method);
+        add(
+            MemberSlot::Method, "Clear", [](M& m) { m.clear(); }, MemberKind::Method);
         add(
             MemberSlot::Method, "KeysArray",
             [](const M& m) {
@@ -220,9 +232,9 @@ struct DictionaryOps {
                 return keys;
             },
             MemberKind::Method);
-        Binder::SetCollection(state, meta, MakeOverload(&Item), MakeOverload(&SetItem),
-                              MakeOverload([](const M& m, VarArgs) { return static_cast<std::int64_t>(m.size()); }),
-                              true);
+        Binder::SetCollection(
+            state, meta, MakeOverload(&Item), MakeOverload(&SetItem),
+            MakeOverload([](const M& m, VarArgs) { return static_cast<std::int64_t>(m.size()); }), true);
     }
 };
 

@@ -13,14 +13,13 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <string>
 #include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
-#include "brevin/core/state/Lua.h"
 #include "brevin/core/binder/Stack.h"
+#include "brevin/core/state/Lua.h"
 
 namespace brevin {
 namespace detail {
@@ -237,7 +236,8 @@ int PushResult(lua_State* L, R&& r) {
     } else if constexpr (std::is_lvalue_reference_v<R> && (IsBoundClass<D>() || IsCollection<D>::value)) {
         PushReference(L, r);  // a reference to a bound object or a collection: the object itself
         return 1;
-    } else if constexpr (std::is_pointer_v<D> && IsCollection<std::remove_cv_t<std::remove_pointer_t<D>>>::value) {
+    } else if constexpr (std::is_pointer_v<D> &&
+                         IsCollection<std::remove_cv_t<std::remove_pointer_t<D>>>::value) {
         if (r == nullptr)
             lua_pushnil(L);
         else
@@ -276,7 +276,8 @@ __attribute__((always_inline)) inline int InvokeWith(lua_State* L, void* fn, Typ
     if constexpr (P::Omittable() > 0 || P::Outs() > 0) {
         int n = lua_gettop(L);
         if constexpr (P::Outs() > 0 && !P::Variadic()) {
-            if (n == P::Fixed() + P::Outs()) return CallWithSlots<true, F, R>(L, *static_cast<F*>(fn), args, seq);
+            if (n == P::Fixed() + P::Outs())
+                return CallWithSlots<true, F, R>(L, *static_cast<F*>(fn), args, seq);
         }
         if constexpr (P::Omittable() > 0) {
             // Left-out optional arguments read as nil.
@@ -385,7 +386,8 @@ void AddBoundUse(TypeUse*& out) {
 // The bound classes in a callable's parameters (those read from Lua) and result.
 template <class R, class... A>
 std::vector<TypeUse> BoundUsesOf(TypeList<A...>) {
-    constexpr int n = BoundUseCount<R>() + (0 + ... + (KindOf<A>() == ParamKind::Normal ? BoundUseCount<A>() : 0));
+    constexpr int n =
+        BoundUseCount<R>() + (0 + ... + (KindOf<A>() == ParamKind::Normal ? BoundUseCount<A>() : 0));
     std::vector<TypeUse> uses(static_cast<std::size_t>(n));
     TypeUse* out = uses.data();
     AddBoundUse<R>(out);
@@ -456,7 +458,8 @@ struct FastThunk {
             std::tuple<N...> args;
             bool ok = [&]<std::size_t... I>(std::index_sequence<I...>) {
                 return (FastNumber<N>(a, std::get<I>(args)) && ...);
-            }(std::index_sequence_for<N...>());
+            }
+            (std::index_sequence_for<N...>());
             if (!ok) {
                 *status = 2;
                 return 0;
@@ -531,15 +534,15 @@ struct Overload {
     int omittable = 0;  // trailing optional arguments that may be left out
     int outs = 0;       // out-parameters (their placeholders may be passed)
     bool variadic = false;
-    bool raw = false;  // a lua_CFunction: takes anything, returns its own count
+    bool raw = false;                // a lua_CFunction: takes anything, returns its own count
     std::uint64_t objectParams = 0;  // bit i: Lua argument i takes an object
     int (*invoke)(lua_State*, void*) = nullptr;
     bool (*matches)(lua_State*) = nullptr;
     void* fn = nullptr;
     void (*destroy)(void*) = nullptr;
     lua_CFunction single = nullptr;  // the entry when this is the only overload
-    std::vector<TypeUse> uses;        // bound classes it takes or returns
-    FastPath fast;                    // set for members declared as never calling back into Lua
+    std::vector<TypeUse> uses;       // bound classes it takes or returns
+    FastPath fast;                   // set for members declared as never calling back into Lua
 };
 
 int InvokeRaw(lua_State* L, void* fn);

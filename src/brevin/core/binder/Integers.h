@@ -51,7 +51,8 @@ detail::IntegerRead ReadInteger(lua_State* L, int idx, I& out) {
             out = static_cast<I>(-static_cast<I>(w.magnitude - 1) - 1);
         }
     } else {
-        if (w.magnitude > static_cast<U>(std::numeric_limits<I>::max())) return detail::IntegerRead::OutOfRange;
+        if (w.magnitude > static_cast<U>(std::numeric_limits<I>::max()))
+            return detail::IntegerRead::OutOfRange;
         out = static_cast<I>(w.magnitude);
     }
     return detail::IntegerRead::Ok;

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "brevin/core/binder/Function.h"
-#include "brevin/core/state/LuaFunction.h"
 #include "brevin/core/binder/Object.h"
+#include "brevin/core/state/LuaFunction.h"
 
 namespace brevin {
 

@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "brevin/core/binder/Integers.h"
-#include "brevin/core/state/Lua.h"
 #include "brevin/core/binder/Object.h"
+#include "brevin/core/state/Lua.h"
 
 namespace brevin {
 
@@ -144,7 +144,9 @@ struct Stack<std::string_view> {
 template <>
 struct Stack<std::string> {
     static constexpr bool kIsValue = true;
-    static std::string Get(lua_State* L, int idx) { return std::string(Stack<std::string_view>::Get(L, idx)); }
+    static std::string Get(lua_State* L, int idx) {
+        return std::string(Stack<std::string_view>::Get(L, idx));
+    }
     static bool Is(lua_State* L, int idx) { return lua_type(L, idx) == LUA_TSTRING || lua_isnil(L, idx); }
     static void Push(lua_State* L, const std::string& v) { lua_pushlstring(L, v.data(), v.size()); }
 };

@@ -3,8 +3,8 @@
 // (Vector2 {x, y}, Vector3 {x, y, z}, Color {r, g, b, a}, Quaternion {x, y, z, w}),
 // defined by the base library. These helpers build and read such tables.
 
-#include "brevin/core/state/Lua.h"
 #include "brevin/core/binder/Object.h"
+#include "brevin/core/state/Lua.h"
 
 namespace brevin {
 

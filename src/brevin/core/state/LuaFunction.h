@@ -13,10 +13,10 @@
 #include <variant>
 #include <vector>
 
+#include "brevin/core/binder/Stack.h"
 #include "brevin/core/state/CallDepth.h"
 #include "brevin/core/state/LuaError.h"
 #include "brevin/core/state/LuaRef.h"
-#include "brevin/core/binder/Stack.h"
 
 namespace brevin {
 

@@ -3,10 +3,10 @@
 #include <optional>
 #include <stdexcept>
 
-#include "brevin/core/state/CallDepth.h"
-#include "brevin/core/state/BaseLibrary.h"
-#include "brevin/modules/Pb.h"
 #include "brevin/core/binder/ValueTypes.h"
+#include "brevin/core/state/BaseLibrary.h"
+#include "brevin/core/state/CallDepth.h"
+#include "brevin/modules/Pb.h"
 #include "engine/core/Debug.h"
 
 extern "C" {
@@ -320,7 +320,8 @@ Value State::GetValue(std::string_view dottedName) const {
 }
 
 LuaFunction State::GetFunction(std::string_view dottedName) const {
-    return LookUp<LuaFunction>(L_, dottedName, [](lua_State* L, int i) { return LuaFunction::FromStack(L, i); });
+    return LookUp<LuaFunction>(L_, dottedName,
+                               [](lua_State* L, int i) { return LuaFunction::FromStack(L, i); });
 }
 
 std::optional<std::vector<Value>> State::CallFunction(std::string_view dottedName,

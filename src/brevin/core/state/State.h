@@ -12,11 +12,11 @@
 #include <string_view>
 #include <vector>
 
-#include "brevin/core/state/Lua.h"
-#include "brevin/modules/LuaFileUtils.h"
-#include "brevin/core/state/LuaFunction.h"
 #include "brevin/core/binder/Registry.h"
+#include "brevin/core/state/Lua.h"
+#include "brevin/core/state/LuaFunction.h"
 #include "brevin/core/state/StateCore.h"
+#include "brevin/modules/LuaFileUtils.h"
 
 namespace brevin {
 

@@ -11,7 +11,9 @@ namespace {
 // A device without ad fill: initialisation succeeds, loads fail.
 class NoFillAdsSdk : public AdsSdk {
 public:
-    void SubscribeInitialized(InitializedHandler handler) override { initialized_.push_back(std::move(handler)); }
+    void SubscribeInitialized(InitializedHandler handler) override {
+        initialized_.push_back(std::move(handler));
+    }
     void SetSdkKey(const std::string&) override {}
     void InitializeSdk() override {
         auto handlers = initialized_;
@@ -49,25 +51,38 @@ private:
 
 const char* AdKindName(AdKind kind) {
     switch (kind) {
-        case AdKind::Interstitial: return "Interstitial";
-        case AdKind::Rewarded: return "Rewarded";
-        case AdKind::RewardedInterstitial: return "RewardedInterstitial";
-        case AdKind::Banner: return "Banner";
-        case AdKind::MRec: return "MRec";
+        case AdKind::Interstitial:
+            return "Interstitial";
+        case AdKind::Rewarded:
+            return "Rewarded";
+        case AdKind::RewardedInterstitial:
+            return "RewardedInterstitial";
+        case AdKind::Banner:
+            return "Banner";
+        case AdKind::MRec:
+            return "MRec";
     }
     return "?";
 }
 
 const char* AdEventName(AdEvent event) {
     switch (event) {
-        case AdEvent::Loaded: return "Loaded";
-        case AdEvent::LoadFailed: return "LoadFailed";
-        case AdEvent::DisplayFailed: return "DisplayFailed";
-        case AdEvent::Displayed: return "Displayed";
-        case AdEvent::Clicked: return "Clicked";
-        case AdEvent::Hidden: return "Hidden";
-        case AdEvent::RewardReceived: return "RewardReceived";
-        case AdEvent::RevenuePaid: return "RevenuePaid";
+        case AdEvent::Loaded:
+            return "Loaded";
+        case AdEvent::LoadFailed:
+            return "LoadFailed";
+        case AdEvent::DisplayFailed:
+            return "DisplayFailed";
+        case AdEvent::Displayed:
+            return "Displayed";
+        case AdEvent::Clicked:
+            return "Clicked";
+        case AdEvent::Hidden:
+            return "Hidden";
+        case AdEvent::RewardReceived:
+            return "RewardReceived";
+        case AdEvent::RevenuePaid:
+            return "RevenuePaid";
     }
     return "?";
 }

@@ -14,7 +14,16 @@
 namespace engine::sdk {
 
 enum class AdKind { Interstitial, Rewarded, RewardedInterstitial, Banner, MRec };
-enum class AdEvent { Loaded, LoadFailed, DisplayFailed, Displayed, Clicked, Hidden, RewardReceived, RevenuePaid };
+enum class AdEvent {
+    Loaded,
+    LoadFailed,
+    DisplayFailed,
+    Displayed,
+    Clicked,
+    Hidden,
+    RewardReceived,
+    RevenuePaid
+};
 enum class AdViewPosition { BottomCenter };
 
 const char* AdKindName(AdKind kind);

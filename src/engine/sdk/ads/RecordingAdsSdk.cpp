@@ -35,7 +35,8 @@ void RecordingAdsSdk::Show(AdKind kind, const std::string& adUnitId) {
 }
 
 void RecordingAdsSdk::CreateBanner(const std::string& adUnitId, AdViewPosition, Color background) {
-    const bool black = background.r == 0.0f && background.g == 0.0f && background.b == 0.0f && background.a == 1.0f;
+    const bool black =
+        background.r == 0.0f && background.g == 0.0f && background.b == 0.0f && background.a == 1.0f;
     Record("CreateBanner", {adUnitId, "BottomCenter", black ? "black" : "other"});
 }
 

@@ -4,7 +4,6 @@
 #include <future>
 #include <mutex>
 
-
 namespace engine::sdk {
 namespace {
 
@@ -17,7 +16,8 @@ public:
         std::erase_if(pending_, [](std::future<void>& f) {
             return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         });
-        pending_.push_back(std::async(std::launch::async, [done] { done(DependencyStatus::UnavailableMissing); }));
+        pending_.push_back(
+            std::async(std::launch::async, [done] { done(DependencyStatus::UnavailableMissing); }));
     }
     void SetAnalyticsCollectionEnabled(bool) override {}
     void SetSessionTimeoutDuration(std::int64_t) override {}
@@ -34,14 +34,22 @@ private:
 
 const char* DependencyStatusName(DependencyStatus status) {
     switch (status) {
-        case DependencyStatus::Available: return "Available";
-        case DependencyStatus::UnavailableDisabled: return "UnavailableDisabled";
-        case DependencyStatus::UnavailableInvalid: return "UnavailableInvalid";
-        case DependencyStatus::UnavailableMissing: return "UnavailableMissing";
-        case DependencyStatus::UnavailablePermission: return "UnavailablePermission";
-        case DependencyStatus::UnavailableUpdating: return "UnavailableUpdating";
-        case DependencyStatus::UnavailableUpdaterequired: return "UnavailableUpdaterequired";
-        case DependencyStatus::UnavailableOther: return "UnavailableOther";
+        case DependencyStatus::Available:
+            return "Available";
+        case DependencyStatus::UnavailableDisabled:
+            return "UnavailableDisabled";
+        case DependencyStatus::UnavailableInvalid:
+            return "UnavailableInvalid";
+        case DependencyStatus::UnavailableMissing:
+            return "UnavailableMissing";
+        case DependencyStatus::UnavailablePermission:
+            return "UnavailablePermission";
+        case DependencyStatus::UnavailableUpdating:
+            return "UnavailableUpdating";
+        case DependencyStatus::UnavailableUpdaterequired:
+            return "UnavailableUpdaterequired";
+        case DependencyStatus::UnavailableOther:
+            return "UnavailableOther";
     }
     return "?";
 }

@@ -1,6 +1,5 @@
 #include "engine/sdk/analytics/AttributionSdk.h"
 
-
 namespace engine::sdk {
 namespace {
 

@@ -24,7 +24,8 @@ void RecordingAnalyticsSdk::SetUserId(const std::string& userId) {
     Record("SetUserId", {userId});
 }
 
-void RecordingAnalyticsSdk::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
+void RecordingAnalyticsSdk::LogEvent(const std::string& name,
+                                     const std::vector<AnalyticsParameter>& parameters) {
     std::vector<std::string> args{name};
     for (const auto& p : parameters) args.push_back(p.Text());
     Record("LogEvent", args);

@@ -1,9 +1,9 @@
 #include "engine/sdk/core/MainThread.h"
 
-#include <vector>
 #include <exception>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Guard.h"

@@ -1,6 +1,5 @@
 #include "engine/sdk/device/JavaBridge.h"
 
-
 namespace engine::sdk {
 namespace {
 
@@ -17,7 +16,8 @@ public:
     JavaObjectPtr NewObject(const JavaObjectPtr&, const std::vector<JavaValue>&) override {
         NoJava("Java object cannot be made");
     }
-    JavaValue CallStatic(const JavaObjectPtr&, const std::string& method, const std::vector<JavaValue>&) override {
+    JavaValue CallStatic(const JavaObjectPtr&, const std::string& method,
+                         const std::vector<JavaValue>&) override {
         NoJava("Java method " + method + " not found");
     }
     JavaValue Call(const JavaObjectPtr&, const std::string& method, const std::vector<JavaValue>&) override {

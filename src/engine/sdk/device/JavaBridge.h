@@ -25,7 +25,8 @@ struct JavaObject {
 using JavaObjectPtr = std::shared_ptr<const JavaObject>;
 
 // A Java argument or result: null, a primitive, a string or an object.
-using JavaValue = std::variant<std::monostate, bool, int, std::int64_t, float, double, std::string, JavaObjectPtr>;
+using JavaValue =
+    std::variant<std::monostate, bool, int, std::int64_t, float, double, std::string, JavaObjectPtr>;
 // The value as the recordings and error messages write it ("text" quoted, objects as <class#id>).
 std::string JavaValueText(const JavaValue& value);
 

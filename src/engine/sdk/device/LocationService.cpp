@@ -1,6 +1,5 @@
 #include "engine/sdk/device/LocationService.h"
 
-
 namespace engine::sdk {
 namespace {
 

@@ -27,7 +27,7 @@ JavaObjectPtr RecordingJavaBridge::MakeObject(const std::string& className) {
 }
 
 std::vector<std::string> RecordingJavaBridge::ArgTexts(const std::string& first, const std::string& second,
-                                                    const std::vector<JavaValue>& args) const {
+                                                       const std::vector<JavaValue>& args) const {
     std::vector<std::string> texts{first, second};
     for (const auto& a : args) texts.push_back(JavaValueText(a));
     return texts;
@@ -42,7 +42,8 @@ JavaObjectPtr RecordingJavaBridge::FindClass(const std::string& name) {
 JavaValue RecordingJavaBridge::GetStatic(const JavaObjectPtr& cls, const std::string& field) {
     Record("GetStatic", {cls->className, field});
     auto it = statics_.find({cls->className, field});
-    if (it == statics_.end()) throw JavaException("Java static field " + cls->className + "." + field + " not found");
+    if (it == statics_.end())
+        throw JavaException("Java static field " + cls->className + "." + field + " not found");
     return it->second;
 }
 
@@ -66,7 +67,8 @@ JavaValue RecordingJavaBridge::Call(const JavaObjectPtr& object, const std::stri
                                     const std::vector<JavaValue>& args) {
     Record("Call", ArgTexts(JavaValueText(object), method, args));
     auto it = methods_.find({object->className, method});
-    if (it == methods_.end()) throw JavaException("Java method " + object->className + "." + method + " not found");
+    if (it == methods_.end())
+        throw JavaException("Java method " + object->className + "." + method + " not found");
     return it->second ? it->second(args) : JavaValue{};
 }
 

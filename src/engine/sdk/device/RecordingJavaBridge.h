@@ -37,7 +37,7 @@ public:
 
 private:
     std::vector<std::string> ArgTexts(const std::string& first, const std::string& second,
-                                   const std::vector<JavaValue>& args) const;
+                                      const std::vector<JavaValue>& args) const;
     std::set<std::string> classes_;
     std::map<std::pair<std::string, std::string>, JavaValue> statics_;
     std::map<std::pair<std::string, std::string>, Answer> staticMethods_;

@@ -3,9 +3,7 @@
 #include "engine/sdk/device/RecordingUrlOpener.h"
 
 namespace engine::sdk {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 std::shared_ptr<UrlOpener> UrlOpener::MakeDefault() {
     return std::make_shared<RecordingUrlOpener>();

@@ -1,6 +1,5 @@
 #include "engine/sdk/notifications/MessagingSdk.h"
 
-
 namespace engine::sdk {
 namespace {
 

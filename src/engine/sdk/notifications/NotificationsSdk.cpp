@@ -1,6 +1,5 @@
 #include "engine/sdk/notifications/NotificationsSdk.h"
 
-
 namespace engine::sdk {
 namespace {
 

@@ -4,9 +4,9 @@ namespace engine::sdk {
 
 void RecordingGameServicesSdk::PlayGamesInitialize(const PlayGamesClientConfiguration& c) {
     const auto flag = [](bool b) { return std::string(b ? "true" : "false"); };
-    Record("PlayGamesInitialize", {"email " + flag(c.requestEmail), "idToken " + flag(c.requestIdToken),
-                                   "serverAuthCode " + flag(c.requestServerAuthCode),
-                                   "forceRefresh " + flag(c.forceRefresh)});
+    Record("PlayGamesInitialize",
+           {"email " + flag(c.requestEmail), "idToken " + flag(c.requestIdToken),
+            "serverAuthCode " + flag(c.requestServerAuthCode), "forceRefresh " + flag(c.forceRefresh)});
 }
 
 void RecordingGameServicesSdk::PlayGamesSetDebugLog(bool on) {

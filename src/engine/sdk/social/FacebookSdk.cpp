@@ -16,20 +16,27 @@ public:
     }
     bool IsLoggedIn() override { return false; }
     bool IsInitialized() override { return *initialized_; }
-    void LogInWithReadPermissions(const std::vector<std::string>&, FacebookCallback done) override { Fail(done); }
-    void LogInWithPublishPermissions(const std::vector<std::string>&, FacebookCallback done) override { Fail(done); }
+    void LogInWithReadPermissions(const std::vector<std::string>&, FacebookCallback done) override {
+        Fail(done);
+    }
+    void LogInWithPublishPermissions(const std::vector<std::string>&, FacebookCallback done) override {
+        Fail(done);
+    }
     void LogOut() override {}
     void RefreshCurrentAccessToken(FacebookCallback done) override { Fail(done); }
     void GetAppLink(FacebookCallback done) override { Fail(done); }
     void FetchDeferredAppLinkData(FacebookCallback done) override { Fail(done); }
     void AppRequest(const FacebookAppRequest&, FacebookCallback done) override { Fail(done); }
-    void LogAppEvent(const std::string&, std::optional<double>, const std::map<std::string, std::string>&) override {}
+    void LogAppEvent(const std::string&, std::optional<double>,
+                     const std::map<std::string, std::string>&) override {}
     void ShareLink(const std::string&, const std::string&, const std::string&, const std::string&,
                    FacebookCallback done) override {
         Fail(done);
     }
     void GraphGet(const std::string&, FacebookCallback done) override { Fail(done); }
-    void CanvasPay(const std::string&, const std::string&, int, FacebookCallback done) override { Fail(done); }
+    void CanvasPay(const std::string&, const std::string&, int, FacebookCallback done) override {
+        Fail(done);
+    }
 
 private:
     static void Fail(const FacebookCallback& done) {

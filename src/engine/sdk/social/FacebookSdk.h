@@ -56,8 +56,10 @@ public:
     virtual void Init(std::function<void()> onInitComplete, std::function<void(bool shown)> onHideUnity) = 0;
     virtual bool IsLoggedIn() = 0;
     virtual bool IsInitialized() = 0;
-    virtual void LogInWithReadPermissions(const std::vector<std::string>& permissions, FacebookCallback done) = 0;
-    virtual void LogInWithPublishPermissions(const std::vector<std::string>& permissions, FacebookCallback done) = 0;
+    virtual void LogInWithReadPermissions(const std::vector<std::string>& permissions,
+                                          FacebookCallback done) = 0;
+    virtual void LogInWithPublishPermissions(const std::vector<std::string>& permissions,
+                                             FacebookCallback done) = 0;
     virtual void LogOut() = 0;
     virtual void RefreshCurrentAccessToken(FacebookCallback done) = 0;
     virtual void GetAppLink(FacebookCallback done) = 0;
@@ -65,8 +67,9 @@ public:
     virtual void AppRequest(const FacebookAppRequest& request, FacebookCallback done) = 0;
     virtual void LogAppEvent(const std::string& name, std::optional<double> valueToSum,
                              const std::map<std::string, std::string>& parameters) = 0;
-    virtual void ShareLink(const std::string& contentUrl, const std::string& title, const std::string& description,
-                           const std::string& photoUrl, FacebookCallback done) = 0;
+    virtual void ShareLink(const std::string& contentUrl, const std::string& title,
+                           const std::string& description, const std::string& photoUrl,
+                           FacebookCallback done) = 0;
     virtual void GraphGet(const std::string& query, FacebookCallback done) = 0;
     virtual void CanvasPay(const std::string& product, const std::string& action, int quantity,
                            FacebookCallback done) = 0;

@@ -55,8 +55,8 @@ void RecordingFacebookSdk::FetchDeferredAppLinkData(FacebookCallback done) {
 }
 
 void RecordingFacebookSdk::AppRequest(const FacebookAppRequest& r, FacebookCallback done) {
-    Record("AppRequest", {r.message, List(r.to), List(r.filters), List(r.excludeIds), std::to_string(r.maxRecipients),
-                          r.data, r.title});
+    Record("AppRequest", {r.message, List(r.to), List(r.filters), List(r.excludeIds),
+                          std::to_string(r.maxRecipients), r.data, r.title});
     Keep("AppRequest", std::move(done));
 }
 

@@ -18,8 +18,10 @@ public:
     void Init(std::function<void()> onInitComplete, std::function<void(bool shown)> onHideUnity) override;
     bool IsLoggedIn() override { return loggedIn; }
     bool IsInitialized() override { return initialized; }
-    void LogInWithReadPermissions(const std::vector<std::string>& permissions, FacebookCallback done) override;
-    void LogInWithPublishPermissions(const std::vector<std::string>& permissions, FacebookCallback done) override;
+    void LogInWithReadPermissions(const std::vector<std::string>& permissions,
+                                  FacebookCallback done) override;
+    void LogInWithPublishPermissions(const std::vector<std::string>& permissions,
+                                     FacebookCallback done) override;
     void LogOut() override;
     void RefreshCurrentAccessToken(FacebookCallback done) override;
     void GetAppLink(FacebookCallback done) override;

@@ -7,16 +7,21 @@ namespace engine::sdk {
 namespace {
 const char* StoreName(StoreKind store) {
     switch (store) {
-        case StoreKind::GooglePlay: return "GooglePlay";
-        case StoreKind::AppleAppStore: return "AppleAppStore";
-        case StoreKind::SamsungApps: return "SamsungApps";
-        case StoreKind::Other: return "Other";
+        case StoreKind::GooglePlay:
+            return "GooglePlay";
+        case StoreKind::AppleAppStore:
+            return "AppleAppStore";
+        case StoreKind::SamsungApps:
+            return "SamsungApps";
+        case StoreKind::Other:
+            return "Other";
     }
     return "?";
 }
 }  // namespace
 
-void RecordingStoreSdk::Initialize(std::shared_ptr<StoreListener> listener, std::vector<ProductRequest> products) {
+void RecordingStoreSdk::Initialize(std::shared_ptr<StoreListener> listener,
+                                   std::vector<ProductRequest> products) {
     std::vector<std::string> ids;
     for (const auto& p : products) ids.push_back(p.id);
     Record("Initialize", ids);

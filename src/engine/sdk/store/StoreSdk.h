@@ -15,7 +15,11 @@
 namespace engine::sdk {
 
 enum class ProductType { Consumable = 0, NonConsumable = 1, Subscription = 2 };
-enum class InitializationFailureReason { PurchasingUnavailable = 0, NoProductsAvailable = 1, AppNotKnown = 2 };
+enum class InitializationFailureReason {
+    PurchasingUnavailable = 0,
+    NoProductsAvailable = 1,
+    AppNotKnown = 2
+};
 enum class PurchaseFailureReason {
     PurchasingUnavailable = 0,
     ExistingPurchasePending = 1,
@@ -82,7 +86,8 @@ public:
     // The package's default product catalogue.
     virtual std::vector<ProductRequest> DefaultCatalog() = 0;
     // Ready or failed follows through the listener.
-    virtual void Initialize(std::shared_ptr<StoreListener> listener, std::vector<ProductRequest> products) = 0;
+    virtual void Initialize(std::shared_ptr<StoreListener> listener,
+                            std::vector<ProductRequest> products) = 0;
     // Starts buying a product of the ready store; may throw when it cannot start.
     virtual void InitiatePurchase(const std::string& productId, const std::string& payload) = 0;
     virtual void ConfirmPendingPurchase(const std::string& productId) = 0;

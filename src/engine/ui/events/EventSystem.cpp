@@ -83,7 +83,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) const
         }
     }
     std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-        return std::tie(a.r.sortingOrder, a.canvasRank, a.r.depth) > std::tie(b.r.sortingOrder, b.canvasRank, b.r.depth);
+        return std::tie(a.r.sortingOrder, a.canvasRank, a.r.depth) >
+               std::tie(b.r.sortingOrder, b.canvasRank, b.r.depth);
     });
     std::vector<RaycastResult> out;
     out.reserve(hits.size());
@@ -131,7 +132,8 @@ void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newEnter) 
         if (common != nullptr && t->gameObject() == common) break;
         exits.emplace_back(t->gameObject());
     }
-    for (Transform* t = newEnter != nullptr ? newEnter->transform() : nullptr; t != nullptr; t = t->parent()) {
+    for (Transform* t = newEnter != nullptr ? newEnter->transform() : nullptr; t != nullptr;
+         t = t->parent()) {
         if (common != nullptr && t->gameObject() == common) break;
         enters.emplace_back(t->gameObject());
     }
@@ -169,8 +171,7 @@ void EventSystem::InjectPointerDown(Vector2 screenPosition, int pointerId) {
     data.set_pointerPress(pressed);
     data.set_rawPointerPress(current);
     data.set_pointerDrag(ExecuteEvents::GetEventHandler(current, K::Drag));
-    if (GameObject* drag = data.pointerDrag())
-        ExecuteEvents::Execute(drag, data, K::InitializePotentialDrag);
+    if (GameObject* drag = data.pointerDrag()) ExecuteEvents::Execute(drag, data, K::InitializePotentialDrag);
     pressed_[pointerId] = true;
 }
 
@@ -212,7 +213,8 @@ void EventSystem::InjectPointerUp(Vector2 screenPosition, int pointerId) {
         ExecuteEvents::Execute(data.pointerPress(), data, K::PointerClick);
     else if (data.pointerDrag() != nullptr && data.dragging)
         ExecuteEvents::ExecuteHierarchy(current, data, K::Drop);
-    if (data.pointerDrag() != nullptr && data.dragging) ExecuteEvents::Execute(data.pointerDrag(), data, K::EndDrag);
+    if (data.pointerDrag() != nullptr && data.dragging)
+        ExecuteEvents::Execute(data.pointerDrag(), data, K::EndDrag);
     data.eligibleForClick = false;
     data.dragging = false;
     data.set_pointerPress(nullptr);

@@ -29,20 +29,34 @@ template <class F>
 auto Dispatch(ExecuteEvents::Kind kind, F&& f) {
     using K = ExecuteEvents::Kind;
     switch (kind) {
-        case K::PointerEnter: return f(&IPointerEnterHandler::OnPointerEnter);
-        case K::PointerExit: return f(&IPointerExitHandler::OnPointerExit);
-        case K::PointerDown: return f(&IPointerDownHandler::OnPointerDown);
-        case K::PointerUp: return f(&IPointerUpHandler::OnPointerUp);
-        case K::PointerClick: return f(&IPointerClickHandler::OnPointerClick);
-        case K::InitializePotentialDrag: return f(&IInitializePotentialDragHandler::OnInitializePotentialDrag);
-        case K::BeginDrag: return f(&IBeginDragHandler::OnBeginDrag);
-        case K::Drag: return f(&IDragHandler::OnDrag);
-        case K::EndDrag: return f(&IEndDragHandler::OnEndDrag);
-        case K::Drop: return f(&IDropHandler::OnDrop);
-        case K::Select: return f(&ISelectHandler::OnSelect);
-        case K::Deselect: return f(&IDeselectHandler::OnDeselect);
-        case K::UpdateSelected: return f(&IUpdateSelectedHandler::OnUpdateSelected);
-        case K::Submit: return f(&ISubmitHandler::OnSubmit);
+        case K::PointerEnter:
+            return f(&IPointerEnterHandler::OnPointerEnter);
+        case K::PointerExit:
+            return f(&IPointerExitHandler::OnPointerExit);
+        case K::PointerDown:
+            return f(&IPointerDownHandler::OnPointerDown);
+        case K::PointerUp:
+            return f(&IPointerUpHandler::OnPointerUp);
+        case K::PointerClick:
+            return f(&IPointerClickHandler::OnPointerClick);
+        case K::InitializePotentialDrag:
+            return f(&IInitializePotentialDragHandler::OnInitializePotentialDrag);
+        case K::BeginDrag:
+            return f(&IBeginDragHandler::OnBeginDrag);
+        case K::Drag:
+            return f(&IDragHandler::OnDrag);
+        case K::EndDrag:
+            return f(&IEndDragHandler::OnEndDrag);
+        case K::Drop:
+            return f(&IDropHandler::OnDrop);
+        case K::Select:
+            return f(&ISelectHandler::OnSelect);
+        case K::Deselect:
+            return f(&IDeselectHandler::OnDeselect);
+        case K::UpdateSelected:
+            return f(&IUpdateSelectedHandler::OnUpdateSelected);
+        case K::Submit:
+            return f(&ISubmitHandler::OnSubmit);
     }
     return f(&ISubmitHandler::OnSubmit);
 }

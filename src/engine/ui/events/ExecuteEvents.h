@@ -16,8 +16,20 @@ class ExecuteEvents {
 public:
     // The handler kinds by name, for code that chooses the kind at run time.
     enum class Kind {
-        PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, InitializePotentialDrag,
-        BeginDrag, Drag, EndDrag, Drop, Select, Deselect, UpdateSelected, Submit
+        PointerEnter,
+        PointerExit,
+        PointerDown,
+        PointerUp,
+        PointerClick,
+        InitializePotentialDrag,
+        BeginDrag,
+        Drag,
+        EndDrag,
+        Drop,
+        Select,
+        Deselect,
+        UpdateSelected,
+        Submit
     };
 
     template <class H>

@@ -10,7 +10,6 @@
 
 namespace engine {
 
-
 class Canvas : public Behaviour {
 public:
     enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-std::shared_ptr<Font> Font::Create(std::string name, std::map<char32_t, float> emAdvances, float defaultEmAdvance) {
+std::shared_ptr<Font> Font::Create(std::string name, std::map<char32_t, float> emAdvances,
+                                   float defaultEmAdvance) {
     std::shared_ptr<Font> f(new Font());
     f->name_ = std::move(name);
     f->em_ = std::move(emAdvances);

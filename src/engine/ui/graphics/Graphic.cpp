@@ -10,7 +10,8 @@ namespace engine {
 namespace {
 bool Holds(const RectTransform* rect, Vector2 screenPoint, const Camera* camera) {
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local)) return false;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local))
+        return false;
     const Rect r = rect->rect();
     return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
 }

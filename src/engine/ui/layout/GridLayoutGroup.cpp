@@ -17,11 +17,15 @@ void GridLayoutGroup::GridOf(int n, int& columns, int& rows) const {
         columns = (n + count - 1) / count;
     } else {
         const RectTransform* rect = rectTransform();
-        const float width = rect != nullptr ? rect->rect().width - static_cast<float>(padding.horizontal()) : 0.0f;
-        columns = std::max(1, static_cast<int>(std::floor((width + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
+        const float width =
+            rect != nullptr ? rect->rect().width - static_cast<float>(padding.horizontal()) : 0.0f;
+        columns = std::max(
+            1, static_cast<int>(std::floor((width + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
         if (startAxis == Axis::Vertical) {
-            const float height = rect != nullptr ? rect->rect().height - static_cast<float>(padding.vertical()) : 0.0f;
-            rows = std::max(1, static_cast<int>(std::floor((height + spacing.y + 0.001f) / (cellSize.y + spacing.y))));
+            const float height =
+                rect != nullptr ? rect->rect().height - static_cast<float>(padding.vertical()) : 0.0f;
+            rows = std::max(
+                1, static_cast<int>(std::floor((height + spacing.y + 0.001f) / (cellSize.y + spacing.y))));
             columns = (n + rows - 1) / rows;
             return;
         }
@@ -46,8 +50,8 @@ void GridLayoutGroup::SetLayout() {
     int columns = 0, rows = 0;
     GridOf(n, columns, rows);
     if (n == 0) return;
-    const Vector2 block = preferredSize() -
-                          Vector2(static_cast<float>(padding.horizontal()), static_cast<float>(padding.vertical()));
+    const Vector2 block = preferredSize() - Vector2(static_cast<float>(padding.horizontal()),
+                                                    static_cast<float>(padding.vertical()));
     const Vector2 shift = AlignmentOffset(block);
     const bool right = startCorner == Corner::UpperRight || startCorner == Corner::LowerRight;
     const bool lower = startCorner == Corner::LowerLeft || startCorner == Corner::LowerRight;
@@ -58,7 +62,8 @@ void GridLayoutGroup::SetLayout() {
         if (lower) row = rows - 1 - row;
         Place(children[static_cast<std::size_t>(i)],
               static_cast<float>(padding.left) + shift.x + static_cast<float>(col) * (cellSize.x + spacing.x),
-              static_cast<float>(padding.top) + shift.y + static_cast<float>(row) * (cellSize.y + spacing.y), cellSize);
+              static_cast<float>(padding.top) + shift.y + static_cast<float>(row) * (cellSize.y + spacing.y),
+              cellSize);
     }
 }
 

@@ -17,7 +17,8 @@ Vector2 HorizontalOrVerticalLayoutGroup::preferredSize() const {
     if (!children.empty()) along += spacing * static_cast<float>(children.size() - 1);
     const float padAlong = static_cast<float>(axis_ == 0 ? padding.horizontal() : padding.vertical());
     const float padAcross = static_cast<float>(axis_ == 0 ? padding.vertical() : padding.horizontal());
-    return axis_ == 0 ? Vector2(along + padAlong, across + padAcross) : Vector2(across + padAcross, along + padAlong);
+    return axis_ == 0 ? Vector2(along + padAlong, across + padAcross)
+                      : Vector2(across + padAcross, along + padAlong);
 }
 
 void HorizontalOrVerticalLayoutGroup::SetLayout() {
@@ -25,8 +26,8 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
     if (rect == nullptr) return;
     auto children = LayoutChildren();
     if (reverseArrangement) std::reverse(children.begin(), children.end());
-    const Vector2 area = rect->rect().size() -
-                         Vector2(static_cast<float>(padding.horizontal()), static_cast<float>(padding.vertical()));
+    const Vector2 area = rect->rect().size() - Vector2(static_cast<float>(padding.horizontal()),
+                                                       static_cast<float>(padding.vertical()));
     const bool expandAlong = axis_ == 0 ? childForceExpandWidth : childForceExpandHeight;
     const bool expandAcross = axis_ == 0 ? childForceExpandHeight : childForceExpandWidth;
     std::vector<Vector2> sizes;
@@ -51,14 +52,17 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
     const Vector2 shift = AlignmentOffset(axis_ == 0 ? Vector2(total, block) : Vector2(block, total));
     float pos = axis_ == 0 ? shift.x : shift.y;
     const int a = static_cast<int>(childAlignment);
-    const float acrossFraction = axis_ == 0 ? static_cast<float>(a / 3) * 0.5f : static_cast<float>(a % 3) * 0.5f;
+    const float acrossFraction =
+        axis_ == 0 ? static_cast<float>(a / 3) * 0.5f : static_cast<float>(a % 3) * 0.5f;
     for (std::size_t i = 0; i < children.size(); ++i) {
         const Vector2 s = sizes[i];
         const float across = (areaAcross - (axis_ == 0 ? s.y : s.x)) * acrossFraction;
         if (axis_ == 0)
-            Place(children[i], static_cast<float>(padding.left) + pos, static_cast<float>(padding.top) + across, s);
+            Place(children[i], static_cast<float>(padding.left) + pos,
+                  static_cast<float>(padding.top) + across, s);
         else
-            Place(children[i], static_cast<float>(padding.left) + across, static_cast<float>(padding.top) + pos, s);
+            Place(children[i], static_cast<float>(padding.left) + across,
+                  static_cast<float>(padding.top) + pos, s);
         pos += (axis_ == 0 ? s.x : s.y) + spacing;
     }
 }

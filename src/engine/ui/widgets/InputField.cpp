@@ -61,8 +61,9 @@ std::string InputField::Filter(const std::string& current, const std::string& ty
                 keep = keep && (!ascii || std::isalpha(c) || c == ' ' || c == '\'' || c == '-');
                 break;
             case ContentType::EmailAddress:
-                keep = ascii && (std::isalnum(c) || std::string_view("!#$%&'*+-/=?^_`{|}~@.").find(static_cast<char>(c)) !=
-                                                        std::string_view::npos);
+                keep = ascii && (std::isalnum(c) ||
+                                 std::string_view("!#$%&'*+-/=?^_`{|}~@.").find(static_cast<char>(c)) !=
+                                     std::string_view::npos);
                 break;
             default:
                 break;

@@ -16,11 +16,18 @@
 
 namespace engine {
 
-
 class InputField : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
     enum class ContentType {
-        Standard = 0, Autocorrected, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress, Password, Pin
+        Standard = 0,
+        Autocorrected,
+        IntegerNumber,
+        DecimalNumber,
+        Alphanumeric,
+        Name,
+        EmailAddress,
+        Password,
+        Pin
     };
     enum class LineType { SingleLine = 0, MultiLineSubmit = 1, MultiLineNewline = 2 };
 

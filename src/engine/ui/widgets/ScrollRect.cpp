@@ -190,8 +190,8 @@ void ScrollRect::LateUpdate() {
         for (int axis = 0; axis < 2; ++axis) {
             if (movementType == MovementType::Elastic && At(offset, axis) != 0.0f) {
                 float speed = At(velocity_, axis);
-                At(position, axis) = SmoothDamp(At(position, axis), At(position, axis) + At(offset, axis), speed,
-                                                elasticity, dt);
+                At(position, axis) = SmoothDamp(At(position, axis), At(position, axis) + At(offset, axis),
+                                                speed, elasticity, dt);
                 if (std::fabs(speed) < 1.0f) speed = 0.0f;
                 At(velocity_, axis) = speed;
             } else if (inertia) {
@@ -202,16 +202,17 @@ void ScrollRect::LateUpdate() {
                 At(velocity_, axis) = 0.0f;
             }
         }
-        if (movementType == MovementType::Clamped) position += CalculateOffset(position - content->anchoredPosition());
+        if (movementType == MovementType::Clamped)
+            position += CalculateOffset(position - content->anchoredPosition());
         SetContentAnchoredPosition(position);
     }
     if (dragging_ && inertia && dt > 0.0f) {
         const Vector2 fresh = (content->anchoredPosition() - prevPosition_) / dt;
         velocity_ = Vector2::Lerp(velocity_, fresh, dt * 10.0f);
     }
-    const bool changed = !hasPrev_ || content->anchoredPosition() != prevPosition_ || view_.min != prevView_.min ||
-                         view_.max != prevView_.max || contentBounds_.min != prevContent_.min ||
-                         contentBounds_.max != prevContent_.max;
+    const bool changed = !hasPrev_ || content->anchoredPosition() != prevPosition_ ||
+                         view_.min != prevView_.min || view_.max != prevView_.max ||
+                         contentBounds_.min != prevContent_.min || contentBounds_.max != prevContent_.max;
     if (changed) {
         if (hasPrev_) onValueChanged_.Invoke(normalizedPosition());
         UpdatePrevData();

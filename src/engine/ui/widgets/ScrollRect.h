@@ -19,7 +19,6 @@
 
 namespace engine {
 
-
 class ScrollRect : public Behaviour,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,

@@ -17,7 +17,8 @@ void Selectable::Select() {
 void Selectable::OnPointerDown(PointerEventData& eventData) {
     if (!IsInteractable()) return;
     pointerDown_ = true;
-    if (EventSystem* es = eventData.eventSystem() != nullptr ? eventData.eventSystem() : EventSystem::current())
+    if (EventSystem* es =
+            eventData.eventSystem() != nullptr ? eventData.eventSystem() : EventSystem::current())
         es->SetSelectedGameObject(gameObject());
 }
 

@@ -9,7 +9,6 @@
 
 namespace engine {
 
-
 class Selectable : public Behaviour,
                    public IPointerDownHandler,
                    public IPointerUpHandler,

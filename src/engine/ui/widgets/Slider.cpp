@@ -98,9 +98,8 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
     if (area == nullptr) return;
     const Canvas* canvas = Canvas::Of(gameObject());
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(area, eventData.position,
-                                                                  canvas != nullptr ? canvas->eventCamera() : nullptr,
-                                                                  local))
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(
+            area, eventData.position, canvas != nullptr ? canvas->eventCamera() : nullptr, local))
         return;
     const Rect r = area->rect();
     const bool vertical = direction == Direction::BottomToTop || direction == Direction::TopToBottom;

@@ -11,7 +11,6 @@
 
 namespace engine {
 
-
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
 public:
     enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };

@@ -10,7 +10,6 @@
 
 namespace engine {
 
-
 class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
     bool isOn() const { return isOn_; }

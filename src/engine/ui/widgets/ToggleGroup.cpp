@@ -7,7 +7,8 @@
 namespace engine {
 
 void ToggleGroup::RegisterToggle(Toggle* t) {
-    if (std::find(toggles_.begin(), toggles_.end(), Ref<Toggle>(t)) == toggles_.end()) toggles_.emplace_back(t);
+    if (std::find(toggles_.begin(), toggles_.end(), Ref<Toggle>(t)) == toggles_.end())
+        toggles_.emplace_back(t);
 }
 
 void ToggleGroup::UnregisterToggle(Toggle* t) {

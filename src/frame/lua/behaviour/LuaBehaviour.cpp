@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "brevin/core/state/LuaError.h"
 #include "brevin/core/state/Lua.h"
+#include "brevin/core/state/LuaError.h"
 #include "brevin/core/state/State.h"
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
@@ -60,7 +60,8 @@ std::shared_ptr<LuaBehaviour::Held> Hold(brevin::LuaFunction f) {
 
 // A listener that hands the target and the event's arguments to the held function.
 template <class... A>
-void Listen(engine::UIEvent<A...>& event, const std::shared_ptr<LuaBehaviour::Held>& held, engine::GameObject* go) {
+void Listen(engine::UIEvent<A...>& event, const std::shared_ptr<LuaBehaviour::Held>& held,
+            engine::GameObject* go) {
     engine::Ref<engine::GameObject> target(go);
     event.AddListener([held, target](A... args) { CallHeld(held, target.Get(), args...); });
 }
@@ -297,8 +298,8 @@ void LuaBehaviour::Record(FunctionMap& map, const engine::GameObject* go, const 
                           const char* operation) {
     const std::string key = KeyOf(go);
     if (map.find(key) != map.end())
-        throw std::invalid_argument(std::string("LuaBehaviour.") + operation + ": the object \"" + go->name() +
-                                    "\" (key " + key + ") already has a function");
+        throw std::invalid_argument(std::string("LuaBehaviour.") + operation + ": the object \"" +
+                                    go->name() + "\" (key " + key + ") already has a function");
     map.emplace(key, held);
 }
 
@@ -318,7 +319,8 @@ void LuaBehaviour::Clear(FunctionMap& map) {
 void LuaBehaviour::PlayClickSound() {
     if (smanager.Get() == nullptr)
         smanager = SingleT<AppFacade>::Instance().GetManager<DravikGame::SoundManager>("SoundManager");
-    if (DravikGame::SoundManager* sound = smanager.Get()) sound->PlayEffect(AppConst::CommonSoundBundleName, "system_click");
+    if (DravikGame::SoundManager* sound = smanager.Get())
+        sound->PlayEffect(AppConst::CommonSoundBundleName, "system_click");
 }
 
 void LuaBehaviour::AddClick(engine::GameObject* go, brevin::LuaFunction f, bool needSound) {
@@ -344,11 +346,13 @@ void LuaBehaviour::AddToggle(engine::GameObject* go, brevin::LuaFunction f) {
 }
 
 void LuaBehaviour::AddSlider(engine::GameObject* go, brevin::LuaFunction f) {
-    if (go != nullptr && Live(f)) Listen(GetOrAdd<engine::Slider>(go)->onValueChanged(), Hold(std::move(f)), go);
+    if (go != nullptr && Live(f))
+        Listen(GetOrAdd<engine::Slider>(go)->onValueChanged(), Hold(std::move(f)), go);
 }
 
 void LuaBehaviour::AddScrollRect(engine::GameObject* go, brevin::LuaFunction f) {
-    if (go != nullptr && Live(f)) Listen(GetOrAdd<engine::ScrollRect>(go)->onValueChanged(), Hold(std::move(f)), go);
+    if (go != nullptr && Live(f))
+        Listen(GetOrAdd<engine::ScrollRect>(go)->onValueChanged(), Hold(std::move(f)), go);
 }
 
 void LuaBehaviour::AddLongPress(engine::GameObject* go, brevin::LuaFunction f) {
@@ -402,7 +406,8 @@ engine::Vector2 LuaBehaviour::Lerp2D(engine::Vector2 a, engine::Vector2 b, float
     return a + (b - a) * t;
 }
 
-std::vector<engine::Vector3> LuaBehaviour::PointList(const std::vector<engine::Vector3>& path, int pointSize) {
+std::vector<engine::Vector3> LuaBehaviour::PointList(const std::vector<engine::Vector3>& path,
+                                                     int pointSize) {
     return PointController::PointList(path, pointSize);
 }
 
@@ -413,13 +418,15 @@ engine::Vector3 LuaBehaviour::Interp(const std::vector<engine::Vector3>& path, f
 void LuaBehaviour::SetImgAlpha(engine::GameObject* go, engine::Color toValue, float duration, float alpha) {
     if (go == nullptr) throw std::invalid_argument("LuaBehaviour.SetImgAlpha: the object is missing");
     auto* image = go->GetComponent<engine::Image>();
-    if (image == nullptr) throw std::invalid_argument("LuaBehaviour.SetImgAlpha: \"" + go->name() + "\" has no image");
+    if (image == nullptr)
+        throw std::invalid_argument("LuaBehaviour.SetImgAlpha: \"" + go->name() + "\" has no image");
     engine::Tweens::ColorTo(image, toValue, duration);
     engine::Tweens::Fade(image, alpha, duration);
 }
 
 int LuaBehaviour::CalculateLengthOfText(const std::string& message, engine::Text* text) {
-    if (text == nullptr) throw std::invalid_argument("LuaBehaviour.CalculateLengthOfText: the text is missing");
+    if (text == nullptr)
+        throw std::invalid_argument("LuaBehaviour.CalculateLengthOfText: the text is missing");
     const auto& font = text->font();
     if (font == nullptr) return 0;
     font->RequestCharactersInTexture(message, text->fontSize, text->fontStyle);

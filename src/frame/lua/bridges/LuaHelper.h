@@ -22,7 +22,7 @@ class State;
 namespace DravikGame {
 class Manager;
 class ResourceManager;
-}
+}  // namespace DravikGame
 
 class LuaHelper {
     using Manager = DravikGame::Manager;

@@ -45,7 +45,8 @@ const Function* FindFunction(const ClassMeta& meta, Slot slot, const std::string
     return nullptr;
 }
 
-constexpr Slot kMethod = Slot::Method, kGetter = Slot::Getter, kSetter = Slot::Setter, kStatic = Slot::StaticMethod;
+constexpr Slot kMethod = Slot::Method, kGetter = Slot::Getter, kSetter = Slot::Setter,
+               kStatic = Slot::StaticMethod;
 
 std::vector<Value> CallFunction(brevin::State& state, const Function& f, const std::vector<Value>& args) {
     lua_State* L = state.L();
@@ -130,7 +131,8 @@ void ReflectionHelper::AddUIEventListener(brevin::State& state, engine::GameObje
         const ClassMeta& meta = ClassOf(state, component);
         // The event: a method without arguments, or the property behind a read accessor.
         const Function* f = FindFunction(meta, kMethod, eventName);
-        if (f == nullptr && eventName.rfind("get_", 0) == 0) f = FindFunction(meta, kGetter, eventName.substr(4));
+        if (f == nullptr && eventName.rfind("get_", 0) == 0)
+            f = FindFunction(meta, kGetter, eventName.substr(4));
         if (f == nullptr) f = FindFunction(meta, kGetter, eventName);
         if (f == nullptr) throw std::invalid_argument("no public method " + componentName + "." + eventName);
         const Value event = First(CallFunction(state, *f, {component}));
@@ -171,8 +173,8 @@ Value ReflectionHelper::UseMethod(brevin::State& state, const Value& obj, const 
                                   const std::vector<Value>& values) {
     return Guarded("UseMethod", [&] {
         const ClassMeta& meta = ClassOf(state, obj);
-        return CallByName(state, FindFunction(meta, kMethod, methodName), meta.fullName + "." + methodName, &obj,
-                          values);
+        return CallByName(state, FindFunction(meta, kMethod, methodName), meta.fullName + "." + methodName,
+                          &obj, values);
     });
 }
 
@@ -180,8 +182,8 @@ Value ReflectionHelper::UseStaticMethod(brevin::State& state, const std::string&
                                         const std::string& methodName, const std::vector<Value>& values) {
     return Guarded("UseStaticMethod", [&] {
         const ClassMeta& meta = FindClass(state, className);
-        return CallByName(state, FindFunction(meta, kStatic, methodName), meta.fullName + "." + methodName, nullptr,
-                          values);
+        return CallByName(state, FindFunction(meta, kStatic, methodName), meta.fullName + "." + methodName,
+                          nullptr, values);
     });
 }
 

@@ -26,20 +26,22 @@ class ReflectionHelper {
 public:
     // reType "float", "string" or "bool": a listener with that argument calling
     // luafunc(obj, value); anything else: one without arguments calling luafunc(obj).
-    static void AddUIEventListener(brevin::State& state, engine::GameObject* obj, const std::string& componentName,
-                                   const std::string& eventName, const brevin::LuaFunction& luafunc,
-                                   const std::string& reType);
+    static void AddUIEventListener(brevin::State& state, engine::GameObject* obj,
+                                   const std::string& componentName, const std::string& eventName,
+                                   const brevin::LuaFunction& luafunc, const std::string& reType);
     static engine::Component* AddComponent(brevin::State& state, engine::GameObject* obj,
                                            const std::string& componentName);
     // A parameter that takes an object gets nil; the others get the value,
     // converted as any bound call converts.
-    static brevin::Value UseMethod(brevin::State& state, const brevin::Value& obj, const std::string& methodName,
-                                   const std::vector<brevin::Value>& values);
+    static brevin::Value UseMethod(brevin::State& state, const brevin::Value& obj,
+                                   const std::string& methodName, const std::vector<brevin::Value>& values);
     static brevin::Value UseStaticMethod(brevin::State& state, const std::string& className,
-                                         const std::string& methodName, const std::vector<brevin::Value>& values);
+                                         const std::string& methodName,
+                                         const std::vector<brevin::Value>& values);
     static void SetField(brevin::State& state, const brevin::Value& obj, const std::string& fieldName,
                          const brevin::Value& value);
-    static brevin::Value GetField(brevin::State& state, const brevin::Value& obj, const std::string& fieldName);
+    static brevin::Value GetField(brevin::State& state, const brevin::Value& obj,
+                                  const std::string& fieldName);
     // Also through a constructor scripts cannot call.
     static brevin::Value CreateInstance(brevin::State& state, const std::string& className);
 };

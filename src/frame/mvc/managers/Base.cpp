@@ -1,9 +1,9 @@
 #include "frame/mvc/managers/Base.h"
 
-#include "frame/mvc/facade/AppFacade.h"
-#include "frame/mvc/notices/Controller.h"
 #include "frame/lua/LuaManager.h"
+#include "frame/mvc/facade/AppFacade.h"
 #include "frame/mvc/facade/ManagerName.h"
+#include "frame/mvc/notices/Controller.h"
 #include "frame/net/NetworkManager.h"
 #include "frame/sound/SoundManager.h"
 

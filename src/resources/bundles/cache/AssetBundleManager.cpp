@@ -22,11 +22,13 @@ std::shared_ptr<ResAssetBundle> AssetBundleManager::GetAssetBundle(const std::st
 }
 
 bool AssetBundleManager::CheckCacheItem(const std::string& _assetbundle) const {
-    const std::string name = ResAssetPathHelper::Instance().GetAssetBundleNameByKey(BundleNames::AfterLastSlash(_assetbundle));
+    const std::string name =
+        ResAssetPathHelper::Instance().GetAssetBundleNameByKey(BundleNames::AfterLastSlash(_assetbundle));
     return dict_assetbundle.count(name) != 0;
 }
 
-bool AssetBundleManager::Gathered(std::vector<std::string>& list, std::optional<std::vector<std::string>>& _require) const {
+bool AssetBundleManager::Gathered(std::vector<std::string>& list,
+                                  std::optional<std::vector<std::string>>& _require) const {
     for (std::size_t i = list.size(); i-- > 0;)
         if (dict_assetbundle.count(list[i])) list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
     if (list.empty()) {
@@ -37,7 +39,8 @@ bool AssetBundleManager::Gathered(std::vector<std::string>& list, std::optional<
     return false;
 }
 
-bool AssetBundleManager::CheckCacheAll(const std::string& _assetbundle, std::optional<std::vector<std::string>>& _require) {
+bool AssetBundleManager::CheckCacheAll(const std::string& _assetbundle,
+                                       std::optional<std::vector<std::string>>& _require) {
     std::vector<std::string> list{_assetbundle};
     FindAllDependence(_assetbundle, list, false);
     return Gathered(list, _require);
@@ -64,7 +67,8 @@ void AssetBundleManager::FindAllDependence(const std::string& _assetbundle, std:
             if (!_dependence) SetAssetbundleUseCount(_assetbundle, 1, false);
             return;
         }
-        it = dict_assetbundle_dependencies.emplace(_assetbundle, manifest->GetAllDependencies(_assetbundle)).first;
+        it = dict_assetbundle_dependencies.emplace(_assetbundle, manifest->GetAllDependencies(_assetbundle))
+                 .first;
         if (!_dependence) SetAssetbundleUseCount(_assetbundle, 1, false);
         for (const auto& d : it->second) SetAssetbundleUseCount(d, 1, true);
     }
@@ -89,7 +93,8 @@ void AssetBundleManager::UnLoadAsset(const std::string& _assetbundle, const std:
     UnLoadAssetItem(_assetbundle, _caseby);
 }
 
-void AssetBundleManager::UnLoadAssetItem(const std::string& _assetbundleItem, const std::string& /*_caseby*/) {
+void AssetBundleManager::UnLoadAssetItem(const std::string& _assetbundleItem,
+                                         const std::string& /*_caseby*/) {
     const auto use = dict_assetbundle_use.find(_assetbundleItem);
     const auto stored = dict_assetbundle.find(_assetbundleItem);
     if (use == dict_assetbundle_use.end() || stored == dict_assetbundle.end()) return;

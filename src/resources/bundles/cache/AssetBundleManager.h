@@ -34,10 +34,12 @@ public:
     // True when the bundle and its dependencies are all stored (no list then);
     // else false and, in _require, what remains (the requested name first).
     bool CheckCacheAll(const std::string& _assetbundle, std::optional<std::vector<std::string>>& _require);
-    bool CheckCacheAll(const std::vector<std::string>& _assetbundles, std::optional<std::vector<std::string>>& _require);
+    bool CheckCacheAll(const std::vector<std::string>& _assetbundles,
+                       std::optional<std::vector<std::string>>& _require);
     // The dependency walk. Before the manifest has arrived a name has no
     // dependencies (one error line says so) and nothing is stored for it.
-    void FindAllDependence(const std::string& _assetbundle, std::vector<std::string>& _cache, bool _dependence);
+    void FindAllDependence(const std::string& _assetbundle, std::vector<std::string>& _cache,
+                           bool _dependence);
     void SetAssetbundleUseCount(const std::string& _assetbundle, int _count, bool _isAdd);
     void UnLoadAsset(const std::string& _assetbundle, const std::string& _caseby);
     void UnLoadAssetItem(const std::string& _assetbundleItem, const std::string& _caseby);

@@ -12,7 +12,8 @@
 class EncryptionStream : public engine::FileStream {
 public:
     EncryptionStream(const std::string& path, engine::FileMode mode, std::uint32_t encryKey);
-    EncryptionStream(const std::string& path, engine::FileMode mode, engine::FileAccess access, std::uint32_t encryKey);
+    EncryptionStream(const std::string& path, engine::FileMode mode, engine::FileAccess access,
+                     std::uint32_t encryKey);
 
     static std::array<std::uint8_t, 4> UInt32ToByte4(std::uint32_t vl);
 

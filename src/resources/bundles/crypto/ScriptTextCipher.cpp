@@ -22,8 +22,10 @@ int Value(char c) {
 }
 
 std::string Run(std::string_view input, std::string_view key, bool encrypt) {
-    if (!ScriptTextCipher::IsValidKey(key)) throw std::runtime_error("the script-text key is not set or not 32 digits");
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    if (!ScriptTextCipher::IsValidKey(key))
+        throw std::runtime_error("the script-text key is not set or not 32 digits");
+    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
+                                                                        &EVP_CIPHER_CTX_free);
     if (!ctx) throw std::runtime_error("no cipher context");
     const auto* k = reinterpret_cast<const unsigned char*>(key.data());
     if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_ecb(), nullptr, k, nullptr, encrypt ? 1 : 0) != 1)
@@ -35,7 +37,8 @@ std::string Run(std::string_view input, std::string_view key, bool encrypt) {
                          static_cast<int>(input.size())) != 1)
         throw std::runtime_error(encrypt ? "encryption failed" : "decryption failed");
     if (EVP_CipherFinal_ex(ctx.get(), out.data() + n1, &n2) != 1)
-        throw std::runtime_error(encrypt ? "encryption failed" : "decryption failed: bad padding or wrong key");
+        throw std::runtime_error(encrypt ? "encryption failed"
+                                         : "decryption failed: bad padding or wrong key");
     return std::string(reinterpret_cast<const char*>(out.data()), static_cast<std::size_t>(n1 + n2));
 }
 
@@ -54,7 +57,8 @@ std::string ScriptTextCipher::Encrypt(std::string_view plain, std::string_view k
 
 std::string ScriptTextCipher::Decrypt(std::string_view base64, std::string_view key) {
     const std::string bytes = Base64Decode(base64);
-    if (bytes.empty() || bytes.size() % 16 != 0) throw std::runtime_error("decryption failed: not whole cipher blocks");
+    if (bytes.empty() || bytes.size() % 16 != 0)
+        throw std::runtime_error("decryption failed: not whole cipher blocks");
     return Run(bytes, key, false);
 }
 
@@ -63,7 +67,8 @@ std::string ScriptTextCipher::Base64Encode(std::string_view bytes) {
     out.reserve((bytes.size() + 2) / 3 * 4);
     std::size_t i = 0;
     for (; i + 2 < bytes.size(); i += 3) {
-        const unsigned v = (static_cast<unsigned char>(bytes[i]) << 16) | (static_cast<unsigned char>(bytes[i + 1]) << 8) |
+        const unsigned v = (static_cast<unsigned char>(bytes[i]) << 16) |
+                           (static_cast<unsigned char>(bytes[i + 1]) << 8) |
                            static_cast<unsigned char>(bytes[i + 2]);
         out += kAlphabet[(v >> 18) & 63];
         out += kAlphabet[(v >> 12) & 63];
@@ -76,7 +81,8 @@ std::string ScriptTextCipher::Base64Encode(std::string_view bytes) {
         out += kAlphabet[(v >> 12) & 63];
         out += "==";
     } else if (i + 2 == bytes.size()) {
-        const unsigned v = (static_cast<unsigned char>(bytes[i]) << 16) | (static_cast<unsigned char>(bytes[i + 1]) << 8);
+        const unsigned v =
+            (static_cast<unsigned char>(bytes[i]) << 16) | (static_cast<unsigned char>(bytes[i + 1]) << 8);
         out += kAlphabet[(v >> 18) & 63];
         out += kAlphabet[(v >> 12) & 63];
         out += kAlphabet[(v >> 6) & 63];
@@ -86,7 +92,8 @@ std::string ScriptTextCipher::Base64Encode(std::string_view bytes) {
 }
 
 std::string ScriptTextCipher::Base64Decode(std::string_view text) {
-    if (text.size() % 4 != 0) throw std::runtime_error("invalid Base64 text: its length is not a multiple of 4");
+    if (text.size() % 4 != 0)
+        throw std::runtime_error("invalid Base64 text: its length is not a multiple of 4");
     std::string out;
     out.reserve(text.size() / 4 * 3);
     for (std::size_t i = 0; i < text.size(); i += 4) {

@@ -37,7 +37,8 @@ void StreamEncryption::EncryptAssetBundle(const std::string& /*abPath*/) {}
 bool StreamEncryption::ApplySettings(const nlohmann::json& settings) {
     bool ok = true;
     const nlohmann::json* section = DravikGame::SettingsSection::Find(settings, "StreamEncryption", ok);
-    const nlohmann::json* entry = section ? DravikGame::SettingsSection::Entry(*section, "encryKey") : nullptr;
+    const nlohmann::json* entry =
+        section ? DravikGame::SettingsSection::Entry(*section, "encryKey") : nullptr;
     if (entry == nullptr) return ok;
     const nlohmann::json& key = *entry;
     if (!key.is_number_unsigned() || key.get<std::uint64_t>() > std::numeric_limits<std::uint32_t>::max()) {

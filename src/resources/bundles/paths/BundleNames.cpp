@@ -9,8 +9,9 @@ namespace Ostrel::Game {
 
 std::string BundleNames::Lower(std::string_view text) {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c); });
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
+    });
     return out;
 }
 
@@ -22,7 +23,8 @@ std::string BundleNames::AfterLastSlash(std::string_view text) {
 std::string BundleNames::PackSuffix(std::string_view text) {
     std::string out = Lower(text);
     const std::string& suffix = Asset::suffix_assetbundle;
-    if (out.size() < suffix.size() || out.compare(out.size() - suffix.size(), suffix.size(), suffix) != 0) out += suffix;
+    if (out.size() < suffix.size() || out.compare(out.size() - suffix.size(), suffix.size(), suffix) != 0)
+        out += suffix;
     return out;
 }
 

@@ -16,7 +16,8 @@ void ResAssetPathHelper::AddAllListPaths(const std::vector<std::string>& listPat
         const auto local = engine::SafePath::Join(Util::DataPath(), listPath);
         const auto packaged = engine::SafePath::Join(engine::Application::streamingAssetsPath(), listPath);
         if (!local || !packaged) {
-            Util::LogError("资源路径不安全: " + listPath + " (" + (local ? packaged.error() : local.error()) + ")");
+            Util::LogError("资源路径不安全: " + listPath + " (" + (local ? packaged.error() : local.error()) +
+                           ")");
             continue;
         }
         if (engine::File::Exists(local.path())) {
@@ -40,7 +41,8 @@ void ResAssetPathHelper::AddLuaPath(const std::string& fileName, const std::stri
     if (fileName.empty() || fileName.rfind(AssetCheck::AssetCheck_Config::LUA_PATH, 0) != 0) return;
     const auto dot = fileName.find_last_of('.');
     const auto slash = fileName.find_last_of('/');
-    if (dot != std::string::npos && (slash == std::string::npos || dot > slash) && fileName.substr(dot) == ".txt")
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash) &&
+        fileName.substr(dot) == ".txt")
         return;
     luaDic_[fileName] = localPath;
 }

@@ -9,10 +9,10 @@
 #include "frame/settings/AppConst.h"
 #include "frame/settings/BuildServerSettings.h"
 #include "frame/util/Util.h"
-#include "resources/bundles/paths/BundleNames.h"
-#include "resources/bundles/paths/E_ResModel.h"
 #include "resources/bundles/crypto/EncryptionStream.h"
 #include "resources/bundles/crypto/StreamEncryption.h"
+#include "resources/bundles/paths/BundleNames.h"
+#include "resources/bundles/paths/E_ResModel.h"
 
 namespace DravikGame {
 
@@ -35,13 +35,15 @@ std::string LuaLoader::SearchBundleName(std::string_view path) {
     // The last "lua/" that starts a folder name (the start or after a "/"), so
     // a data folder whose own path holds "lua/" still gives the right name.
     std::size_t at = std::string::npos;
-    for (std::size_t pos = p.rfind("lua/"); pos != std::string::npos; pos = pos == 0 ? std::string::npos : p.rfind("lua/", pos - 1)) {
+    for (std::size_t pos = p.rfind("lua/"); pos != std::string::npos;
+         pos = pos == 0 ? std::string::npos : p.rfind("lua/", pos - 1)) {
         if (pos == 0 || p[pos - 1] == '/') {
             at = pos;
             break;
         }
     }
-    std::string name = at == std::string::npos ? Ostrel::Game::BundleNames::AfterLastSlash(p) : p.substr(at + 4);
+    std::string name =
+        at == std::string::npos ? Ostrel::Game::BundleNames::AfterLastSlash(p) : p.substr(at + 4);
     for (std::size_t pos; (pos = name.find(".lo")) != std::string::npos;) name.erase(pos, 3);
     name = Ostrel::Game::BundleNames::Lower(name);
     return name == "lua" ? name : "lua_" + name;
@@ -68,7 +70,8 @@ void LuaLoader::AddBundle(const std::string& bundleName) {
         if (!engine::File::Exists(path)) return;
         if (isLo && AppConst::EncryptABBol) {
             try {
-                EncryptionStream stream(path, engine::FileMode::Open, engine::FileAccess::Read, StreamEncryption::encryKey);
+                EncryptionStream stream(path, engine::FileMode::Open, engine::FileAccess::Read,
+                                        StreamEncryption::encryKey);
                 bundle = engine::AssetBundle::LoadFromStream(stream);
             } catch (const std::exception& e) {
                 Util::LogError(std::string("Lua bundle: ") + e.what());

@@ -38,7 +38,8 @@ std::string AssetCheck_Config::GetLocalPath(std::string_view subFolderPath, std:
     return path;
 }
 
-std::string AssetCheck_Config::GetLocalPackagePath(std::string_view subFolderPath, std::string_view fileName) {
+std::string AssetCheck_Config::GetLocalPackagePath(std::string_view subFolderPath,
+                                                   std::string_view fileName) {
     std::string path = local_asset_root_url_streamingassets();
     path.append(subFolderPath).append(fileName);
     return path;

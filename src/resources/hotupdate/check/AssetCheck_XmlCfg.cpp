@@ -60,26 +60,29 @@ std::string AssetCheck_XmlCfg::GetConfigURL(const std::string& configURL) {
 void AssetCheck_XmlCfg::DoLoadVersionCount(const std::string& url) {
     engine::Debug::Log("请求 configURL=>" + url);
     ++versionConfigLoadCount;
-    App::LoaderFactory::Instance().Load(url, {}, App::LoaderType::HTTP_GET, [this, url](const App::LoaderData::Ptr& d) {
-        if (d->state() == App::LoaderSate::load_error) {
-            if (versionConfigLoadCount < AssetCheck_Config::MAX_VERSION_CONFIG_LOAD_COUNT) {
-                DoLoadVersionCount(url);
+    App::LoaderFactory::Instance().Load(
+        url, {}, App::LoaderType::HTTP_GET, [this, url](const App::LoaderData::Ptr& d) {
+            if (d->state() == App::LoaderSate::load_error) {
+                if (versionConfigLoadCount < AssetCheck_Config::MAX_VERSION_CONFIG_LOAD_COUNT) {
+                    DoLoadVersionCount(url);
+                    return;
+                }
+                engine::Debug::Log("请求 configURL=>失败 " + url);
+                AssetCheck_Config::SendTextNotice(DravikGame::NotiConst::UPDATE_TIPS, kFetchFailedKey,
+                                                  kFetchFailedText);
                 return;
             }
-            engine::Debug::Log("请求 configURL=>失败 " + url);
-            AssetCheck_Config::SendTextNotice(DravikGame::NotiConst::UPDATE_TIPS, kFetchFailedKey, kFetchFailedText);
-            return;
-        }
-        if (d->state() != App::LoaderSate::load_done) return;
-        engine::Debug::Log("请求 configURL=>成功 " + url);
-        const auto* bytes = d->bytes();
-        std::string text = bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
-        std::string error;
-        if (!SplitVersionConfig(StripLead(std::move(text)), &error)) {
-            engine::Debug::LogError("The version XML of " + url + " was rejected: " + error);
-            AssetCheck_Config::SendTextNotice(DravikGame::NotiConst::UPDATE_TIPS, kFetchFailedKey, kFetchFailedText);
-        }
-    });
+            if (d->state() != App::LoaderSate::load_done) return;
+            engine::Debug::Log("请求 configURL=>成功 " + url);
+            const auto* bytes = d->bytes();
+            std::string text = bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+            std::string error;
+            if (!SplitVersionConfig(StripLead(std::move(text)), &error)) {
+                engine::Debug::LogError("The version XML of " + url + " was rejected: " + error);
+                AssetCheck_Config::SendTextNotice(DravikGame::NotiConst::UPDATE_TIPS, kFetchFailedKey,
+                                                  kFetchFailedText);
+            }
+        });
 }
 
 std::string AssetCheck_XmlCfg::StripLead(std::string text) {
@@ -106,8 +109,9 @@ bool AssetCheck_XmlCfg::SplitVersionConfig(std::string_view content, std::string
     };
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_buffer(content.data(), content.size());
-    if (!parsed) return fail(std::string("not well-formed XML: ") + parsed.description() + " at offset " +
-                             std::to_string(parsed.offset));
+    if (!parsed)
+        return fail(std::string("not well-formed XML: ") + parsed.description() + " at offset " +
+                    std::to_string(parsed.offset));
 
     const pugi::xpath_node_set adds = doc.select_nodes("/configuration/appSettings/add");
     if (adds.size() < 9)
@@ -149,7 +153,8 @@ bool AssetCheck_XmlCfg::SplitVersionConfig(std::string_view content, std::string
                 const std::string key = "Lan" + std::to_string(k + 1);
                 const pugi::xml_attribute a = n.attribute(key.c_str());
                 if (!a)
-                    return fail("the language entry of index " + std::to_string(entry.index) + " has no " + key);
+                    return fail("the language entry of index " + std::to_string(entry.index) + " has no " +
+                                key);
                 entry.texts[static_cast<std::size_t>(k)] = a.value();
             }
             languages->push_back(std::move(entry));

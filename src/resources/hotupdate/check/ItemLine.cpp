@@ -24,7 +24,8 @@ std::vector<std::string_view> Fields(std::string_view line) {
     std::size_t start = 0;
     while (out.size() < 3) {
         const auto bar = line.find('|', start);
-        out.push_back(Trim(line.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start)));
+        out.push_back(
+            Trim(line.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start)));
         if (bar == std::string_view::npos) break;
         start = bar + 1;
     }
@@ -61,7 +62,9 @@ std::optional<ItemLine> ItemLine::Parse(std::string_view line, std::string* erro
         return std::nullopt;
     }
     if (!ParseSize(f[2])) {
-        if (error) *error = "the size \"" + std::string(f[2]) + "\" of \"" + std::string(f[0]) + "\" is not an integer";
+        if (error)
+            *error =
+                "the size \"" + std::string(f[2]) + "\" of \"" + std::string(f[0]) + "\" is not an integer";
         return std::nullopt;
     }
     return ItemLine(line);

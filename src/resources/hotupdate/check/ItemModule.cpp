@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "engine/core/Debug.h"
-#include "engine/io/File.h"
 #include "engine/io/Directory.h"
+#include "engine/io/File.h"
 #include "engine/io/SafePath.h"
 #include "frame/util/Util.h"
 #include "resources/bundles/paths/ResAssetPathHelper.h"
@@ -54,12 +54,14 @@ std::string ItemModule::LocalListPath() const {
 
 std::string ItemModule::PackagedListPath() const {
     const std::string& root = AssetCheck_Config::local_asset_root_url_streamingassets();
-    return isHome() ? root + AssetCheck_Config::FILES_NAME + ".txt" : root + m_childName + "/" + m_childName + ".txt";
+    return isHome() ? root + AssetCheck_Config::FILES_NAME + ".txt"
+                    : root + m_childName + "/" + m_childName + ".txt";
 }
 
 std::string ItemModule::RemoteListURL() const {
-    return isHome() ? AssetCheck_Config::GetResourceURL("", std::string(AssetCheck_Config::FILES_NAME) + ".txt")
-                    : AssetCheck_Config::GetResourceURL(m_childName + "/", m_childName + ".txt");
+    return isHome()
+               ? AssetCheck_Config::GetResourceURL("", std::string(AssetCheck_Config::FILES_NAME) + ".txt")
+               : AssetCheck_Config::GetResourceURL(m_childName + "/", m_childName + ".txt");
 }
 
 std::string ItemModule::PackSuffix(const std::string& name) {
@@ -126,7 +128,8 @@ bool ItemModule::CheckFile(const std::string& subFolderPath, const std::string& 
                            const std::string& remote_file_md5) {
     const std::string sub = isHome() ? std::string() : subFolderPath;
     if (std::string bad = ItemLine::CheckPath(fileName); !bad.empty()) {
-        engine::Debug::LogError("File list entry \"" + fileName + "\" of " + m_childName + " refused: " + bad);
+        engine::Debug::LogError("File list entry \"" + fileName + "\" of " + m_childName +
+                                " refused: " + bad);
         return false;
     }
     const std::string key = isHome() ? fileName : m_childName + "/" + fileName;
@@ -162,7 +165,8 @@ std::vector<ItemLine> ItemModule::Dofilter() {
     return m_updateList;
 }
 
-void ItemModule::load_remote_file(const std::string& file_url, std::function<void(const std::string&)> callback) {
+void ItemModule::load_remote_file(const std::string& file_url,
+                                  std::function<void(const std::string&)> callback) {
     ++index;
     auto self = shared_from_this();
     App::LoaderFactory::Instance().Load(
@@ -223,8 +227,8 @@ void ItemModule::CheckList() {
 void ItemModule::StartDownload() {
     auto self = shared_from_this();
     DoDownloadFileList(
-        m_updateList, [self](bool ok, const std::string& name) { self->OncallBack(ok, name); }, m_progress_callBack,
-        m_error_callBack);
+        m_updateList, [self](bool ok, const std::string& name) { self->OncallBack(ok, name); },
+        m_progress_callBack, m_error_callBack);
 }
 
 void ItemModule::DoDownloadFileList(const std::vector<ItemLine>& fileList, DoneAction _callBack,
@@ -234,8 +238,8 @@ void ItemModule::DoDownloadFileList(const std::vector<ItemLine>& fileList, DoneA
         if (_callBack) _callBack(false, sub);
         return;
     }
-    ResourceUpdate::Instance().LoadFileList(sub, fileList, std::move(_callBack), std::move(progress), std::move(error),
-                                            m_childName);
+    ResourceUpdate::Instance().LoadFileList(sub, fileList, std::move(_callBack), std::move(progress),
+                                            std::move(error), m_childName);
 }
 
 void ItemModule::OncallBack(bool, const std::string&) {
@@ -251,7 +255,8 @@ bool ItemModule::DoSaveFiles() {
     const std::string path = LocalListPath();
     std::string error;
     const std::string folder = path.substr(0, path.rfind('/'));
-    if (!engine::Directory::CreateDirectory(folder, &error) || !engine::File::WriteAllText(path, remote_file_str, &error)) {
+    if (!engine::Directory::CreateDirectory(folder, &error) ||
+        !engine::File::WriteAllText(path, remote_file_str, &error)) {
         engine::Debug::LogError("The file list " + path + " could not be saved: " + error);
         return false;
     }
@@ -286,7 +291,8 @@ void ItemModule::DownloadAB(const std::string& abName, DoneAction ab_callback, P
     }
     if (CheckFile(m_childName + "/", key, line->md5)) {
         ResourceUpdate::Instance().LoadFileList(SubFolder(), {ItemLine(line->m_line)}, std::move(ab_callback),
-                                                std::move(progress), std::move(error), m_childName + "/" + key);
+                                                std::move(progress), std::move(error),
+                                                m_childName + "/" + key);
         return;
     }
     if (ab_callback) ab_callback(false, m_childName + "/" + key);

@@ -21,7 +21,8 @@ namespace Ostrel::AssetCheck {
 class ItemModule : public std::enable_shared_from_this<ItemModule> {
 public:
     using SuccessAction = std::function<void(const std::string& module, bool ok)>;
-    using ProgressAction = std::function<void(float fraction, float loadedMB, float totalMB, const std::string& name)>;
+    using ProgressAction =
+        std::function<void(float fraction, float loadedMB, float totalMB, const std::string& name)>;
     using ErrorAction = std::function<void(const std::string& name)>;
     using DoneAction = std::function<void(bool ok, const std::string& name)>;
 
@@ -54,24 +55,27 @@ public:
     std::vector<ItemLine> StartCheck();
     void CheckList();
     void StartDownload();
-    void DoDownloadFileList(const std::vector<ItemLine>& fileList, DoneAction _callBack, ProgressAction progress,
-                            ErrorAction error);
+    void DoDownloadFileList(const std::vector<ItemLine>& fileList, DoneAction _callBack,
+                            ProgressAction progress, ErrorAction error);
     void OncallBack(bool isbool, const std::string& str);
     // Writes the remote list text as the module's local list; false when it
     // could not be written (logged).
     bool DoSaveFiles();
     bool CheckAB(const std::string& abName);
-    void DownloadAB(const std::string& abName, DoneAction ab_callback, ProgressAction progress, ErrorAction error);
-    void DownloadABList(const std::vector<std::string>& abNamelist, DoneAction ab_callback, ProgressAction progress,
-                        ErrorAction error);
-    bool CheckFile(const std::string& subFolderPath, const std::string& fileName, const std::string& remote_file_md5);
+    void DownloadAB(const std::string& abName, DoneAction ab_callback, ProgressAction progress,
+                    ErrorAction error);
+    void DownloadABList(const std::vector<std::string>& abNamelist, DoneAction ab_callback,
+                        ProgressAction progress, ErrorAction error);
+    bool CheckFile(const std::string& subFolderPath, const std::string& fileName,
+                   const std::string& remote_file_md5);
     std::vector<ItemLine> Dofilter();
     bool Do_CheckCheck() const;
     void Do_local_file();
     void load_remote_file(const std::string& file_url, std::function<void(const std::string&)> callback);
     // Parses a list text into the map; false when a line does not read as a
     // list line (the lines that do are kept). Unsafe paths are dropped.
-    static bool SetFilesContent(const std::string& str_file, ItemLineMap& file_list, std::string* error = nullptr);
+    static bool SetFilesContent(const std::string& str_file, ItemLineMap& file_list,
+                                std::string* error = nullptr);
     void set_local_file_str(const std::string& str_file);
     bool set_remote_file_str(const std::string& str_file, std::string* error = nullptr);
     float getTotalBytes() const { return totalBytes; }

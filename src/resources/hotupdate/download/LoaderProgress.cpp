@@ -8,8 +8,8 @@
 #include "engine/io/SafePath.h"
 #include "frame/util/Util.h"
 #include "resources/bundles/paths/ResAssetPathHelper.h"
-#include "resources/hotupdate/check/AssetCheck_Config.h"
 #include "resources/hotupdate/AssetUpdata_Utils.h"
+#include "resources/hotupdate/check/AssetCheck_Config.h"
 #include "resources/loaders/LoaderFactory.h"
 
 namespace DravikGame {
@@ -106,12 +106,14 @@ void LoaderProgress::OnFileLoadDone(const App::LoaderData::Ptr& data) {
         bytes ? Util::md5Data(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()))
               : std::string();
     if (!bytes || expected == md5_.end() || digest != expected->second) {
-        engine::Debug::LogError("LoadFile Error: the digest " + digest + " of " + data->path + " is not the listed " +
+        engine::Debug::LogError("LoadFile Error: the digest " + digest + " of " + data->path +
+                                " is not the listed " +
                                 (expected == md5_.end() ? std::string("one") : expected->second));
         data->state(App::LoaderSate::load_error);
         return;
     }
-    if (!SaveFileToLocal(data->fileName, AssetCheck_Config::GetLocalPath(data->subFolderPath, data->fileName), *bytes))
+    if (!SaveFileToLocal(data->fileName, AssetCheck_Config::GetLocalPath(data->subFolderPath, data->fileName),
+                         *bytes))
         data->state(App::LoaderSate::load_error);
 }
 
@@ -119,7 +121,8 @@ bool LoaderProgress::SaveFileToLocal(const std::string& fileName, const std::str
                                      const std::vector<std::uint8_t>& content) {
     // The list may come from a script: the path must stay inside the data folder.
     const std::string dataPath = Util::DataPath();
-    const std::string relative = localPath.rfind(dataPath, 0) == 0 ? localPath.substr(dataPath.size()) : localPath;
+    const std::string relative =
+        localPath.rfind(dataPath, 0) == 0 ? localPath.substr(dataPath.size()) : localPath;
     const engine::SafePathResult safe = engine::SafePath::Join(dataPath, relative);
     if (!safe || std::string(Ostrel::AssetCheck::ItemLine::CheckPath(fileName)) != "") {
         engine::Debug::LogError("LoadFile Error: " + fileName + " is not saved outside the data folder (" +

@@ -20,7 +20,8 @@ namespace DravikGame {
 
 class LoaderProgress : public std::enable_shared_from_this<LoaderProgress> {
 public:
-    using ProgressAction = std::function<void(float fraction, float loadedMB, float totalMB, const std::string& name)>;
+    using ProgressAction =
+        std::function<void(float fraction, float loadedMB, float totalMB, const std::string& name)>;
     using DoneAction = std::function<void(bool ok, const std::string& name)>;
     using ErrorAction = std::function<void(const std::string& name)>;
 

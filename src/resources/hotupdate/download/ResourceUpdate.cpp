@@ -32,8 +32,9 @@ void ResourceUpdate::CheckStartLoad(const std::string& configURL, std::function<
     const std::string url = AssetCheck_XmlCfg::GetConfigURL(configURL);
     ac_XmlCfg.onVersionConfigLoadDone = [this] {
         if (CheckBigNewVersion()) {
-            AssetCheck_Config::SendTextNotice(DravikGame::NotiConst::NEWVERSION_TIPS, "Lan1",
-                                              "For improving your experience,please download the latest version.");
+            AssetCheck_Config::SendTextNotice(
+                DravikGame::NotiConst::NEWVERSION_TIPS, "Lan1",
+                "For improving your experience,please download the latest version.");
             return;
         }
         StartCheckHome();
@@ -62,8 +63,9 @@ void ResourceUpdate::StartCheckHome() {
                 DravikGame::NotiConst::CHECK_PROGRESS, std::vector<float>{fraction, loaded, total});
         };
         homeError_ = [](const std::string&) {
-            AssetCheck_Config::SendTextNotice(DravikGame::NotiConst::UPDATE_TIPS, "Lan2",
-                                              "Failed to download resources, please check the  internet connection");
+            AssetCheck_Config::SendTextNotice(
+                DravikGame::NotiConst::UPDATE_TIPS, "Lan2",
+                "Failed to download resources, please check the  internet connection");
         };
     }
     home->m_success_callBack = homeSuccess_;

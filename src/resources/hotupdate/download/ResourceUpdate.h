@@ -41,12 +41,14 @@ public:
     int CheckIsLoadChildModule(const std::string& childName);
     int NeedLoadSingleGame(const std::string& moduleName) { return CheckIsLoadChildModule(moduleName); }
     bool CheckIsLoadingInProgress(const std::string& childName) const;
-    void AsyncLoadChildModule(const std::string& childName, std::function<void(bool, const std::string&)> callBack,
+    void AsyncLoadChildModule(const std::string& childName,
+                              std::function<void(bool, const std::string&)> callBack,
                               std::function<void(float, const std::string&)> progress_callBack,
                               std::function<void(const std::string&)> error_callBack);
     void ReLoadGameFile();
-    void LoadFileList(const std::string& subFolderPath, const std::vector<ItemLine>& fileList, DoneAction onLoadDone,
-                      ProgressAction onProgress, ErrorAction onError, const std::string& progressName);
+    void LoadFileList(const std::string& subFolderPath, const std::vector<ItemLine>& fileList,
+                      DoneAction onLoadDone, ProgressAction onProgress, ErrorAction onError,
+                      const std::string& progressName);
     void FixedUpdate();
     void OnApplicationPause(bool pause);
     void OnApplicationFocus(bool) {}

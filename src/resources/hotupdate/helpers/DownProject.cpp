@@ -15,8 +15,8 @@
 #include "engine/sdk/device/AndroidJavaObject.h"
 #include "engine/sdk/device/JavaBridge.h"
 #include "engine/web/WWW.h"
-#include "frame/util/Util.h"
 #include "frame/settings/SettingsSection.h"
+#include "frame/util/Util.h"
 
 namespace DravikGame {
 
@@ -58,16 +58,17 @@ void DownProject::ResetToDefaults() {
 std::string DownProject::CheckPackageName(std::string_view packageName) {
     if (packageName.empty()) return "the package name is empty";
     for (char c : packageName)
-        if (!IsPackageNameChar(c))
-            return "the package name may hold only letters, digits, \"_\" and \".\"";
-    if (packageName.front() == '.' || packageName.back() == '.' || packageName.find("..") != std::string_view::npos)
+        if (!IsPackageNameChar(c)) return "the package name may hold only letters, digits, \"_\" and \".\"";
+    if (packageName.front() == '.' || packageName.back() == '.' ||
+        packageName.find("..") != std::string_view::npos)
         return "the package name has an empty part between dots";
     return engine::SafePath::Check(packageName);
 }
 
 std::string DownProject::ApkPath(const std::string& packageName) {
     if (!CheckPackageName(packageName).empty()) return {};
-    const auto joined = engine::SafePath::Join(engine::Application::persistentDataPath(), packageName + ".apk");
+    const auto joined =
+        engine::SafePath::Join(engine::Application::persistentDataPath(), packageName + ".apk");
     return joined ? joined.path() : std::string();
 }
 
@@ -150,7 +151,8 @@ bool DownProject::InstallAPK(const std::string& path, bool bReTry) {
         }
 
         const AndroidJavaClass player(engine::sdk::JavaBridge::PlayerClass);
-        const auto activity = player.GetStatic<AndroidJavaObject>(engine::sdk::JavaBridge::CurrentActivityField);
+        const auto activity =
+            player.GetStatic<AndroidJavaObject>(engine::sdk::JavaBridge::CurrentActivityField);
         activity.Call("startActivity", intent);
 
         ShowTip(kInstalled);
@@ -165,7 +167,8 @@ bool DownProject::InstallAPK(const std::string& path, bool bReTry) {
 
 void DownProject::Test() {
     if (TestUrl.empty()) {
-        Util::LogError("DownProject: no test address set (settings \"DownProject\".\"TestUrl\"); nothing started");
+        Util::LogError(
+            "DownProject: no test address set (settings \"DownProject\".\"TestUrl\"); nothing started");
         return;
     }
     Begin(TestUrl, TestPackageName, false);

@@ -14,7 +14,8 @@ public:
     // Bytes the child module still has to download (0 when current).
     int CheckIsLoadChildModule(const std::string& _childName);
     bool CheckIsLoadingInProgress(const std::string& _childName);
-    void AsyncLoadChildModule(const std::string& _childName, std::function<void(bool, const std::string&)> _callBack,
+    void AsyncLoadChildModule(const std::string& _childName,
+                              std::function<void(bool, const std::string&)> _callBack,
                               std::function<void(float, const std::string&)> progress_callBack,
                               std::function<void(const std::string&)> error_callBack);
     // Whether that one bundle of the child module must be downloaded.

@@ -7,13 +7,13 @@
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/graphics/Text.h"
-#include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/ScrollRect.h"
+#include "engine/ui/widgets/Slider.h"
 #include "frame/lua/behaviour/LuaBehaviour.h"
 #include "frame/sound/SoundManager.h"
 #include "resources/bundles/paths/Global.h"
-#include "support/UiTestSupport.h"
 #include "support/LuaComponentsFixture.h"
+#include "support/UiTestSupport.h"
 
 namespace {
 
@@ -43,10 +43,11 @@ protected:
     std::function<void(LuaBehaviour&)> configure = [](LuaBehaviour&) {};
 
     void WriteClass(const std::string& path, const std::string& cls) {
-        scripts.Write(path, cls + " = {}\n" + cls + ".__index = " + cls + "\n" +
-                                "function " + cls + ".New() Note('New') return setmetatable({}, " + cls + ") end\n" +
+        scripts.Write(path, cls + " = {}\n" + cls + ".__index = " + cls + "\n" + "function " + cls +
+                                ".New() Note('New') return setmetatable({}, " + cls + ") end\n" +
                                 R"lua(
-            local C = )lua" + cls + R"lua(
+            local C = )lua" + cls +
+                                R"lua(
             function C:Awake() Note('Awake:' .. self.gameObject.name .. ':' .. tostring(self.transform ~= nil) ..
                 ':' .. tostring(self.luaBehaviour ~= nil) .. ':' .. tostring(self.button and self.button.name) ..
                 ':' .. tostring(self.label)) end
@@ -127,7 +128,8 @@ TEST_F(LuaBehaviourTest, EachFrameRunsTheTickFunctionThenUpdateThenReportsKeysIn
     SetGlobal("P", plain1);
     Run("P:AddUpdateFunc(function(dt) Note('tick') end)");
     SetGlobal("B", bound);
-    Run("B:AddUpdateFunc(function(dt) Note('btick' .. dt) end) B:AddFixedUpdateFunc(function(dt) Note('fixed' .. dt) end)");
+    Run("B:AddUpdateFunc(function(dt) Note('btick' .. dt) end) B:AddFixedUpdateFunc(function(dt) "
+        "Note('fixed' .. dt) end)");
     player.Step(0.02);
     TakeLog();
     engine::Input::InjectKeyDown(engine::KeyCode::Escape);
@@ -139,8 +141,9 @@ TEST_F(LuaBehaviourTest, EachFrameRunsTheTickFunctionThenUpdateThenReportsKeysIn
     player.Step(0.02);
     engine::Input::InjectKeyUp(engine::KeyCode::Home);
     player.Step(0.02);
-    EXPECT_EQ(TakeLog(), "FixedUpdate,btick0.019999999552965,Update,Exit2,tick,Exit2,Exit2,"
-                         "FixedUpdate,btick0.019999999552965,Update,tick");
+    EXPECT_EQ(TakeLog(),
+              "FixedUpdate,btick0.019999999552965,Update,Exit2,tick,Exit2,Exit2,"
+              "FixedUpdate,btick0.019999999552965,Update,tick");
 }
 
 TEST_F(LuaBehaviourTest, AFailingOnDestroyStillReleasesTheWiredFunctions) {
@@ -241,15 +244,15 @@ TEST_F(LuaBehaviourUiTest, TogglesSlidersScrollViewsAndPressesReachTheirFunction
     scroll->movementType = engine::ScrollRect::MovementType::Clamped;
     scroll->inertia = false;
     player.Step(0.02);
-    ui->events->InjectClick({100, 100});                    // on -> off
-    ui->events->InjectClick({350, 100});                    // a quarter along
+    ui->events->InjectClick({100, 100});  // on -> off
+    ui->events->InjectClick({350, 100});  // a quarter along
     ui->events->InjectPointerDown({200, 400});
     ui->events->InjectPointerMove({200, 411});
-    ui->events->InjectPointerMove({200, 611});              // the content up by 200 of its 400 travel
+    ui->events->InjectPointerMove({200, 611});  // the content up by 200 of its 400 travel
     ui->events->InjectPointerUp({200, 611});
     player.Step(0.02);
     ui->events->InjectPointerDown({700, 100});
-    player.StepFrames(30, 0.02);                            // held 0.6 s
+    player.StepFrames(30, 0.02);  // held 0.6 s
     ui->events->InjectPointerUp({700, 100});
     EXPECT_EQ(TakeLog(), "toggle:t:false,slider:s:0.25,scroll:view:0.50,long:long");
 }

@@ -5,32 +5,32 @@
 #include "brevin/core/binder/Class.h"
 #include "engine/core/Debug.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/SphereCollider.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/InputField.h"
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/Toggle.h"
-#include "frame/lua/forwarders/CollisionHelper.h"
-#include "frame/lua/behaviour/LuaBehaviour.h"
-#include "frame/lua/forwarders/QuelvoHelper.h"
 #include "frame/lua/DictionaryManager.h"
+#include "frame/lua/behaviour/LuaBehaviour.h"
+#include "frame/lua/forwarders/CollisionHelper.h"
+#include "frame/lua/forwarders/QuelvoHelper.h"
 #include "frame/net/NetworkManager.h"
 #include "frame/panels/PanelManager.h"
 #include "frame/sound/SoundManager.h"
 #include "frame/startup/AppRoot.h"
 #include "services/analytics/AFEventManager.h"
-#include "services/social/FacebookManager.h"
 #include "services/analytics/FireBaseManager.h"
+#include "services/notifications/NotificationMessageScripts.h"
 #include "services/signin/GameCenterManager.h"
 #include "services/signin/GooglePlayManger.h"
+#include "services/social/FacebookManager.h"
 #include "services/store/IAPManager.h"
-#include "services/notifications/NotificationMessageScripts.h"
 #include "support/LuaComponentsFixture.h"
 #include "ui/SpriteManager.h"
 
@@ -56,12 +56,18 @@ TEST_F(LuaHelperTest, EveryGetterGivesTheRegisteredManager) {
     f.AddManager<::DictionaryManager>("DictionaryManager");
     f.AddManager<SpriteManager>("SpriteManager");
     const char* getters[][2] = {
-        {"GetPanelManager", "PanelManager"},       {"GetNetManager", "NetworkManager"},
-        {"GetSoundManager", "SoundManager"},       {"GetNotificationMessage", "NotificationMessageScripts"},
-        {"GetIAPManager", "IAPManager"},           {"GetFireBaseManager", "FireBaseManager"},
-        {"GetGooglePlayManger", "GooglePlayManger"}, {"GetGameCenterManger", "GameCenterManager"},
-        {"GetFacebookManger", "FacebookManager"},  {"GetAFEventManager", "AFEventManager"},
-        {"GetDictionaryManager", "DictionaryManager"}, {"GetSpriteManager", "SpriteManager"},
+        {"GetPanelManager", "PanelManager"},
+        {"GetNetManager", "NetworkManager"},
+        {"GetSoundManager", "SoundManager"},
+        {"GetNotificationMessage", "NotificationMessageScripts"},
+        {"GetIAPManager", "IAPManager"},
+        {"GetFireBaseManager", "FireBaseManager"},
+        {"GetGooglePlayManger", "GooglePlayManger"},
+        {"GetGameCenterManger", "GameCenterManager"},
+        {"GetFacebookManger", "FacebookManager"},
+        {"GetAFEventManager", "AFEventManager"},
+        {"GetDictionaryManager", "DictionaryManager"},
+        {"GetSpriteManager", "SpriteManager"},
     };
     lua_State* L = State().L();
     for (const auto& g : getters) {
@@ -73,8 +79,9 @@ TEST_F(LuaHelperTest, EveryGetterGivesTheRegisteredManager) {
         EXPECT_NE(got, nullptr) << g[0];
     }
     EXPECT_EQ(Eval("LuaHelper.GetFPS()"), "nil");
-    EXPECT_EQ(Eval("LuaHelper.GetResManager() ~= nil and LuaHelper.GetResManager() == LuaHelper.GetResManager()"),
-              "true");
+    EXPECT_EQ(
+        Eval("LuaHelper.GetResManager() ~= nil and LuaHelper.GetResManager() == LuaHelper.GetResManager()"),
+        "true");
 }
 
 TEST_F(LuaHelperTest, GettersOfMissingManagersTimerTypesAndPayloads) {

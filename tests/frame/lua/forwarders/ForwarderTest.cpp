@@ -5,32 +5,32 @@
 #include "brevin/core/binder/Class.h"
 #include "engine/core/Debug.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/SphereCollider.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/InputField.h"
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/Toggle.h"
-#include "frame/lua/forwarders/CollisionHelper.h"
-#include "frame/lua/behaviour/LuaBehaviour.h"
-#include "frame/lua/forwarders/QuelvoHelper.h"
 #include "frame/lua/DictionaryManager.h"
+#include "frame/lua/behaviour/LuaBehaviour.h"
+#include "frame/lua/forwarders/CollisionHelper.h"
+#include "frame/lua/forwarders/QuelvoHelper.h"
 #include "frame/net/NetworkManager.h"
 #include "frame/panels/PanelManager.h"
 #include "frame/sound/SoundManager.h"
 #include "frame/startup/AppRoot.h"
 #include "services/analytics/AFEventManager.h"
-#include "services/social/FacebookManager.h"
 #include "services/analytics/FireBaseManager.h"
+#include "services/notifications/NotificationMessageScripts.h"
 #include "services/signin/GameCenterManager.h"
 #include "services/signin/GooglePlayManger.h"
+#include "services/social/FacebookManager.h"
 #include "services/store/IAPManager.h"
-#include "services/notifications/NotificationMessageScripts.h"
 #include "support/LuaComponentsFixture.h"
 #include "ui/SpriteManager.h"
 
@@ -62,7 +62,8 @@ TEST_F(ForwarderTest, ContactsAndTicksReachThe2DForwarder) {
     engine::Physics2D::InjectTrigger(ContactPhase::Exit, cb, cw);  // not forwarded
     player.Step(0.02);
     EXPECT_EQ(TakeLog(), "fixed,enter:wall,enter:wall,stay:wall,update,late");
-    Run("H:RemoveEnterFunc() H:RemoveEnterFunc() H:RemoveUpdateFunc() H:RemoveLateUpdateFunc() H:RemoveFixedUpdateFunc()");
+    Run("H:RemoveEnterFunc() H:RemoveEnterFunc() H:RemoveUpdateFunc() H:RemoveLateUpdateFunc() "
+        "H:RemoveFixedUpdateFunc()");
     engine::Physics2D::InjectCollision(ContactPhase::Enter, cb, cw);
     engine::Physics2D::InjectCollision(ContactPhase::Exit, cb, cw);
     player.Step(0.02);
