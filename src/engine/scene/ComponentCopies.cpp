@@ -1,5 +1,6 @@
 #include "engine/scene/ComponentCopies.h"
 
+#include "engine/anim/AnimFields.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -90,6 +91,7 @@ ComponentCopies::ComponentCopies() {
 
     // The camera, the event system and the UI components.
     RegisterUiCopies(*this);
+    RegisterAnimCopies(*this);
 }
 
 const ComponentCopies::Entry* ComponentCopies::Find(const Component& component) const {

@@ -1,5 +1,6 @@
 #include "engine/scene/ComponentRegistry.h"
 
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/graphics/Camera.h"
 #include "engine/physics/BoxCollider.h"
@@ -62,6 +63,7 @@ ComponentRegistry::ComponentRegistry() {
     Register<VerticalLayoutGroup>("VerticalLayoutGroup");
     Register<GridLayoutGroup>("GridLayoutGroup");
     Register<ContentSizeFitter>("ContentSizeFitter");
+    Register<SkeletonGraphic>("SkeletonGraphic");
     Register<EventSystem>("EventSystem");
     // Physics
     Register<Collider2D>("Collider2D");
