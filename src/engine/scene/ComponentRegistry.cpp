@@ -12,6 +12,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/EventTrigger.h"
 #include "engine/ui/graphics/Canvas.h"
 #include "engine/ui/graphics/CanvasGroup.h"
 #include "engine/ui/graphics/CanvasScaler.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/graphics/RectMask2D.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/graphics/UIEffect.h"
 #include "engine/ui/layout/ContentSizeFitter.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "engine/ui/layout/HorizontalLayoutGroup.h"
@@ -63,6 +65,8 @@ ComponentRegistry::ComponentRegistry() {
     Register<GridLayoutGroup>("GridLayoutGroup");
     Register<ContentSizeFitter>("ContentSizeFitter");
     Register<EventSystem>("EventSystem");
+    Register<EventTrigger>("EventTrigger");
+    Register<UIEffect>("UIEffect");
     // Physics
     Register<Collider2D>("Collider2D");
     Register<BoxCollider2D>("BoxCollider2D");

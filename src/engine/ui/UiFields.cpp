@@ -13,6 +13,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/graphics/UIEffect.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/Toggle.h"
@@ -104,6 +105,10 @@ void RegisterUiFields(SerializedFields& t) {
     t.Field<Text>("Text", "alignment", [](Text& x, auto& v, auto&) { x.alignment = Enum<TextAnchor>(v, 8); });
     t.Field<Text>("Text", "supportRichText", [](Text& x, auto& v, auto&) { x.supportRichText = C::Bool(v); });
     t.Field<Text>("Text", "lineSpacing", [](Text& x, auto& v, auto&) { x.lineSpacing = C::Float(v); });
+    t.Field<UIEffect>("UIEffect", "effectFactor",
+                      [](UIEffect& e, auto& v, auto&) { e.set_effectFactor(C::Float(v)); });
+    t.Field<UIEffect>("UIEffect", "colorFactor",
+                      [](UIEffect& e, auto& v, auto&) { e.set_colorFactor(C::Float(v)); });
 
     SelectableFields<Button>(t, "Button");
 
