@@ -1,0 +1,30 @@
+#include "ui/reel/ReelComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SerializedFields.h"
+#include "ui/reel/JumpingNumberTextComponent.h"
+
+void RegisterReelComponents() {
+    using C = engine::FieldContext;
+    auto& r = engine::ComponentRegistry::Instance();
+    auto& f = engine::SerializedFields::Instance();
+
+    using SenmorGame::JumpingNumberTextComponent;
+    using J = JumpingNumberTextComponent;
+    const char* jumping = "JumpingNumberTextComponent";
+    r.Register<J>(jumping);
+    f.Field<J>(jumping, "_numbers", [](J& j, auto& v, auto& ctx) {
+        j._numbers = ctx.template ResolveComponents<engine::Text>(v);
+    });
+    f.Field<J>(jumping, "_unactiveNumbers", [](J& j, auto& v, auto& ctx) {
+        j._unactiveNumbers = ctx.template ResolveComponents<engine::Text>(v);
+    });
+    f.Field<J>(jumping, "_rollingDuration", [](J& j, auto& v, auto&) { j._rollingDuration = C::Float(v); });
+    f.Field<J>(jumping, "_rollingDurationSecondText",
+               [](J& j, auto& v, auto&) { j._rollingDurationSecondText = C::Float(v); });
+    f.Field<J>(jumping, "_speed", [](J& j, auto& v, auto&) { j._speed = C::Int(v); });
+    f.Field<J>(jumping, "_delay", [](J& j, auto& v, auto&) { j._delay = C::Float(v); });
+    // Any number: the ones other than 0 and 2 lay out as Left.
+    f.Field<J>(jumping, "alignMode",
+               [](J& j, auto& v, auto&) { j.alignMode = static_cast<J::AlignMode>(C::Int(v)); });
+}
