@@ -34,6 +34,7 @@
 #include "services/social/SocialLua.h"
 #include "services/store/StoreLua.h"
 #include "ui/UiPartsLua.h"
+#include "ui/reel/ReelLua.h"
 
 namespace {
 constexpr LuaBindingArea kAreas[] = {
@@ -62,6 +63,7 @@ constexpr LuaBindingArea kAreas[] = {
     {"game-services sign-in", &RegisterSignInLua},
     {"device helpers", &RegisterDeviceLua},
     {"ui parts", &RegisterUiPartsLua},
+    {"reel widgets", &RegisterReelLua},
     {"lua components", &RegisterLuaComponentsLua},
     {"update panel", &RegisterUpdatePanelLua},
     {"panels", &RegisterPanelsLua},
