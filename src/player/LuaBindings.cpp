@@ -5,6 +5,7 @@
 
 #include "brevin/core/binder/Registry.h"
 #include "brevin/core/state/State.h"
+#include "brevin/engine/EngineAnimationLua.h"
 #include "brevin/engine/EngineAudioLua.h"
 #include "brevin/engine/EngineGraphicsLua.h"
 #include "brevin/engine/EngineLua.h"
@@ -39,6 +40,7 @@ constexpr LuaBindingArea kAreas[] = {
     {"engine", &brevin::RegisterEngine},
     {"engine graphics", &brevin::RegisterEngineGraphics},
     {"engine audio", &brevin::RegisterEngineAudio},
+    {"engine animation", &brevin::RegisterEngineAnimation},
     {"engine ui", &brevin::RegisterEngineUi},
     {"framework values", &Ostrel::Framework::RegisterValuesLua},
     {"framework", &RegisterFrameworkLua},
