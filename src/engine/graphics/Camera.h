@@ -8,6 +8,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/Ray.h"
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
@@ -33,6 +34,10 @@ public:
     // Screen (x, y in pixels, z = distance in front of the camera) to world.
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     Vector3 WorldToScreenPoint(Vector3 world) const;
+    // The ray from the camera through the screen point: from the point on the
+    // camera's plane along its forward axis (orthographic), or from the
+    // camera's position through the point (perspective).
+    Ray ScreenPointToRay(Vector3 screen) const;
 
 private:
     // Half the view's width and height in world units at that distance.
