@@ -33,6 +33,7 @@
 #include "services/social/SocialLua.h"
 #include "services/store/StoreLua.h"
 #include "ui/UiPartsLua.h"
+#include "ui/motion/MotionLua.h"
 
 namespace {
 constexpr LuaBindingArea kAreas[] = {
@@ -60,6 +61,7 @@ constexpr LuaBindingArea kAreas[] = {
     {"game-services sign-in", &RegisterSignInLua},
     {"device helpers", &RegisterDeviceLua},
     {"ui parts", &RegisterUiPartsLua},
+    {"ui motion", &RegisterMotionLua},
     {"lua components", &RegisterLuaComponentsLua},
     {"update panel", &RegisterUpdatePanelLua},
     {"panels", &RegisterPanelsLua},
