@@ -3,6 +3,7 @@
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/EffectComponents.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -79,6 +80,7 @@ ComponentRegistry::ComponentRegistry() {
     Register<SphereCollider>("SphereCollider");
     // Audio
     Register<AudioSource>("AudioSource");
+    RegisterEffectComponents(*this);
 }
 
 bool ComponentRegistry::Contains(std::string_view name) const {
