@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/EventTrigger.h"
 #include "engine/ui/graphics/Canvas.h"
 #include "engine/ui/graphics/CanvasGroup.h"
 #include "engine/ui/graphics/CanvasScaler.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/graphics/RectMask2D.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/graphics/UIEffect.h"
 #include "engine/ui/layout/ContentSizeFitter.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "engine/ui/layout/HorizontalLayoutGroup.h"
@@ -43,6 +45,8 @@ void RegisterUiComponents(ComponentRegistry& r) {
     r.Register<GridLayoutGroup>("GridLayoutGroup");
     r.Register<ContentSizeFitter>("ContentSizeFitter");
     r.Register<EventSystem>("EventSystem");
+    r.Register<EventTrigger>("EventTrigger");
+    r.Register<UIEffect>("UIEffect");
 }
 
 }  // namespace engine
