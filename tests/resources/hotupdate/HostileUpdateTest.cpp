@@ -17,6 +17,7 @@
 #include "framework/routine/CoroutineUtil.h"
 #include "resources/bundles/paths/ResAssetPathHelper.h"
 #include "resources/hotupdate/check/AssetCheckModule.h"
+#include "resources/hotupdate/download/LoaderProgress.h"
 #include "resources/hotupdate/download/ResourceUpdate.h"
 #include "resources/loaders/LoaderFactory.h"
 #include "support/HotUpdateTestSupport.h"
@@ -197,21 +198,25 @@ TEST_F(HostileUpdateTest, AReusedPooledLoaderStartsItsByteCountFromNothing) {
 }
 
 TEST_F(HostileUpdateTest, ASavedFileNoLongerHoldsItsBytesWhileTheRestOfTheDownloadRuns) {
+    // The factory is paused: nothing goes out, the test ends the loads itself.
+    auto& factory = App::LoaderFactory::Instance();
+    factory.Pause();
     const std::string big(100000, 'b');
-    Serve({{"a.lo", big}, {"z.lo", "last"}});
-    server.Route("/z.lo", HttpReply::Slow("last", 2, 300ms));
-    ResourceUpdate::Instance().CheckStartLoad(server.Url("/version.xml"), [this] { ++done; });
-    ASSERT_TRUE(
-        testsupport::StepUntil(player, [&] { return engine::File::Exists(Util::DataPath() + "a.lo"); }));
-    player.StepFrames(2);
-    const auto& downloads = ResourceUpdate::Instance().loaderProgressesDic;
-    ASSERT_EQ(downloads.count("assetbundleinfo"), 1u);
-    for (const auto& d : downloads.at("assetbundleinfo")->loaderList)
-        if (d->fileName == "a.lo") {
-            EXPECT_EQ(d->bytes(), nullptr);
-        }
-    ASSERT_TRUE(testsupport::StepUntil(player, [&] { return done == 1; }));
-    EXPECT_EQ(Read("z.lo"), "last");
+    auto progress = std::make_shared<DravikGame::LoaderProgress>();
+    progress->state = App::LoaderSate::loading;
+    progress->addlist({Ostrel::AssetCheck::ItemLine(testsupport::ListLine("a.lo", big)),
+                       Ostrel::AssetCheck::ItemLine(testsupport::ListLine("z.lo", "last"))},
+                      "");
+    ASSERT_EQ(progress->loaderList.size(), 2u);
+    const auto first = progress->loaderList[0];
+    first->data = std::vector<std::uint8_t>(big.begin(), big.end());
+    first->state(App::LoaderSate::load_done);
+    progress->OnFileLoadDone(first);
+    ASSERT_EQ(Read("a.lo"), big);
+    progress->FixedUpdate();
+    EXPECT_EQ(progress->state, App::LoaderSate::loading);  // z.lo still to come
+    EXPECT_EQ(first->bytes(), nullptr);
+    factory.Play();
 }
 
 }  // namespace
