@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -177,6 +180,32 @@ TEST_F(HostileUpdateTest, TwoChildGamesWithTheSameFileNamesKeepTheirOwnFilesAndS
     EXPECT_EQ(Read("game2/a.lo"), "a of game2");
     EXPECT_EQ(Read("game1/game1.txt"), list1);
     EXPECT_EQ(Read("game2/game2.txt"), list2);
+}
+
+TEST_F(HostileUpdateTest, TemporariesOfWritersThatDiedAreRemovedWhenTheCheckStarts) {
+    // A pid that surely runs no writer: a child that has ended.
+    const pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    ASSERT_GT(dead, 0);
+    waitpid(dead, nullptr, 0);
+    const std::string gone = std::to_string(dead);
+    const std::string live = std::to_string(getpid());
+    for (const std::string& name :
+         std::vector<std::string>{"a.lo.tmp" + gone + "_1", "lua/x.lo.tmp" + gone + "_7",
+                                  "b.lo.tmp" + live + "_2", "notes.tmpx", "c.lo"}) {
+        const std::string path = Util::DataPath() + name;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        ASSERT_TRUE(engine::File::WriteAllText(path, "part"));
+    }
+    Serve({{"a.lo", "home a"}});
+    CheckUntilDone();
+    EXPECT_FALSE(engine::File::Exists(Util::DataPath() + "a.lo.tmp" + gone + "_1"));
+    EXPECT_FALSE(engine::File::Exists(Util::DataPath() + "lua/x.lo.tmp" + gone + "_7"));
+    // This process's own, other names and real files stay.
+    EXPECT_TRUE(engine::File::Exists(Util::DataPath() + "b.lo.tmp" + live + "_2"));
+    EXPECT_TRUE(engine::File::Exists(Util::DataPath() + "notes.tmpx"));
+    EXPECT_EQ(Read("c.lo"), "part");
+    EXPECT_EQ(Read("a.lo"), "home a");
 }
 
 TEST_F(HostileUpdateTest, AReusedPooledLoaderStartsItsByteCountFromNothing) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Guard.h"
+#include "engine/io/File.h"
 #include "frame/mvc/facade/AppFacade.h"
 #include "frame/settings/AppConst.h"
 #include "frame/util/Util.h"
@@ -76,6 +77,9 @@ void ResourceUpdate::StartCheckHome() {
         if (onUpdateLoadDone) onUpdateLoadDone();
         return;
     }
+    // What writers killed in the middle of a save left in the data folder.
+    if (const int stale = engine::File::RemoveStaleTemporariesBelow(Util::DataPath()); stale > 0)
+        engine::Debug::Log("Removed " + std::to_string(stale) + " unfinished downloads of an earlier run");
     home->StartCheckHome([this, home](bool needed) {
         engine::Debug::Log(std::string("xxxxx大厅检查检查 ") + (needed ? "True" : "False"));
         if (needed)
