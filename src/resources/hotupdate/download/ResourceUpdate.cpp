@@ -10,6 +10,7 @@
 #include "frame/mvc/facade/AppFacade.h"
 #include "frame/settings/AppConst.h"
 #include "frame/util/Util.h"
+#include "resources/bundles/paths/BundleNames.h"
 #include "resources/bundles/paths/ResAssetPathHelper.h"
 #include "resources/hotupdate/check/AssetCheckModule.h"
 #include "resources/hotupdate/check/AssetCheck_Config.h"
@@ -20,10 +21,8 @@ namespace Ostrel::AssetCheck {
 
 namespace {
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
+std::string Lower(const std::string& text) {
+    return Ostrel::Game::BundleNames::Lower(text);
 }
 
 }  // namespace
