@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -245,6 +246,53 @@ TEST_F(HostileUpdateTest, ASavedFileNoLongerHoldsItsBytesWhileTheRestOfTheDownlo
     progress->FixedUpdate();
     EXPECT_EQ(progress->state, App::LoaderSate::loading);  // z.lo still to come
     EXPECT_EQ(first->bytes(), nullptr);
+    factory.Play();
+}
+
+TEST_F(HostileUpdateTest, AHugeListAsksTheFactoryForAWindowOfFilesAtATimeAndStepsOnlyThose) {
+    auto& factory = App::LoaderFactory::Instance();
+    factory.Pause();  // the test ends the loads itself
+    constexpr std::size_t kLines = 20000;
+    std::vector<Ostrel::AssetCheck::ItemLine> list;
+    list.reserve(kLines);
+    for (std::size_t i = 0; i < kLines; ++i)
+        list.emplace_back("f" + std::to_string(i) + ".lo|0123456789abcdef0123456789abcdef|1048576");
+    std::vector<float> fractions;
+    bool ended = false;
+    auto progress = std::make_shared<DravikGame::LoaderProgress>();
+    progress->state = App::LoaderSate::loading;
+    progress->onProgress = [&](float f, float, float total, const std::string&) {
+        fractions.push_back(f);
+        EXPECT_EQ(total, static_cast<float>(kLines));  // megabytes of the whole list from the start
+    };
+    progress->onLoadDone = [&](bool ok, const std::string&) { ended = ok; };
+    progress->addlist(list, "");
+    const std::size_t window = DravikGame::LoaderProgress::kWindow;
+    ASSERT_EQ(progress->loaderList.size(), window);
+    EXPECT_EQ(factory.dataList.size(), window);
+    EXPECT_EQ(progress->pendingCount(), kLines - window);
+
+    std::size_t finished = 0;
+    while (!ended && finished < kLines) {
+        // One file of the window ends (the other requests go on), then the step.
+        for (auto& d : progress->loaderList) {
+            if (d->state() == App::LoaderSate::load_done) continue;
+            d->downloadedBytes = d->totalBytes;
+            d->state(App::LoaderSate::load_done);
+            ++finished;
+            break;
+        }
+        progress->FixedUpdate();
+        ASSERT_LE(progress->loaderList.size(), window);
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(finished, kLines);
+    EXPECT_EQ(progress->pendingCount(), 0u);
+    ASSERT_FALSE(fractions.empty());
+    EXPECT_TRUE(std::is_sorted(fractions.begin(), fractions.end()));
+    EXPECT_EQ(fractions.back(), 1.0f);
+    factory.dataList.clear();
+    factory.dataDic.clear();
     factory.Play();
 }
 
