@@ -34,6 +34,8 @@
 #include "services/social/SocialLua.h"
 #include "services/store/StoreLua.h"
 #include "ui/UiPartsLua.h"
+#include "ui/pointer/PointerLua.h"
+#include "ui/text/TextLua.h"
 
 namespace {
 constexpr LuaBindingArea kAreas[] = {
@@ -62,6 +64,8 @@ constexpr LuaBindingArea kAreas[] = {
     {"game-services sign-in", &RegisterSignInLua},
     {"device helpers", &RegisterDeviceLua},
     {"ui parts", &RegisterUiPartsLua},
+    {"pointer behaviours", &RegisterPointerLua},
+    {"text parts", &RegisterTextLua},
     {"lua components", &RegisterLuaComponentsLua},
     {"update panel", &RegisterUpdatePanelLua},
     {"panels", &RegisterPanelsLua},

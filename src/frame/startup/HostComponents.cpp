@@ -19,6 +19,8 @@
 #include "ui/pointer/ButtonLongPress.h"
 #include "ui/pointer/ButtonPressDown.h"
 #include "ui/pointer/ButtonPressUp.h"
+#include "ui/pointer/PointerComponents.h"
+#include "ui/text/TextComponents.h"
 
 void RegisterHostComponents() {
     using namespace DravikGame;
@@ -52,4 +54,6 @@ void RegisterHostComponents() {
     r.Register<ButtonLongPress>("ButtonLongPress");
     r.Register<ButtonPressDown>("ButtonPressDown");
     r.Register<ButtonPressUp>("ButtonPressUp");
+    RegisterPointerComponents();
+    RegisterTextComponents();
 }
