@@ -1,10 +1,9 @@
 // The UI mesh: a 1,000-character text rebuilt plain, with the 8-way outline and with the circle
 // outline (9 and 11 times the vertices); and the linked text's tag matcher on 10 KB, 100 KB and
-// 1 MB texts, against a plain scan of the same bytes for "<" (the least any matcher must do).
+// 1 MB texts, against a copy of the same bytes (the least work that touches every byte).
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <string>
 
 #include "engine/scene/GameObject.h"
@@ -63,12 +62,15 @@ void BM_LinkMatcher(benchmark::State& state) {
 }
 BENCHMARK(BM_LinkMatcher)->Arg(10 << 10)->Arg(100 << 10)->Arg(1 << 20)->Unit(benchmark::kMicrosecond);
 
-void BM_ScanForTagStarts(benchmark::State& state) {
+void BM_CopyText(benchmark::State& state) {
     const std::string text = ChatText(static_cast<std::size_t>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(std::count(text.begin(), text.end(), '<'));
+    for (auto _ : state) {
+        std::string copy = text;
+        benchmark::DoNotOptimize(copy.data());
+    }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
-BENCHMARK(BM_ScanForTagStarts)->Arg(10 << 10)->Arg(100 << 10)->Arg(1 << 20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CopyText)->Arg(10 << 10)->Arg(100 << 10)->Arg(1 << 20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

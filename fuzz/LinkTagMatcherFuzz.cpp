@@ -14,8 +14,8 @@
 namespace {
 
 template <class CharT>
-void Check(std::basic_string_view<CharT> text, const std::vector<DravikGame::TagMatch>& matches, const char* open,
-           const char* close, int groups) {
+void Check(std::basic_string_view<CharT> text, const std::vector<DravikGame::TagMatch>& matches,
+           const char* open, const char* close, int groups) {
     std::size_t previousEnd = 0;
     const auto literal = [](const char* s) {
         std::basic_string<CharT> out;
@@ -27,7 +27,8 @@ void Check(std::basic_string_view<CharT> text, const std::vector<DravikGame::Tag
         const std::size_t end = m.index + m.length;
         if (m.index < previousEnd || end > text.size()) std::abort();
         if (text.substr(m.index, opening.size()) != opening) std::abort();
-        if (m.length < closing.size() || text.substr(end - closing.size(), closing.size()) != closing) std::abort();
+        if (m.length < closing.size() || text.substr(end - closing.size(), closing.size()) != closing)
+            std::abort();
         std::size_t at = m.index + opening.size();
         for (int g = 0; g < groups; ++g) {
             const auto& span = m.groups[static_cast<std::size_t>(g)];
@@ -47,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     Check(bytes, LinkTagMatcher::Images<char>(bytes), "<quad name=", "/>", 4);
 
     std::u16string units;
-    for (std::size_t i = 0; i + 1 < size; i += 2) units.push_back(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
+    for (std::size_t i = 0; i + 1 < size; i += 2)
+        units.push_back(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
     const std::u16string_view view(units);
     Check(view, LinkTagMatcher::Links<char16_t>(view), "<a href=", "</a>", 3);
     Check(view, LinkTagMatcher::Images<char16_t>(view), "<quad name=", "/>", 4);

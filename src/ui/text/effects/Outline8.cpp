@@ -3,7 +3,6 @@
 void Outline8::ModifyVertices(std::vector<engine::UIVertex>& verts) {
     if (!IsActive()) return;
     const int n = static_cast<int>(verts.size());
-    verts.reserve(verts.size() * 9);
     const engine::Color32 c = engine::ToColor32(m_EffectColor);
     int start = 0;
     for (int x = -1; x <= 1; ++x) {
