@@ -31,6 +31,7 @@ run-scripts: build
 	./$(BUILD_DIR)/src/player/dravik $(PLAYER_ARGS)
 
 test: build
+	./tools/check-includes.sh
 	cd $(BUILD_DIR) && ctest --output-on-failure --parallel $(JOBS) --timeout 300
 
 # Address + undefined-behaviour sanitizer build and test run, in its own folder.
@@ -42,15 +43,18 @@ FUZZ_TIME ?= 60
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVIK_FUZZ=ON \
 	  -DDRAVIK_TESTS=OFF -DDRAVIK_BENCH=OFF >/dev/null
-	@cmake --build build-fuzz --target socket_frame_fuzz pb_decode_fuzz web_receive_fuzz link_tag_fuzz --parallel $(JOBS)
+	@cmake --build build-fuzz --target socket_frame_fuzz pb_decode_fuzz web_receive_fuzz \
+	  bundle_header_fuzz link_tag_fuzz --parallel $(JOBS)
 	@mkdir -p build-fuzz/corpus/socket_frame build-fuzz/corpus/pb_decode build-fuzz/corpus/web_receive \
-	  build-fuzz/corpus/link_tag
+	  build-fuzz/corpus/bundle_header build-fuzz/corpus/link_tag
 	./build-fuzz/fuzz/socket_frame_fuzz -max_total_time=$(FUZZ_TIME) -print_final_stats=1 \
 	  build-fuzz/corpus/socket_frame fuzz/seeds/socket_frame
 	./build-fuzz/fuzz/pb_decode_fuzz -max_total_time=$(FUZZ_TIME) -print_final_stats=1 \
 	  build-fuzz/corpus/pb_decode fuzz/seeds/pb_decode
 	./build-fuzz/fuzz/web_receive_fuzz -max_total_time=$(FUZZ_TIME) -print_final_stats=1 \
 	  build-fuzz/corpus/web_receive fuzz/seeds/web_receive
+	./build-fuzz/fuzz/bundle_header_fuzz -max_total_time=$(FUZZ_TIME) -print_final_stats=1 \
+	  build-fuzz/corpus/bundle_header fuzz/seeds/bundle_header
 	./build-fuzz/fuzz/link_tag_fuzz -max_total_time=$(FUZZ_TIME) -print_final_stats=1 \
 	  build-fuzz/corpus/link_tag fuzz/seeds/link_tag
 

@@ -4,17 +4,15 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/bundles/AssetBundle.h"
-#include "engine/bundles/BundleFormat.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/GameObjectTemplate.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/widgets/Button.h"
-#include "frame/startup/HostComponents.h"
 #include "support/QuietLog.h"
 #include "support/SteppedPlayer.h"
+#include "support/UiBundleSupport.h"
 #include "ui/pointer/ButtonAlphaHitHandler.h"
 #include "ui/pointer/ButtonEffect.h"
 #include "ui/pointer/ButtonHover.h"
@@ -56,19 +54,10 @@ engine::GameObject* FromBundle(const std::string& components) {
           {"name": "cam", "id": 3, "components": [{"type": "Camera"}]},
           {"name": "it", "id": 9, "components": [)" +
         components + "]}]}";
-    engine::BundleWriter writer;
-    writer.AddAsset("Widget", engine::AssetType::GameObject, std::string_view(tree));
-    const auto bytes = writer.Write();
-    auto bundle = engine::AssetBundle::LoadFromMemory(bytes);
-    if (bundle == nullptr) return nullptr;
-    auto templ = bundle->LoadAsset<engine::GameObjectTemplate>("Widget");
-    bundle->Unload(false);
-    if (templ == nullptr) return nullptr;
-    engine::GameObject* root = templ->Instantiate();
+    engine::GameObject* root = testsupport::InstantiateFromBundle(tree);
     return root != nullptr ? root->transform()->Find("it")->gameObject() : nullptr;
 }
 
-// The object's component of that type; a missing one fails the case.
 template <class T>
 T& Get(engine::GameObject* go) {
     T* c = go != nullptr ? go->GetComponent<T>() : nullptr;
@@ -80,7 +69,6 @@ TEST(UiTemplates, EveryPointerAndTextComponentTakesItsFieldsFromABundledTemplate
     testsupport::SteppedPlayer player;
     testsupport::QuietLog quiet;
     engine::LogCapture log;
-    RegisterHostComponents();
     struct Case {
         const char* components;
         std::function<void(engine::GameObject*)> check;

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/app/Screen.h"
+#include "engine/graphics/GL.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ void Camera::Render() {
     if (targetTexture_)
         targetTexture_->Clear({Channel(backgroundColor.r), Channel(backgroundColor.g),
                                Channel(backgroundColor.b), Channel(backgroundColor.a)});
+    GL::RenderObjects();
 }
 
 Vector2 Camera::HalfExtents(float distance) const {
@@ -62,6 +64,13 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     const float sy =
         half.y != 0.0f ? (local.y / half.y + 1.0f) * 0.5f * static_cast<float>(pixelHeight()) : 0.0f;
     return Vector3(sx, sy, local.z);
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+    const Vector3 screen = WorldToScreenPoint(world);
+    const float w = static_cast<float>(pixelWidth());
+    const float h = static_cast<float>(pixelHeight());
+    return Vector3(w > 0.0f ? screen.x / w : 0.0f, h > 0.0f ? screen.y / h : 0.0f, screen.z);
 }
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "brevin/engine/EngineAnimationLua.h"
 #include "engine/app/Screen.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Sprite.h"
@@ -14,9 +13,9 @@
 #include "engine/time/Time.h"
 #include "engine/ui/events/ExecuteEvents.h"
 #include "engine/ui/widgets/Button.h"
-#include "support/LuaComponentsFixture.h"
 #include "support/QuietLog.h"
 #include "support/SteppedPlayer.h"
+#include "support/UiLuaFixture.h"
 #include "support/UiTestSupport.h"
 #include "ui/pointer/ButtonAlphaHitHandler.h"
 #include "ui/pointer/ButtonDragHandle.h"
@@ -27,7 +26,6 @@
 #include "ui/pointer/ClickEffect.h"
 #include "ui/pointer/ImageRaycastFilter.h"
 #include "ui/pointer/IrregularButton.h"
-#include "ui/pointer/PointerLua.h"
 #include "ui/pointer/UIAdaptation.h"
 #include "ui/pointer/UIEventDeliverer_PointerClick.h"
 #include "ui/pointer/UIEventDeliverer_PointerDown.h"
@@ -255,7 +253,7 @@ TEST_F(PointerTest, DeliverersHandTheEventToEachListedObjectInOrder) {
     EXPECT_EQ(seen, (std::vector<std::string>{"b down", "a down", "b click", "a click"}));
 }
 
-class PointerLuaTest : public LuaComponentsFixture {};
+class PointerLuaTest : public UiLuaFixture {};
 
 TEST_F(PointerLuaTest, ClickEffectReportsWorldHitsWithTheSlotsInTurn) {
     Run("ClickEffect = {PlayEffect = function(x, y, z, slot) Note(x .. ',' .. y .. ',' .. z .. ':' .. slot) "
@@ -286,8 +284,6 @@ TEST_F(PointerLuaTest, ClickEffectReportsWorldHitsWithTheSlotsInTurn) {
 
 TEST_F(PointerLuaTest, DragHandleReportsItsPhasesAndTheBoundComponentsWorkFromLua) {
     Run("GlobalListener = {UIDragHandle = function(phase) Note(phase) end}");
-    RegisterPointerLua(State());
-    brevin::RegisterEngineAnimation(State());
     testsupport::UiScreen ui;
     auto* go = ui.Rect("drag", 400, 300, 100, 100);
     auto* drag = go->AddComponent<ButtonDragHandle>();

@@ -1,23 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "support/LuaComponentsFixture.h"
+#include "engine/ui/graphics/Font.h"
+#include "support/UiLuaFixture.h"
 #include "support/UiTestSupport.h"
 #include "ui/text/LinkImageText.h"
 #include "ui/text/RichTextLabel_Custom.h"
-#include "ui/text/TextLua.h"
 #include "ui/text/UITextAdjustSize.h"
 
 namespace {
 
-class TextLuaTest : public LuaComponentsFixture {
+class TextLuaTest : public UiLuaFixture {
 protected:
-    void SetUp() override {
-        LuaComponentsFixture::SetUp();
-        RegisterTextLua(State());
-    }
     void TearDown() override {
         DravikGame::LinkImageText::funLoadSprite = nullptr;
-        LuaComponentsFixture::TearDown();
+        UiLuaFixture::TearDown();
     }
 };
 
