@@ -111,6 +111,11 @@ TEST_F(MeshEffectsTest, GradientLeavesATrailingShortGroupAsItWas) {
     ASSERT_EQ(colours.size(), 18u);
     for (std::size_t i = 12; i < 18; ++i) EXPECT_EQ(colours[i], (Color32{255, 0, 0, 255})) << i;
     EXPECT_EQ(colours[0], kWhite);
+
+    // No group size: nothing to divide the vertices into, so the mesh stays as it is.
+    text->GetComponent<Gradient>()->m_Everyword = 0;
+    text->Rebuild();
+    for (const Color32& c : Colours(text)) EXPECT_EQ(c, (Color32{255, 0, 0, 255}));
 }
 
 TEST_F(MeshEffectsTest, FrameworkGradientRunsFromBottomToTopOverTheWholeMesh) {
