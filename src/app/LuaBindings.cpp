@@ -34,8 +34,10 @@
 #include "services/social/SocialLua.h"
 #include "services/store/StoreLua.h"
 #include "ui/UiPartsLua.h"
-#include "ui/reel/ReelLua.h"
 #include "ui/motion/MotionLua.h"
+#include "ui/pointer/PointerLua.h"
+#include "ui/reel/ReelLua.h"
+#include "ui/text/TextLua.h"
 
 namespace {
 constexpr LuaBindingArea kAreas[] = {
@@ -66,6 +68,8 @@ constexpr LuaBindingArea kAreas[] = {
     {"ui parts", &RegisterUiPartsLua},
     {"reel widgets", &RegisterReelLua},
     {"ui motion", &RegisterMotionLua},
+    {"pointer behaviours", &RegisterPointerLua},
+    {"text parts", &RegisterTextLua},
     {"lua components", &RegisterLuaComponentsLua},
     {"update panel", &RegisterUpdatePanelLua},
     {"panels", &RegisterPanelsLua},

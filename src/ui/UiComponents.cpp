@@ -11,7 +11,9 @@
 #include "ui/pointer/ButtonLongPress.h"
 #include "ui/pointer/ButtonPressDown.h"
 #include "ui/pointer/ButtonPressUp.h"
+#include "ui/pointer/PointerComponents.h"
 #include "ui/reel/ReelComponents.h"
+#include "ui/text/TextComponents.h"
 
 namespace {
 
@@ -45,6 +47,8 @@ void RegisterUiComponents() {
     r.Register<ButtonPressUp>("ButtonPressUp");
     // The families with components of their own.
     RegisterReelComponents();
+    RegisterPointerComponents();
+    RegisterTextComponents();
 
     LuaUiParts parts;
     parts.longPress = &PressEventOf<ButtonLongPress>;
