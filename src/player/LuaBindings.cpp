@@ -6,6 +6,7 @@
 #include "brevin/core/binder/Registry.h"
 #include "brevin/core/state/State.h"
 #include "brevin/engine/EngineAudioLua.h"
+#include "brevin/engine/EngineEffectsLua.h"
 #include "brevin/engine/EngineGraphicsLua.h"
 #include "brevin/engine/EngineLua.h"
 #include "brevin/engine/EngineUiLua.h"
@@ -33,6 +34,10 @@
 #include "services/social/SocialLua.h"
 #include "services/store/StoreLua.h"
 #include "ui/UiPartsLua.h"
+#include "ui/anim/AnimLua.h"
+#include "ui/helpers/HelpersLua.h"
+#include "ui/lines/LinesLua.h"
+#include "ui/movie/MovieLua.h"
 
 namespace {
 constexpr LuaBindingArea kAreas[] = {
@@ -40,6 +45,7 @@ constexpr LuaBindingArea kAreas[] = {
     {"engine graphics", &brevin::RegisterEngineGraphics},
     {"engine audio", &brevin::RegisterEngineAudio},
     {"engine ui", &brevin::RegisterEngineUi},
+    {"engine effects", &brevin::RegisterEngineEffects},
     {"framework values", &Ostrel::Framework::RegisterValuesLua},
     {"framework", &RegisterFrameworkLua},
     {"framework components", &Ostrel::Framework::RegisterComponentsLua},
@@ -60,6 +66,10 @@ constexpr LuaBindingArea kAreas[] = {
     {"game-services sign-in", &RegisterSignInLua},
     {"device helpers", &RegisterDeviceLua},
     {"ui parts", &RegisterUiPartsLua},
+    {"image lines and splines", &RegisterLinesLua},
+    {"effects and animation", &RegisterAnimLua},
+    {"small ui helpers", &RegisterHelpersLua},
+    {"small media", &RegisterMovieLua},
     {"lua components", &RegisterLuaComponentsLua},
     {"update panel", &RegisterUpdatePanelLua},
     {"panels", &RegisterPanelsLua},

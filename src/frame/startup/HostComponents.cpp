@@ -15,7 +15,11 @@
 #include "resources/hotupdate/UpdatePanel.h"
 #include "services/ServiceComponents.h"
 #include "ui/HeadImagePro.h"
+#include "ui/anim/AnimComponents.h"
 #include "ui/carousel/EnhanceScrollView.h"
+#include "ui/helpers/HelpersComponents.h"
+#include "ui/lines/LinesComponents.h"
+#include "ui/movie/MovieComponents.h"
 #include "ui/pointer/ButtonLongPress.h"
 #include "ui/pointer/ButtonPressDown.h"
 #include "ui/pointer/ButtonPressUp.h"
@@ -52,4 +56,8 @@ void RegisterHostComponents() {
     r.Register<ButtonLongPress>("ButtonLongPress");
     r.Register<ButtonPressDown>("ButtonPressDown");
     r.Register<ButtonPressUp>("ButtonPressUp");
+    RegisterLinesComponents();
+    RegisterAnimComponents();
+    RegisterHelpersComponents();
+    RegisterMovieComponents();
 }

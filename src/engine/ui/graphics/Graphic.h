@@ -4,6 +4,7 @@
 // raycast. An element hits where its rectangle holds the screen point, seen
 // through its canvas's camera, and inside every rectangle mask above it.
 
+#include "engine/graphics/Material.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Behaviour.h"
@@ -21,6 +22,9 @@ public:
     float alpha() const { return color_.a; }
     void set_alpha(float a) { color_.a = a; }
     bool raycastTarget = true;
+    // The material drawn with; null for the UI's default material.
+    const MaterialPtr& material() const { return material_; }
+    void set_material(MaterialPtr m) { material_ = std::move(m); }
 
     RectTransform* rectTransform() const;
     Canvas* canvas() const;
@@ -33,6 +37,7 @@ protected:
 
 private:
     Color color_ = Color::white();
+    MaterialPtr material_;
 };
 
 }  // namespace engine

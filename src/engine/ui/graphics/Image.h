@@ -16,6 +16,11 @@ public:
 
     const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
     void set_sprite(std::shared_ptr<Sprite> s) { sprite_ = std::move(s); }
+    // Shown in place of `sprite` while set.
+    const std::shared_ptr<Sprite>& overrideSprite() const {
+        return overrideSprite_ ? overrideSprite_ : sprite_;
+    }
+    void set_overrideSprite(std::shared_ptr<Sprite> s) { overrideSprite_ = std::move(s); }
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
     // 0..1; values outside are clamped.
@@ -30,6 +35,7 @@ public:
 
 private:
     std::shared_ptr<Sprite> sprite_;
+    std::shared_ptr<Sprite> overrideSprite_;
     float fillAmount_ = 1.0f;
 };
 
