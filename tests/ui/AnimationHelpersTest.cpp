@@ -14,7 +14,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "support/ScriptedRandom.h"
 #include "support/SteppedPlayer.h"
-#include "ui/EffectsTestSupport.h"
+#include "support/EffectsTestSupport.h"
 #include "ui/anim/Fireworks.h"
 #include "ui/anim/OpenCloseAnimation.h"
 #include "ui/anim/PlayAnim.h"

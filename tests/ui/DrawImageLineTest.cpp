@@ -7,7 +7,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "support/SteppedPlayer.h"
-#include "ui/EffectsTestSupport.h"
+#include "support/EffectsTestSupport.h"
 #include "ui/lines/DrawImageLine.h"
 
 namespace {

@@ -16,10 +16,13 @@
 #include "engine/spline/BezierWalkerWithSpeed.h"
 #include "engine/ui/graphics/Canvas.h"
 #include "engine/video/VideoPlayer.h"
-#include "frame/startup/HostComponents.h"
+#include "ui/anim/AnimComponents.h"
+#include "ui/helpers/HelpersComponents.h"
+#include "ui/lines/LinesComponents.h"
+#include "ui/movie/MovieComponents.h"
 #include "support/QuietLog.h"
 #include "support/SteppedPlayer.h"
-#include "ui/EffectsTestSupport.h"
+#include "support/EffectsTestSupport.h"
 #include "ui/anim/DepthParticleSystemController.h"
 #include "ui/anim/Fireworks.h"
 #include "ui/anim/OpenCloseAnimation.h"
@@ -40,7 +43,10 @@ namespace {
 
 class EffectTemplatesTest : public ::testing::Test {
 protected:
-    void SetUp() override { RegisterHostComponents(); }
+    void SetUp() override { RegisterLinesComponents();
+        RegisterAnimComponents();
+        RegisterHelpersComponents();
+        RegisterMovieComponents(); }
     void TearDown() override { engine::AssetBundle::UnloadAllAssetBundles(true); }
 
     // Writes the template into a bundle, opens it and makes an instance.

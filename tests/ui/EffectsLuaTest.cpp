@@ -16,7 +16,10 @@
 #include "frame/lua/LuaComponentsLua.h"
 #include "frame/lua/LuaManager.h"
 #include "frame/mvc/facade/AppFacade.h"
-#include "frame/startup/HostComponents.h"
+#include "ui/anim/AnimComponents.h"
+#include "ui/helpers/HelpersComponents.h"
+#include "ui/lines/LinesComponents.h"
+#include "ui/movie/MovieComponents.h"
 #include "frame/startup/HostConfig.h"
 #include "frame/startup/HostLua.h"
 #include "frame/util/UtilLua.h"
@@ -38,7 +41,10 @@ class EffectsLuaTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testsupport::ResetStartUp();
-        RegisterHostComponents();
+        RegisterLinesComponents();
+        RegisterAnimComponents();
+        RegisterHelpersComponents();
+        RegisterMovieComponents();
         testsupport::ConfigureHost([this](DravikGame::HostConfig& host) {
             host.scriptFolder = scripts.path();
             host.bindings = [](brevin::State& s) {

@@ -11,7 +11,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "support/SteppedPlayer.h"
-#include "ui/EffectsTestSupport.h"
+#include "support/EffectsTestSupport.h"
 #include "ui/anim/DepthParticleSystemController.h"
 #include "ui/anim/EffectController.h"
 #include "ui/anim/ParticleScaler.h"

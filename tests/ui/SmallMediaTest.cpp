@@ -23,7 +23,7 @@
 #include "support/ScriptedRandom.h"
 #include "support/SteppedPlayer.h"
 #include "support/TempFolder.h"
-#include "ui/EffectsTestSupport.h"
+#include "support/EffectsTestSupport.h"
 #include "ui/movie/ControlShader.h"
 #include "ui/movie/GameLogo.h"
 #include "ui/movie/Localize_Image.h"

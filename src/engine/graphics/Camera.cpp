@@ -47,6 +47,15 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     return transform()->TransformPoint(Vector3(x, y, screen.z));
 }
 
+Ray Camera::ScreenPointToRay(Vector3 screen) const {
+    if (orthographic) {
+        const Vector3 origin = ScreenToWorldPoint(Vector3(screen.x, screen.y, 0.0f));
+        return Ray(origin, transform()->TransformDirection(Vector3(0.0f, 0.0f, 1.0f)));
+    }
+    const Vector3 origin = transform()->position();
+    return Ray(origin, ScreenToWorldPoint(Vector3(screen.x, screen.y, 1.0f)) - origin);
+}
+
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     const Vector3 local = transform()->InverseTransformPoint(world);
     const Vector2 half = HalfExtents(local.z);
