@@ -11,6 +11,10 @@
 #include "ui/pointer/ButtonLongPress.h"
 #include "ui/pointer/ButtonPressDown.h"
 #include "ui/pointer/ButtonPressUp.h"
+#include "ui/anim/AnimComponents.h"
+#include "ui/helpers/HelpersComponents.h"
+#include "ui/lines/LinesComponents.h"
+#include "ui/movie/MovieComponents.h"
 #include "ui/pointer/PointerComponents.h"
 #include "ui/reel/ReelComponents.h"
 #include "ui/text/TextComponents.h"
@@ -49,6 +53,10 @@ void RegisterUiComponents() {
     RegisterReelComponents();
     RegisterPointerComponents();
     RegisterTextComponents();
+    RegisterLinesComponents();
+    RegisterAnimComponents();
+    RegisterHelpersComponents();
+    RegisterMovieComponents();
 
     LuaUiParts parts;
     parts.longPress = &PressEventOf<ButtonLongPress>;
