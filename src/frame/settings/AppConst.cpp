@@ -1,7 +1,5 @@
 #include "frame/settings/AppConst.h"
 
-#include "frame/settings/SettingsSection.h"
-
 #include <cstdint>
 #include <optional>
 
@@ -15,6 +13,8 @@
 #include "engine/web/WebClient.h"
 #include "frame/net/NetworkManager.h"
 #include "frame/net/SocketClient.h"
+#include "frame/settings/SettingsKeys.h"
+#include "frame/settings/SettingsSection.h"
 #include "framework/values/IntegerText.h"
 #include "resources/bundles/ResManager.h"
 #include "resources/bundles/crypto/StreamEncryption.h"
@@ -209,7 +209,8 @@ bool AppConst::ApplySettings(const nlohmann::json& settings) {
     return ok;
 }
 
-bool AppConst::LoadSettingsFile(const std::filesystem::path& file, std::span<const SectionReader> more) {
+bool AppConst::LoadSettingsFile(const std::filesystem::path& file, std::span<const SectionReader> more,
+                                std::span<const DravikGame::SettingsSectionKeys> known) {
     std::string error;
     const auto text = engine::File::ReadAllText(file.string(), &error);
     if (!text) {
@@ -222,6 +223,9 @@ bool AppConst::LoadSettingsFile(const std::filesystem::path& file, std::span<con
         engine::Debug::LogError("AppConst settings file is not a JSON object: " + file.string());
         return false;
     }
+    if (!known.empty())
+        for (const std::string& warning : DravikGame::SettingsKeys::Unknown(doc, known, file.string()))
+            engine::Debug::LogWarning(warning);
     // The same file carries the script-text key, the bundle scramble key and
     // the package download's test address, and the vendor services' keys and ids.
     bool ok = ApplySettings(doc);

@@ -61,7 +61,9 @@ void AssetCheck_XmlCfg::DoLoadVersionCount(const std::string& url) {
                     DoLoadVersionCount(url);
                     return;
                 }
-                engine::Debug::Log("请求 configURL=>失败 " + url);
+                // The last attempt's reason (refused, timed out, an HTTP status) says why.
+                engine::Debug::LogError("请求 configURL=>失败 " + url +
+                                        (d->error.empty() ? std::string() : " (" + d->error + ")"));
                 AssetCheck_Config::SendTextNotice(DravikGame::NotiConst::UPDATE_TIPS, kFetchFailedKey,
                                                   kFetchFailedText);
                 return;
