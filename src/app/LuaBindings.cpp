@@ -34,8 +34,8 @@
 #include "services/social/SocialLua.h"
 #include "services/store/StoreLua.h"
 #include "ui/UiPartsLua.h"
-#include "ui/reel/ReelLua.h"
 #include "ui/motion/MotionLua.h"
+#include "ui/reel/ReelLua.h"
 
 namespace {
 constexpr LuaBindingArea kAreas[] = {
