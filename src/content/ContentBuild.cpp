@@ -23,6 +23,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/web/WebClient.h"
 #include "frame/settings/ServerSettings.h"
+#include "frame/settings/SettingsSection.h"
 #include "framework/util/Md5.h"
 #include "resources/bundles/crypto/ScriptTextCipher.h"
 #include "resources/bundles/crypto/StreamEncryption.h"
@@ -60,7 +61,13 @@ nlohmann::json ReadJsonFile(const fs::path& file, const char* what) {
 Settings ReadSettings(const fs::path& file) {
     Settings s;
     if (file.empty()) return s;
-    const auto doc = ReadJsonFile(file, "settings file");
+    // The player's reader of the same file.
+    const DravikGame::SettingsSection::File read = DravikGame::SettingsSection::Read(file);
+    if (!read.readable)
+        throw ContentError(file.string() + ": the settings file cannot be read" +
+                           (read.error.empty() ? "" : ": " + read.error));
+    if (!read.ok()) throw ContentError(file.string() + ": the settings file is not a JSON object");
+    const nlohmann::json& doc = read.doc;
     if (doc.contains("ResManager") && doc["ResManager"].is_object() &&
         doc["ResManager"].contains("ScriptTextKey")) {
         const auto& k = doc["ResManager"]["ScriptTextKey"];
