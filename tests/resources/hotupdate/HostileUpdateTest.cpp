@@ -154,6 +154,36 @@ TEST_F(HostileUpdateTest, AServerThatLiesAboutAFileGetsNothingSavedOutsideOrWron
     }
 }
 
+TEST_F(HostileUpdateTest, TheDriverReportsThroughItsOwnContextAndAReplacedDriverGetsNoLateAnswer) {
+    testsupport::QuietLog quiet;
+    // A sink of the test's own: the tips of this driver reach it, not the update screen.
+    std::vector<std::string> sunk;
+    auto& update = ResourceUpdate::Instance();
+    update.context.notify = [&](const std::string& notice, std::any body) {
+        const auto* text = std::any_cast<std::string>(&body);
+        sunk.push_back(notice + (text ? ":" + *text : std::string()));
+    };
+    for (int i = 0; i < 3; ++i) server.Queue("/version.xml", HttpReply::Text("", 500));
+    update.CheckStartLoad(server.Url("/version.xml"), [this] { ++done; });
+    ASSERT_TRUE(testsupport::StepUntil(player, [&] { return !sunk.empty(); }));
+    EXPECT_EQ(
+        sunk,
+        std::vector<std::string>{
+            "UpdateTips:Unable connect to the server,please check your internet connection and try again"});
+    EXPECT_EQ(recorder->Count("UpdateTips"), 0u);
+
+    // A check in flight whose driver is replaced: the late answer finds no driver and does nothing.
+    server.Route("/slow.xml", HttpReply::Slow(testsupport::VersionXml(server.Url("/")), 4, 50ms));
+    ResourceUpdate::Instance().CheckStartLoad(server.Url("/slow.xml"), [this] { ++done; });
+    ASSERT_TRUE(testsupport::StepUntil(player, [&] { return server.CountOf("/slow.xml") == 1; }));
+    Ostrel::Framework::SingleTestAccess::ResetFramework<ResourceUpdate>();
+    ASSERT_TRUE(
+        testsupport::StepUntil(player, [&] { return App::LoaderFactory::Instance().loadingList.empty(); }));
+    player.StepFrames(3);
+    EXPECT_EQ(done, 0);
+    EXPECT_EQ(server.CountOf("/files.txt"), 0u);
+}
+
 TEST_F(HostileUpdateTest, AThrowingActionEndsOnlyItselfAndLaterDownloadsStillFinish) {
     testsupport::QuietLog quiet;
     Serve({{"a.lo", "child a"}}, "/game1/game1.txt");
