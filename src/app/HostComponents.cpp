@@ -7,7 +7,6 @@
 #include "resources/ResourcesComponents.h"
 #include "services/ServiceComponents.h"
 #include "ui/UiComponents.h"
-#include "ui/reel/ReelComponents.h"
 
 namespace {
 
@@ -30,7 +29,6 @@ constexpr ComponentArea kAreas[] = {
     {"services", &RegisterServiceComponents},
     {"resources", &RegisterResourcesComponents},
     {"ui", &RegisterUiComponents},
-    {"ui reel", &RegisterReelComponents},
 };
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "framework/components/GoLife.h"
 #include "framework/ui/IEventTrigger.h"
 #include "resources/hotupdate/UpdatePanel.h"
+#include "services/ServiceComponents.h"
 #include "services/ads/MoPubCustomMgr.h"
 #include "support/LuaComponentsFixture.h"
 #include "support/QuietLog.h"
@@ -136,6 +137,10 @@ const std::vector<TemplateCase>& Cases() {
 
 class TemplateFieldsTest : public LuaComponentsFixture, public ::testing::WithParamInterface<TemplateCase> {
 protected:
+    void SetUp() override {
+        LuaComponentsFixture::SetUp();
+        RegisterServiceComponents();  // the fixture registers the areas below the services
+    }
     static std::string BuiltBundle(const testsupport::TempFolder& out) {
         engine::BundleWriter writer;
         for (const auto& c : Cases())

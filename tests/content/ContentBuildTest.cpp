@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "brevin/core/state/State.h"
@@ -339,6 +340,31 @@ TEST_F(ContentBuildTest, EveryLanguageTextOfTheVersionXmlIsTheSourcesOrTheAppsDe
     EXPECT_EQ(lan["Lan2"], DravikContent::VersionFile::DefaultText(2));
     EXPECT_EQ(lan["Lan6"], DravikContent::VersionFile::DefaultText(6));
     EXPECT_EQ(lan["Lan9"], DravikContent::VersionFile::DefaultText(9));
+}
+
+
+TEST(ContentBuildOptions, TheContentServerAddressIsHttpWithAHost) {
+    const std::pair<const char*, bool> cases[] = {
+        {"http://127.0.0.1:8080/", true},
+        {"https://cdn.example.com/game/", true},
+        {"http://[::1]:8080/", true},
+        {"http://user@host/", true},
+        {"http:///x", false},
+        {"https://:80/", false},
+        {"ftp://host/", false},
+        {"127.0.0.1:8080", false},
+        {"file:///srv/content", false},
+        {"", false},
+        {"http://", false},
+        {"http://[]/", false},
+    };
+    for (const auto& [url, ok] : cases) EXPECT_EQ(ContentBuild::IsHttpUrlWithHost(url), ok) << url;
+    try {
+        ContentBuild::ParseArguments({"build", "a", "b", "--url"});
+        ADD_FAILURE() << "an option without its value was taken";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("--url needs a value"), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(ContentBuildTest, TheLuaStateRequiresAScriptOutOfAScriptBundle) {
