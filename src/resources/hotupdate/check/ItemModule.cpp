@@ -1,7 +1,6 @@
 #include "resources/hotupdate/check/ItemModule.h"
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 #include "engine/core/Debug.h"

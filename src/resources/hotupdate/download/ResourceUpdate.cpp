@@ -1,13 +1,10 @@
 #include "resources/hotupdate/download/ResourceUpdate.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Guard.h"
 #include "engine/io/File.h"
-#include "frame/mvc/facade/AppFacade.h"
 #include "frame/settings/AppConst.h"
 #include "frame/util/Util.h"
 #include "resources/bundles/paths/BundleNames.h"
