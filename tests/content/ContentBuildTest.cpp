@@ -342,7 +342,6 @@ TEST_F(ContentBuildTest, EveryLanguageTextOfTheVersionXmlIsTheSourcesOrTheAppsDe
     EXPECT_EQ(lan["Lan9"], DravikContent::VersionFile::DefaultText(9));
 }
 
-
 TEST(ContentBuildOptions, TheContentServerAddressIsHttpWithAHost) {
     const std::pair<const char*, bool> cases[] = {
         {"http://127.0.0.1:8080/", true},
