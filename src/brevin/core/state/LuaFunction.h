@@ -120,7 +120,10 @@ public:
         const CallDepth depth;
         int base = lua_gettop(L);
         detail::StackGuard guard{L, base};
-        if (!lua_checkstack(L, static_cast<int>(sizeof...(A)) + 4)) [[unlikely]]
+        // The first LUA_MINSTACK slots are always there (a C function gets them above its
+        // arguments, the main stack never shrinks below them): only a fuller stack is checked.
+        constexpr int kSlots = static_cast<int>(sizeof...(A)) + 4;
+        if (base + kSlots > LUA_MINSTACK && !lua_checkstack(L, kSlots)) [[unlikely]]
             throw LuaError("Lua stack overflow");
         lua_rawgeti(L, LUA_REGISTRYINDEX, cell->core->handlerRef());
         lua_rawgeti(L, LUA_REGISTRYINDEX, cell->ref);
