@@ -48,7 +48,11 @@ public:
 
 private:
     App::LoaderData::Action Completion();
+    // Why a file may not be saved in a folder below the data folder ("" when it may): each
+    // folder's links are resolved once per download, not once per file.
+    const std::string& FolderProblem(const std::string& dataPath, const std::string& relativeFolder);
     std::unordered_map<const App::LoaderData*, std::string> md5_;
+    std::unordered_map<std::string, std::string> folderProblems_;
 };
 
 }  // namespace DravikGame
