@@ -245,6 +245,23 @@ TEST_F(HostileUpdateTest, AListedFileGoneFromTheDataFolderIsFetchedAgainThoughTh
     EXPECT_EQ(Asked("/p.lo"), 0u);
 }
 
+// Each folder's links are looked at once per download: a folder of the data folder that links
+// outside it gets none of its files, the files of the other folders are saved.
+TEST_F(HostileUpdateTest, AFolderThatLinksOutsideTheDataFolderGetsNoFile) {
+    testsupport::QuietLog quiet;
+    const std::string outside = folders.root().path() + "/outside";
+    std::filesystem::create_directories(outside);
+    std::filesystem::create_directories(Util::DataPath());
+    std::filesystem::create_directory_symlink(outside, Util::DataPath() + "lua");
+    Serve({{"lua/x.lo", "x"}, {"lua/y.lo", "y"}, {"ui/z.lo", "z"}, {"w.lo", "w"}});
+    ResourceUpdate::Instance().CheckStartLoad(server.Url("/version.xml"), [this] { ++done; });
+    // The refused files fail the download; the others are in.
+    ASSERT_TRUE(
+        testsupport::StepUntil(player, [&] { return Read("ui/z.lo") == "z" && Read("w.lo") == "w"; }));
+    EXPECT_TRUE(std::filesystem::is_empty(outside));
+    EXPECT_EQ(done, 0);
+}
+
 TEST_F(HostileUpdateTest, APathWithBackslashesIsSavedAndCheckedUnderOneName) {
     Serve({{"lua\\x.lo", "script bundle"}});
     CheckUntilDone();

@@ -1,5 +1,7 @@
 #include "resources/hotupdate/check/ItemModule.h"
 
+#include "resources/hotupdate/AssetUpdata_Utils.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -274,7 +276,10 @@ bool ItemModule::DoSaveFiles() {
     const std::string path = LocalListPath();
     std::string error;
     const std::string folder = path.substr(0, path.rfind('/'));
-    if (!engine::Directory::CreateDirectory(folder, &error) ||
+    // The list is the commit mark: the files it lists are made to last first, so that after a
+    // crash before it the next check compares against the older list and fetches them again.
+    if (!AssetUpdata::AssetUpdata_Utils::SyncCreated(&error) ||
+        !engine::Directory::CreateDirectory(folder, &error) ||
         !engine::File::WriteAllText(path, remote_file_str, &error)) {
         engine::Debug::LogError("The file list " + path + " could not be saved: " + error);
         return false;

@@ -69,6 +69,9 @@ private:
         std::int64_t size = 0;
     };
     App::LoaderData::Action Completion();
+    // Why a file may not be saved in a folder below the data folder ("" when it may): each
+    // folder's links are resolved once per download, not once per file.
+    const std::string& FolderProblem(const std::string& dataPath, const std::string& relativeFolder);
     // Asks the factory for pending lines until kWindow requests are in flight.
     void TopUp();
 
@@ -80,6 +83,7 @@ private:
     double finishedListed_ = 0.0;  // listed sizes of the files done and gone from the list
     double finishedLoaded_ = 0.0;  // their received bytes
     std::size_t finishedCount_ = 0;
+    std::unordered_map<std::string, std::string> folderProblems_;
 };
 
 }  // namespace DravikGame
