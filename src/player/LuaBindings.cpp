@@ -35,6 +35,7 @@
 #include "services/store/StoreLua.h"
 #include "ui/UiPartsLua.h"
 #include "ui/reel/ReelLua.h"
+#include "ui/scroll/ScrollLua.h"
 
 namespace {
 constexpr LuaBindingArea kAreas[] = {
@@ -64,6 +65,7 @@ constexpr LuaBindingArea kAreas[] = {
     {"device helpers", &RegisterDeviceLua},
     {"ui parts", &RegisterUiPartsLua},
     {"reel widgets", &RegisterReelLua},
+    {"scroll widgets", &RegisterScrollLua},
     {"lua components", &RegisterLuaComponentsLua},
     {"update panel", &RegisterUpdatePanelLua},
     {"panels", &RegisterPanelsLua},

@@ -18,7 +18,7 @@
 #include "resources/bundles/ResourceManager.h"
 #include "resources/progress/IProgress.h"
 #include "resources/progress/ValueFollowProgress.h"
-#include "ui/carousel/EnhanceScrollView.h"
+#include "ui/scroll/EnhanceScrollView.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include "resources/hotupdate/UpdatePanel.h"
 #include "services/ServiceComponents.h"
 #include "ui/HeadImagePro.h"
-#include "ui/carousel/EnhanceScrollView.h"
 #include "ui/pointer/ButtonLongPress.h"
 #include "ui/pointer/ButtonPressDown.h"
 #include "ui/pointer/ButtonPressUp.h"
 #include "ui/reel/ReelComponents.h"
+#include "ui/scroll/ScrollComponents.h"
 
 void RegisterHostComponents() {
     using namespace DravikGame;
@@ -48,10 +48,9 @@ void RegisterHostComponents() {
         [](SceneLoadingPanel& p, auto& v, auto& ctx) { p.loadingBg = ctx.ResolveGameObject(v); });
     r.Register<CollisionHelper>("CollisionHelper");
     r.Register<QuelvoHelper>("QuelvoHelper");
-    r.Register<EnhanceScrollView>("EnhanceScrollView");
-    r.Register<EnhanceItem>("EnhanceItem");
     r.Register<ButtonLongPress>("ButtonLongPress");
     r.Register<ButtonPressDown>("ButtonPressDown");
     r.Register<ButtonPressUp>("ButtonPressUp");
     RegisterReelComponents();
+    RegisterScrollComponents();
 }

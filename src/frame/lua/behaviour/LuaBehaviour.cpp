@@ -25,11 +25,11 @@
 #include "frame/util/Util.h"
 #include "resources/progress/ProgressFactory.h"
 #include "resources/progress/ValueFollowProgress.h"
-#include "ui/carousel/EnhanceScrollView.h"
 #include "ui/paths/PointController.h"
 #include "ui/pointer/ButtonLongPress.h"
 #include "ui/pointer/ButtonPressDown.h"
 #include "ui/pointer/ButtonPressUp.h"
+#include "ui/scroll/EnhanceScrollView.h"
 
 namespace DravikGame {
 

@@ -1,0 +1,53 @@
+#include "ui/scroll/ScrollComponents.h"
+
+#include "engine/animation/AnimationCurve.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SerializedFields.h"
+#include "ui/scroll/EnhanceScrollView.h"
+#include "ui/scroll/LuaEnhanceItem.h"
+#include "ui/scroll/UDragEnhanceView.h"
+
+void RegisterScrollComponents() {
+    using namespace DravikGame;
+    using C = engine::FieldContext;
+    using engine::AnimationCurve;
+    auto& r = engine::ComponentRegistry::Instance();
+    auto& f = engine::SerializedFields::Instance();
+
+    using V = EnhanceScrollView;
+    const char* view = "EnhanceScrollView";
+    r.Register<V>(view);
+    using CurveField = std::shared_ptr<AnimationCurve> V::*;
+    for (auto [name, member] : {std::pair<const char*, CurveField>{"scaleCurve", &V::scaleCurve},
+                                {"xPositionCurve", &V::xPositionCurve},
+                                {"yPositionCurve", &V::yPositionCurve},
+                                {"zRotateCurve", &V::zRotateCurve},
+                                {"depthCurve", &V::depthCurve}})
+        f.Field<V>(view, name,
+                   [member](V& v, auto& value, auto&) { v.*member = AnimationCurve::SharedFromJson(value); });
+    using FloatField = float V::*;
+    for (auto [name, member] : {std::pair<const char*, FloatField>{"cellWidth", &V::cellWidth},
+                                {"cellHeight", &V::cellHeight},
+                                {"yFixedPositionValue", &V::yFixedPositionValue},
+                                {"zFixedRotateValue", &V::zFixedRotateValue},
+                                {"lerpDuration", &V::lerpDuration},
+                                {"maxDragEdge", &V::maxDragEdge},
+                                {"factor", &V::factor}})
+        f.Field<V>(view, name, [member](V& v, auto& value, auto&) { v.*member = C::Float(value); });
+    f.Field<V>(view, "startCenterIndex",
+               [](V& v, auto& value, auto&) { v.startCenterIndex = C::Int(value); });
+    f.Field<V>(view, "dragEnhanceItems", [](V& v, auto& value, auto& ctx) {
+        v.dragEnhanceItems = ctx.template ResolveComponents<UDragEnhanceView>(value);
+    });
+
+    r.Register<EnhanceItem>("EnhanceItem");
+    r.Register<LuaEnhanceItem>("LuaEnhanceItem");
+    for (const char* item : {"EnhanceItem", "LuaEnhanceItem"})
+        f.Field<EnhanceItem>(item, "lastSelected",
+                             [](EnhanceItem& i, auto& value, auto&) { i.set_lastSelected(C::Bool(value)); });
+    r.Register<UDragEnhanceView>("UDragEnhanceView");
+    f.Field<UDragEnhanceView>(
+        "UDragEnhanceView", "enhanceScrollView", [](UDragEnhanceView& d, auto& value, auto& ctx) {
+            d.enhanceScrollView = ctx.template ResolveComponent<EnhanceScrollView>(value);
+        });
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Lua bindings of the scrolling widgets, under DravikGame: the carousel
+// EnhanceScrollView with its items EnhanceItem and LuaEnhanceItem and the drag
+// forwarder UDragEnhanceView. Needs the engine's scene, graphics and animation
+// bindings first.
+
+namespace brevin {
+class State;
+}
+
+void RegisterScrollLua(brevin::State& state);
