@@ -34,6 +34,7 @@
 #include "services/social/SocialLua.h"
 #include "services/store/StoreLua.h"
 #include "ui/UiPartsLua.h"
+#include "ui/motion/MotionLua.h"
 #include "ui/reel/ReelLua.h"
 #include "ui/scroll/ScrollLua.h"
 
@@ -66,6 +67,7 @@ constexpr LuaBindingArea kAreas[] = {
     {"ui parts", &RegisterUiPartsLua},
     {"reel widgets", &RegisterReelLua},
     {"scroll widgets", &RegisterScrollLua},
+    {"ui motion", &RegisterMotionLua},
     {"lua components", &RegisterLuaComponentsLua},
     {"update panel", &RegisterUpdatePanelLua},
     {"panels", &RegisterPanelsLua},

@@ -1,7 +1,9 @@
 #include "engine/scene/ComponentRegistry.h"
 
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/EffectComponents.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -64,6 +66,7 @@ ComponentRegistry::ComponentRegistry() {
     Register<VerticalLayoutGroup>("VerticalLayoutGroup");
     Register<GridLayoutGroup>("GridLayoutGroup");
     Register<ContentSizeFitter>("ContentSizeFitter");
+    Register<SkeletonGraphic>("SkeletonGraphic");
     Register<EventSystem>("EventSystem");
     Register<EventTrigger>("EventTrigger");
     Register<UIEffect>("UIEffect");
@@ -77,6 +80,7 @@ ComponentRegistry::ComponentRegistry() {
     Register<SphereCollider>("SphereCollider");
     // Audio
     Register<AudioSource>("AudioSource");
+    RegisterEffectComponents(*this);
 }
 
 bool ComponentRegistry::Contains(std::string_view name) const {

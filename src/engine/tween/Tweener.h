@@ -10,6 +10,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -22,6 +23,12 @@ inline Vector2 Mix(Vector2 a, Vector2 b, float t) {
     return a + (b - a) * t;
 }
 inline Vector3 Mix(Vector3 a, Vector3 b, float t) {
+    return a + (b - a) * t;
+}
+inline double Mix(double a, double b, float t) {
+    return a + (b - a) * static_cast<double>(t);
+}
+inline Vector4 Mix(Vector4 a, Vector4 b, float t) {
     return a + (b - a) * t;
 }
 inline Color Mix(Color a, Color b, float t) {
@@ -63,6 +70,12 @@ public:
         relative_ = relative;
         return *this;
     }
+    // Called once the start value is read, before the first value is set: may
+    // change the start and end (a rotation the shortest way picks its end so).
+    Tweener& OnStartValues(std::function<void(T& start, T& end)> adjust) {
+        adjust_ = std::move(adjust);
+        return *this;
+    }
     T startValue() const { return start_; }
     T endValue() const { return end_; }
 
@@ -77,6 +90,7 @@ protected:
             start_ = current;
             if (relative_) end_ = detail::Add(current, end_);
         }
+        if (adjust_) adjust_(start_, end_);
     }
     void Render(float, int loop, float eased) override {
         const T change = detail::Sub(end_, start_);
@@ -89,6 +103,7 @@ protected:
 private:
     Getter get_;
     Setter set_;
+    std::function<void(T&, T&)> adjust_;
     T start_{};
     T end_;
     T fromValue_{};
