@@ -5,6 +5,7 @@
 #include "engine/scene/SerializedFields.h"
 #include "ui/scroll/EnhanceScrollView.h"
 #include "ui/scroll/LuaEnhanceItem.h"
+#include "ui/scroll/ScrollRectSnap.h"
 #include "ui/scroll/UDragEnhanceView.h"
 
 void RegisterScrollComponents() {
@@ -50,4 +51,32 @@ void RegisterScrollComponents() {
         "UDragEnhanceView", "enhanceScrollView", [](UDragEnhanceView& d, auto& value, auto& ctx) {
             d.enhanceScrollView = ctx.template ResolveComponent<EnhanceScrollView>(value);
         });
+
+    const char* snap = "ScrollRectSnap";
+    r.Register<ScrollRectSnap>(snap);
+    f.Field<ScrollRectSnap>(snap, "screens",
+                            [](ScrollRectSnap& p, auto& v, auto&) { p.screens = C::Int(v); });
+    using SnapFloat = float ScrollRectSnap::*;
+    for (auto [name, member] : {std::pair<const char*, SnapFloat>{"snapSpeed", &ScrollRectSnap::snapSpeed},
+                                {"inertiaCutoffMagnitude", &ScrollRectSnap::inertiaCutoffMagnitude},
+                                {"stepSizeTolerance", &ScrollRectSnap::stepSizeTolerance}})
+        f.Field<ScrollRectSnap>(snap, name,
+                                [member](ScrollRectSnap& p, auto& v, auto&) { p.*member = C::Float(v); });
+    using SnapFlag = bool ScrollRectSnap::*;
+    for (auto [name, member] : {std::pair<const char*, SnapFlag>{"snapInH", &ScrollRectSnap::snapInH},
+                                {"snapInV", &ScrollRectSnap::snapInV},
+                                {"dragEnabled", &ScrollRectSnap::dragEnabled},
+                                {"wrapAround", &ScrollRectSnap::wrapAround},
+                                {"resetPosOnEnable", &ScrollRectSnap::resetPosOnEnable}})
+        f.Field<ScrollRectSnap>(snap, name,
+                                [member](ScrollRectSnap& p, auto& v, auto&) { p.*member = C::Bool(v); });
+    f.Field<ScrollRectSnap>(snap, "toggles", [](ScrollRectSnap& p, auto& v, auto& ctx) {
+        p.toggles = ctx.template ResolveComponents<engine::Toggle>(v);
+    });
+    f.Field<ScrollRectSnap>(snap, "PreviousButton", [](ScrollRectSnap& p, auto& v, auto& ctx) {
+        p.PreviousButton = ctx.template ResolveComponent<engine::Button>(v);
+    });
+    f.Field<ScrollRectSnap>(snap, "NextButton", [](ScrollRectSnap& p, auto& v, auto& ctx) {
+        p.NextButton = ctx.template ResolveComponent<engine::Button>(v);
+    });
 }

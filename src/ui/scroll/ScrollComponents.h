@@ -7,5 +7,8 @@
 //                      factor dragEnhanceItems (list of UDragEnhanceView refs)
 //   EnhanceItem, LuaEnhanceItem  lastSelected
 //   UDragEnhanceView   enhanceScrollView (ref)
+//   ScrollRectSnap     screens snapSpeed inertiaCutoffMagnitude stepSizeTolerance snapInH
+//                      snapInV dragEnabled wrapAround resetPosOnEnable toggles (list of
+//                      Toggle refs) PreviousButton NextButton (refs)
 
 void RegisterScrollComponents();
