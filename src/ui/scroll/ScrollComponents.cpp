@@ -1,12 +1,15 @@
 #include "ui/scroll/ScrollComponents.h"
 
 #include "engine/animation/AnimationCurve.h"
+#include "engine/scene/ComponentCopies.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SerializedFields.h"
 #include "ui/scroll/EnhanceScrollView.h"
 #include "ui/scroll/LuaEnhanceItem.h"
 #include "ui/scroll/ScrollRectSnap.h"
 #include "ui/scroll/UDragEnhanceView.h"
+#include "ui/scroll/VirtualList.h"
+#include "ui/scroll/VirtualListFacade.h"
 
 void RegisterScrollComponents() {
     using namespace DravikGame;
@@ -79,4 +82,29 @@ void RegisterScrollComponents() {
     f.Field<ScrollRectSnap>(snap, "NextButton", [](ScrollRectSnap& p, auto& v, auto& ctx) {
         p.NextButton = ctx.template ResolveComponent<engine::Button>(v);
     });
+
+    r.Register<VirtualList>("VirtualList");
+    f.Field<VirtualList>("VirtualList", "bottomPadding",
+                         [](VirtualList& l, auto& v, auto&) { l.bottomPadding = C::Float(v); });
+    f.Field<VirtualList>("VirtualList", "m_BufferNo",
+                         [](VirtualList& l, auto& v, auto&) { l.m_BufferNo = C::Int(v); });
+    r.Register<VirtualListFacade>("VirtualListFacade");
+    r.Register<ListItem>("ListItem");
+
+    // Cells are copied from live templates (Instantiate).
+    auto& copies = engine::ComponentCopies::Instance();
+    copies.Register<ListItem>([](const ListItem& from, ListItem& to, const engine::CopyContext& ctx) {
+        to.itemIndex = from.itemIndex;
+        to.itemObject = ctx.Map(from.itemObject);
+        to.data = from.data;
+    });
+    copies.Register<EnhanceItem>([](const EnhanceItem& from, EnhanceItem& to, const engine::CopyContext&) {
+        to.set_lastSelected(from.lastSelected());
+    });
+    copies.Register<LuaEnhanceItem>(
+        [](const LuaEnhanceItem& from, LuaEnhanceItem& to, const engine::CopyContext&) {
+            to.set_lastSelected(from.lastSelected());
+            to.onSetSelectedState = from.onSetSelectedState;
+            to.onSetItemDepth = from.onSetItemDepth;
+        });
 }

@@ -10,5 +10,10 @@
 //   ScrollRectSnap     screens snapSpeed inertiaCutoffMagnitude stepSizeTolerance snapInH
 //                      snapInV dragEnabled wrapAround resetPosOnEnable toggles (list of
 //                      Toggle refs) PreviousButton NextButton (refs)
+//   VirtualList        bottomPadding m_BufferNo (the layout settings are static, set by scripts)
+//   VirtualListFacade, ListItem  (no fields)
+//
+// Cell components also register how a live cell is copied (ListItem, the
+// carousel items), since lists copy their cell templates.
 
 void RegisterScrollComponents();

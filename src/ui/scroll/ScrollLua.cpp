@@ -1,9 +1,13 @@
 #include "ui/scroll/ScrollLua.h"
 
 #include "brevin/core/binder/Class.h"
+#include "ui/scroll/AddScript.h"
 #include "ui/scroll/EnhanceScrollView.h"
+#include "ui/scroll/ListItem.h"
 #include "ui/scroll/LuaEnhanceItem.h"
 #include "ui/scroll/UDragEnhanceView.h"
+#include "ui/scroll/VirtualList.h"
+#include "ui/scroll/VirtualListFacade.h"
 
 void RegisterScrollLua(brevin::State& s) {
     using namespace DravikGame;
@@ -54,4 +58,63 @@ void RegisterScrollLua(brevin::State& s) {
         .Property("dragEnhanceItems", &V::dragEnhanceItems)
         .Property("lerpValue", &V::lerpValue)
         .Property("factor", &V::factor);
+
+    brevin::Class<ListItem, engine::Behaviour>(s, "", "ListItem")
+        .Method("UpdateItem", &ListItem::UpdateItem)
+        .Method("Data", [](ListItem& i, brevin::Value v) { i.Data(std::move(v)); })
+        .Method("SetItem", &ListItem::SetItem)
+        .Method("GetData", [](const ListItem& i) { return i.GetData(); })
+        .Method("SetSelected", [](ListItem& i, bool selected) { i.SetSelected(selected); })
+        .Property("itemIndex", &ListItem::itemIndex)
+        .Property(
+            "itemObject", [](const ListItem& i) { return i.itemObject.Get(); },
+            [](ListItem& i, engine::GameObject* go) { i.itemObject = go; })
+        .Property("data", &ListItem::data);
+
+    // onSelectedEvent takes a Lua function (VirtualList.OnSelectedEvent(f) gives f back, for
+    // scripts that wrap it); reading it gives the function that was set.
+    brevin::Class<VirtualList, engine::Behaviour>(s, "", "VirtualList")
+        .StaticMethod("SetDirection", &VirtualList::SetDirection)
+        .StaticMethod("OnSelectedEvent", [](brevin::LuaFunction f) { return f; })
+        .StaticProperty("topPadding", &VirtualList::topPadding)
+        .StaticProperty("m_Cell", &VirtualList::m_Cell)
+        .StaticProperty("m_Page", &VirtualList::m_Page)
+        .StaticProperty("direction", &VirtualList::direction)
+        .StaticProperty("cellGapX", &VirtualList::cellGapX)
+        .StaticProperty("cellGapY", &VirtualList::cellGapY)
+        .Method("Data", &VirtualList::Data)
+        .Method("SetIndexToBottom", &VirtualList::SetIndexToBottom)
+        .Method("GetSelectedData", &VirtualList::GetSelectedData)
+        .Method("SetSelectedIndex", &VirtualList::SetSelectedIndex)
+        .Property("bottomPadding", &VirtualList::bottomPadding)
+        .Property("m_BufferNo", &VirtualList::m_BufferNo)
+        .Property(
+            "onSelectedEvent", [](const VirtualList& l) { return l.onSelectedEventScript; },
+            [](VirtualList& l, brevin::LuaFunction f) {
+                l.onSelectedEvent = brevin::MakeDelegate<void(ListItem*)>(f);
+                l.onSelectedEventScript = std::move(f);
+            })
+        .Property("selectedItem", [](const VirtualList& l) { return l.selectedItem.Get(); })
+        .Property("onInit", &VirtualList::onInit)
+        .Property("CellRect", &VirtualList::CellRect)
+        .Property("CellScale", &VirtualList::CellScale)
+        .Property("DirectionPos", &VirtualList::DirectionPos)
+        .Property("scale", &VirtualList::scale)
+        .Property("PageCount", &VirtualList::PageCount)
+        .Property("PageScale", &VirtualList::PageScale)
+        .Property("InstantiateSize", [](VirtualList& l) { return l.InstantiateSize(); })
+        .Property("InstantiateCount", [](VirtualList& l) { return l.InstantiateCount(); })
+        .Property("MaxPrevPos", &VirtualList::MaxPrevPos);
+    brevin::Enum(s, "VirtualList", "Direction")
+        .Value("Horizontal", VirtualList::Direction::Horizontal)
+        .Value("Vertical", VirtualList::Direction::Vertical);
+    brevin::Class<VirtualListFacade, engine::Behaviour>(s, "", "VirtualListFacade")
+        .StaticProperty(
+            "uiList", [] { return VirtualListFacade::uiList.Get(); },
+            [](VirtualList* l) { VirtualListFacade::uiList = l; })
+        .StaticProperty("ListCout", &VirtualListFacade::ListCout);
+    brevin::Class<AddScript>(s, "", "AddScript")
+        .StaticMethod("AddVirtualListScript", &AddScript::AddVirtualListScript)
+        .StaticMethod("AddVirtualListFacadeScript", &AddScript::AddVirtualListFacadeScript)
+        .StaticMethod("AddItemScript", &AddScript::AddItemScript);
 }

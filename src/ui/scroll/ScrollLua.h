@@ -1,7 +1,9 @@
 #pragma once
 // Lua bindings of the scrolling widgets, under DravikGame: the carousel
 // EnhanceScrollView with its items EnhanceItem and LuaEnhanceItem and the drag
-// forwarder UDragEnhanceView. Needs the engine's scene, graphics and animation
+// forwarder UDragEnhanceView; and as globals the virtual list VirtualList
+// (with VirtualList.Direction), its cell ListItem, the driver
+// VirtualListFacade and the helpers AddScript. Needs the engine's scene, graphics and animation
 // bindings first.
 
 namespace brevin {
