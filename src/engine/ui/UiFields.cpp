@@ -291,6 +291,7 @@ void RegisterUiCopies(ComponentCopies& t) {
     t.Register<Toggle>([](const Toggle& from, Toggle& to, X ctx) {
         CopySelectable(from, to, ctx);
         to.set_graphic(ctx.Map(from.graphic()));
+        to.toggleTransition = from.toggleTransition;
         to.SetIsOnWithoutNotify(from.isOn());
         to.set_group(ctx.Map(from.group()));
     });

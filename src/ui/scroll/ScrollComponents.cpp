@@ -4,10 +4,12 @@
 #include "engine/scene/ComponentCopies.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SerializedFields.h"
+#include "ui/scroll/DataGrid.h"
 #include "ui/scroll/EnhanceScrollView.h"
 #include "ui/scroll/LuaEnhanceItem.h"
 #include "ui/scroll/ScrollRectSnap.h"
 #include "ui/scroll/UDragEnhanceView.h"
+#include "ui/scroll/VellGUIClickHandler.h"
 #include "ui/scroll/VirtualList.h"
 #include "ui/scroll/VirtualListFacade.h"
 
@@ -91,6 +93,19 @@ void RegisterScrollComponents() {
     r.Register<VirtualListFacade>("VirtualListFacade");
     r.Register<ListItem>("ListItem");
 
+    r.Register<DataGrid>("DataGrid");
+    f.Field<DataGrid>("DataGrid", "maxLength", [](DataGrid& g, auto& v, auto&) { g.maxLength = C::Int(v); });
+    using GridFlag = bool DataGrid::*;
+    for (auto [name, member] : {std::pair<const char*, GridFlag>{"useLoopItems", &DataGrid::useLoopItems},
+                                {"useClickEvent", &DataGrid::useClickEvent},
+                                {"autoSelectFirst", &DataGrid::autoSelectFirst}})
+        f.Field<DataGrid>("DataGrid", name,
+                          [member](DataGrid& g, auto& v, auto&) { g.*member = C::Bool(v); });
+    f.Field<DataGrid>("DataGrid", "ItemCell",
+                      [](DataGrid& g, auto& v, auto& ctx) { g.ItemCell = ctx.ResolveGameObject(v); });
+    r.Register<ItemRender>("ItemRender");
+    r.Register<VellGUIClickHandler>("VellGUIClickHandler");
+
     // Cells are copied from live templates (Instantiate).
     auto& copies = engine::ComponentCopies::Instance();
     copies.Register<ListItem>([](const ListItem& from, ListItem& to, const engine::CopyContext& ctx) {
@@ -98,6 +113,14 @@ void RegisterScrollComponents() {
         to.itemObject = ctx.Map(from.itemObject);
         to.data = from.data;
     });
+    copies.Register<ItemRender>([](const ItemRender& from, ItemRender& to, const engine::CopyContext& ctx) {
+        to.m_renderData = from.m_renderData;
+        to.gameObj = ctx.Map(from.gameObj);
+        to.itemSetDataFunc = from.itemSetDataFunc;
+    });
+    // Its handlers belong to whoever added them.
+    copies.Register<VellGUIClickHandler>(
+        [](const VellGUIClickHandler&, VellGUIClickHandler&, const engine::CopyContext&) {});
     copies.Register<EnhanceItem>([](const EnhanceItem& from, EnhanceItem& to, const engine::CopyContext&) {
         to.set_lastSelected(from.lastSelected());
     });

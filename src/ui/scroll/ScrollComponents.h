@@ -12,8 +12,11 @@
 //                      Toggle refs) PreviousButton NextButton (refs)
 //   VirtualList        bottomPadding m_BufferNo (the layout settings are static, set by scripts)
 //   VirtualListFacade, ListItem  (no fields)
+//   DataGrid           maxLength useLoopItems useClickEvent autoSelectFirst ItemCell (ref)
+//   ItemRender, VellGUIClickHandler  (no fields)
 //
-// Cell components also register how a live cell is copied (ListItem, the
-// carousel items), since lists copy their cell templates.
+// Cell components also register how a live cell is copied (ListItem,
+// ItemRender, VellGUIClickHandler, the carousel items), since lists and grids
+// copy their cell templates.
 
 void RegisterScrollComponents();

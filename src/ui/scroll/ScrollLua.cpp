@@ -1,8 +1,13 @@
 #include "ui/scroll/ScrollLua.h"
 
+#include <stdexcept>
+
 #include "brevin/core/binder/Class.h"
+#include "engine/math/Convert.h"
 #include "ui/scroll/AddScript.h"
+#include "ui/scroll/DataGrid.h"
 #include "ui/scroll/EnhanceScrollView.h"
+#include "ui/scroll/ItemRender.h"
 #include "ui/scroll/ListItem.h"
 #include "ui/scroll/LuaEnhanceItem.h"
 #include "ui/scroll/UDragEnhanceView.h"
@@ -117,4 +122,44 @@ void RegisterScrollLua(brevin::State& s) {
         .StaticMethod("AddVirtualListScript", &AddScript::AddVirtualListScript)
         .StaticMethod("AddVirtualListFacadeScript", &AddScript::AddVirtualListFacadeScript)
         .StaticMethod("AddItemScript", &AddScript::AddItemScript);
+
+    brevin::Class<ItemRender, engine::Behaviour>(s, "", "ItemRender")
+        .Method("AddItemSetDataFunc", &ItemRender::AddItemSetDataFunc)
+        .Method("SetData", &ItemRender::SetData)
+        .Method("OnWake", &ItemRender::OnWake)
+        .Property("m_renderData", &ItemRender::m_renderData)
+        .Property("gameObj", [](const ItemRender& i) { return i.gameObj.Get(); })
+        .Property("m_owner", [](const ItemRender& i) { return i.m_owner.Get(); });
+    // Reading the write-only MaxLength is a script error.
+    brevin::Class<DataGrid, engine::Behaviour>(s, "", "DataGrid")
+        .Method("AddOnItemSelectedFunc", &DataGrid::AddOnItemSelectedFunc)
+        .Method("SetItemRender", &DataGrid::SetItemRender)
+        .Method("SetItemClickSound", &DataGrid::SetItemClickSound)
+        .Method("getItemRenders", &DataGrid::getItemRenders)
+        .Method("SelectedData", &DataGrid::SelectedData)
+        .Method(
+            "ResetScrollPosition",
+            [](DataGrid& g, brevin::Value where) {
+                if (where.IsBool())
+                    g.ResetScrollPosition(where.AsBool());
+                else if (where.IsNumber())
+                    g.ResetScrollPosition(engine::convert::ToInt(where.AsNumber()));
+                else
+                    throw std::invalid_argument("DataGrid.ResetScrollPosition: expected a bool or an index");
+            })
+        .Method("UpdateView", &DataGrid::UpdateView)
+        .Method("Select", &DataGrid::Select)
+        .Method("Enable", &DataGrid::Enable)
+        .Property("maxLength", &DataGrid::maxLength)
+        .Property("useLoopItems", &DataGrid::useLoopItems)
+        .Property(
+            "ItemCell", [](const DataGrid& g) { return g.ItemCell.Get(); },
+            [](DataGrid& g, engine::GameObject* go) { g.ItemCell = go; })
+        .Property("useClickEvent", &DataGrid::useClickEvent)
+        .Property("autoSelectFirst", &DataGrid::autoSelectFirst)
+        .Property("verticalPos", &DataGrid::verticalPos, &DataGrid::set_verticalPos)
+        .Property("horizonPos", &DataGrid::horizonPos, &DataGrid::set_horizonPos)
+        .Property(
+            "MaxLength", [](const DataGrid&) -> int { throw std::logic_error("the property is write-only"); },
+            &DataGrid::set_MaxLength);
 }

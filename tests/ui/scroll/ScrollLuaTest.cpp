@@ -65,4 +65,37 @@ TEST_F(ScrollLua, ScriptsFillTheCarouselAndHearItsItemHooks) {
     )");
 }
 
+TEST_F(ScrollLua, ScriptsFillGridCellsAndHearSelections) {
+    ASSERT_TRUE(testsupport::InstantiateFromBundle(R"({"name": "Scroll", "components": [
+        {"type": "RectTransform", "fields": {"sizeDelta": [100, 200]}},
+        {"type": "ScrollRect", "fields": {"content": {"ref": 2}, "horizontal": false}}],
+      "children": [{"name": "Grid", "components": [{"type": "RectTransform"},
+          {"type": "DataGrid", "fields": {"maxLength": 10, "ItemCell": {"ref": 9}}}],
+        "children": [{"name": "Content", "id": 2, "components": [
+          {"type": "RectTransform", "fields": {"sizeDelta": [100, 1000]}},
+          {"type": "VerticalLayoutGroup", "fields": {"spacing": 0}}]}]},
+        {"name": "Cell", "id": 9, "active": false, "components": [{"type": "RectTransform"},
+          {"type": "LayoutElement", "fields": {"preferredHeight": 100}}]}]})"));
+    state->DoString(R"(
+        Grid = GameObject.Find("Grid"):GetComponent("DataGrid")
+        FILLED, PICKED = {}, {}
+        local cells = Grid:getItemRenders()
+        assert(#cells == 3, #cells)  -- two rows in view and the cache row
+        for _, cell in ipairs(cells) do
+            cell:AddItemSetDataFunc(function(i) FILLED[#FILLED + 1] = i end)
+        end
+        Grid:AddOnItemSelectedFunc(function(i) PICKED[#PICKED + 1] = i end)
+        Grid:Select(4)
+        Grid:Select(4)
+        assert(Grid:SelectedData() == 4 and #PICKED == 1)
+        Grid:ResetScrollPosition(5)
+        assert(table.concat(FILLED, ",") == "5,6,7", table.concat(FILLED, ","))
+        Grid:ResetScrollPosition(true)
+        assert(Grid.verticalPos == 1)
+        Grid.MaxLength = 2
+        assert(#Grid:getItemRenders() == 2)
+        assert(not pcall(function() return Grid.MaxLength end))
+    )");
+}
+
 }  // namespace
