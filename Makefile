@@ -31,6 +31,7 @@ run-scripts: build
 	./$(BUILD_DIR)/src/player/dravik $(PLAYER_ARGS)
 
 test: build
+	./tools/check-includes.sh
 	cd $(BUILD_DIR) && ctest --output-on-failure --parallel $(JOBS) --timeout 300
 
 # Address + undefined-behaviour sanitizer build and test run, in its own folder.

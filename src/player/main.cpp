@@ -15,6 +15,8 @@
 #include <string>
 #include <utility>
 
+#include "app/AppHost.h"
+#include "app/HostComponents.h"
 #include "brevin/modules/LuaFileUtils.h"
 #include "engine/app/Application.h"
 #include "engine/core/AsyncPump.h"
@@ -25,12 +27,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/SteadyClock.h"
 #include "engine/web/WebClient.h"
-#include "frame/settings/AppConst.h"
 #include "frame/startup/GameStart.h"
-#include "frame/startup/HostComponents.h"
 #include "frame/startup/HostConfig.h"
 #include "player/FrameRunner.h"
-#include "player/LuaBindings.h"
 #include "player/PlayerFolders.h"
 
 int main(int argc, char** argv) {
@@ -90,12 +89,11 @@ int main(int argc, char** argv) {
         if (!framesGiven) runner.frames = 0;  // until the scripts quit
     }
     if (!folders.Apply()) return 1;
-    if (!settingsFile.empty() && !AppConst::LoadSettingsFile(settingsFile)) return 1;
+    if (!settingsFile.empty() && !LoadAppSettingsFile(settingsFile)) return 1;
 
     int status = 0;
     RegisterHostComponents();
-    DravikGame::HostConfig host;
-    host.bindings = &RegisterLuaBindings;
+    DravikGame::HostConfig host = AppHostConfig();
     if (scriptMode) {
         host.scriptFolder = luaDir;
         host.entry = {mainModule, true, [&status](const std::exception& e) {

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "app/HostComponents.h"
 #include "brevin/core/state/State.h"
 #include "brevin/engine/EngineAnimationLua.h"
 #include "brevin/engine/EngineGraphicsLua.h"
@@ -19,7 +20,6 @@
 #include "frame/lua/LuaComponentsLua.h"
 #include "frame/lua/LuaManager.h"
 #include "frame/mvc/facade/AppFacade.h"
-#include "frame/startup/HostComponents.h"
 #include "frame/startup/HostConfig.h"
 #include "frame/startup/HostLua.h"
 #include "frame/util/UtilLua.h"

@@ -9,8 +9,10 @@
 namespace engine {
 
 class ComponentCopies;
+class ComponentRegistry;
 class SerializedFields;
 
+void RegisterAnimComponents(ComponentRegistry& registry);
 void RegisterAnimFields(SerializedFields& table);
 void RegisterAnimCopies(ComponentCopies& table);
 

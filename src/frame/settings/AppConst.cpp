@@ -19,7 +19,6 @@
 #include "resources/bundles/ResManager.h"
 #include "resources/bundles/crypto/StreamEncryption.h"
 #include "resources/hotupdate/helpers/DownProject.h"
-#include "services/ServiceSettings.h"
 
 namespace {
 
@@ -208,7 +207,7 @@ bool AppConst::ApplySettings(const nlohmann::json& settings) {
     return ok;
 }
 
-bool AppConst::LoadSettingsFile(const std::filesystem::path& file) {
+bool AppConst::LoadSettingsFile(const std::filesystem::path& file, std::span<const SectionReader> more) {
     std::string error;
     const auto text = engine::File::ReadAllText(file.string(), &error);
     if (!text) {
@@ -222,12 +221,12 @@ bool AppConst::LoadSettingsFile(const std::filesystem::path& file) {
         return false;
     }
     // The same file carries the script-text key, the bundle scramble key and
-    // the vendor services' keys and ids, and the package download's test address.
+    // the package download's test address, and the vendor services' keys and ids.
     bool ok = ApplySettings(doc);
     ok = StreamEncryption::ApplySettings(doc) && ok;
     ok = Ostrel::Game::ResManager::ApplySettings(doc) && ok;
-    ok = ServiceSettings::ApplySettings(doc) && ok;
     ok = DravikGame::DownProject::ApplySettings(doc) && ok;
+    for (SectionReader read : more) ok = read(doc) && ok;
     return ok;
 }
 

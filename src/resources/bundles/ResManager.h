@@ -14,6 +14,7 @@
 #include "engine/bundles/Asset.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/routine/Routine.h"
+#include "frame/mvc/SingleT.h"
 #include "framework/core/SingleT.h"
 #include "resources/bundles/paths/E_ResModel.h"
 

@@ -10,6 +10,7 @@
 #include "support/UiBundleSupport.h"
 #include "ui/scroll/EnhanceScrollView.h"
 #include "ui/scroll/LuaEnhanceItem.h"
+#include "ui/scroll/ScrollComponents.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ struct RecordingItem : EnhanceItem {
 class Carousel : public ::testing::Test {
 protected:
     void SetUp() override {
+        RegisterScrollComponents();
         engine::GameObject* go = testsupport::InstantiateFromBundle(kCarousel);
         view = go ? go->GetComponent<EnhanceScrollView>() : nullptr;
         ASSERT_NE(view, nullptr);

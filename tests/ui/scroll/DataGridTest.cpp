@@ -14,6 +14,7 @@
 #include "support/SteppedPlayer.h"
 #include "support/UiBundleSupport.h"
 #include "ui/scroll/DataGrid.h"
+#include "ui/scroll/ScrollComponents.h"
 #include "ui/scroll/VellGUIClickHandler.h"
 
 namespace {
@@ -40,6 +41,7 @@ std::string GridTemplate(int maxLength, int columns = 3, int cellHeight = 100, i
 class DataGridTest : public ::testing::Test {
 protected:
     DataGrid* Make(int maxLength, int columns = 3, int cellHeight = 100, int gap = 10) {
+        RegisterScrollComponents();
         engine::GameObject* go =
             testsupport::InstantiateFromBundle(GridTemplate(maxLength, columns, cellHeight, gap));
         engine::Transform* grid = go ? go->transform()->Find("Grid") : nullptr;

@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "support/SteppedPlayer.h"
 #include "support/UiBundleSupport.h"
+#include "ui/scroll/ScrollComponents.h"
 #include "ui/scroll/ScrollLua.h"
 
 namespace {
@@ -15,6 +16,7 @@ namespace {
 class ScrollLua : public ::testing::Test {
 protected:
     void SetUp() override {
+        RegisterScrollComponents();
         state = brevin::test::StateWith(nullptr);
         brevin::RegisterEngine(*state);
         brevin::RegisterEngineGraphics(*state);

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "support/SteppedPlayer.h"
 #include "support/UiBundleSupport.h"
+#include "ui/scroll/ScrollComponents.h"
 #include "ui/scroll/ScrollRectSnap.h"
 
 namespace {
@@ -36,6 +37,7 @@ std::string PagesTemplate(int screens, bool wrapAround = false, bool dragEnabled
 class PageSnap : public ::testing::Test {
 protected:
     ScrollRectSnap* Make(int screens, bool wrapAround = false, bool dragEnabled = true) {
+        RegisterScrollComponents();
         engine::GameObject* go =
             testsupport::InstantiateFromBundle(PagesTemplate(screens, wrapAround, dragEnabled));
         snap = go ? go->GetComponent<ScrollRectSnap>() : nullptr;

@@ -10,10 +10,10 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/ScrollRect.h"
-#include "frame/startup/HostComponents.h"
 #include "support/QuietLog.h"
 #include "support/SteppedPlayer.h"
 #include "ui/scroll/AddScript.h"
+#include "ui/scroll/ScrollComponents.h"
 #include "ui/scroll/VirtualList.h"
 
 namespace {
@@ -38,7 +38,7 @@ std::vector<brevin::Value> Entries(int n) {
 class VirtualListTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterHostComponents();
+        RegisterScrollComponents();
         engine::ComponentCopies::Instance().Register<SelectableItem>(
             [](const SelectableItem&, SelectableItem&, const engine::CopyContext&) {});
         SelectableItem::log = &selections;

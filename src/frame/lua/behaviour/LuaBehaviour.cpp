@@ -18,6 +18,7 @@
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "frame/lua/LuaManager.h"
+#include "frame/lua/behaviour/LuaUiParts.h"
 #include "frame/mvc/facade/AppFacade.h"
 #include "frame/settings/AppConst.h"
 #include "frame/sound/SoundManager.h"
@@ -25,11 +26,6 @@
 #include "frame/util/Util.h"
 #include "resources/progress/ProgressFactory.h"
 #include "resources/progress/ValueFollowProgress.h"
-#include "ui/paths/PointController.h"
-#include "ui/pointer/ButtonLongPress.h"
-#include "ui/pointer/ButtonPressDown.h"
-#include "ui/pointer/ButtonPressUp.h"
-#include "ui/scroll/EnhanceScrollView.h"
 
 namespace DravikGame {
 
@@ -356,15 +352,21 @@ void LuaBehaviour::AddScrollRect(engine::GameObject* go, brevin::LuaFunction f) 
 }
 
 void LuaBehaviour::AddLongPress(engine::GameObject* go, brevin::LuaFunction f) {
-    if (go != nullptr && Live(f)) Listen(GetOrAdd<ButtonLongPress>(go)->onLongPress, Hold(std::move(f)), go);
+    if (go == nullptr || !Live(f)) return;
+    if (auto* event = LuaUiParts::Require(&LuaUiParts::longPress, "AddLongPress")(*go))
+        Listen(*event, Hold(std::move(f)), go);
 }
 
 void LuaBehaviour::AddPressDown(engine::GameObject* go, brevin::LuaFunction f) {
-    if (go != nullptr && Live(f)) Listen(GetOrAdd<ButtonPressDown>(go)->onLongPress, Hold(std::move(f)), go);
+    if (go == nullptr || !Live(f)) return;
+    if (auto* event = LuaUiParts::Require(&LuaUiParts::pressDown, "AddPressDown")(*go))
+        Listen(*event, Hold(std::move(f)), go);
 }
 
 void LuaBehaviour::AddPressUp(engine::GameObject* go, brevin::LuaFunction f) {
-    if (go != nullptr && Live(f)) Listen(GetOrAdd<ButtonPressUp>(go)->onLongPress, Hold(std::move(f)), go);
+    if (go == nullptr || !Live(f)) return;
+    if (auto* event = LuaUiParts::Require(&LuaUiParts::pressUp, "AddPressUp")(*go))
+        Listen(*event, Hold(std::move(f)), go);
 }
 
 // --- Other operations ---------------------------------------------------------
@@ -374,8 +376,9 @@ void LuaBehaviour::buttonClickHandler(const std::string& handlerName) {
     CallTable(handlerName.c_str());
 }
 
-void LuaBehaviour::AddItem(EnhanceScrollView* view, EnhanceItem* item) {
-    if (view != nullptr && item != nullptr) view->AddItem(item);
+void LuaBehaviour::AddItem(engine::Behaviour* view, engine::Behaviour* item) {
+    if (view != nullptr && item != nullptr)
+        LuaUiParts::Require(&LuaUiParts::addItem, "AddItem")(*view, *item);
 }
 
 std::shared_ptr<App::IProgress> LuaBehaviour::CreateProgress(int type) {
@@ -408,11 +411,11 @@ engine::Vector2 LuaBehaviour::Lerp2D(engine::Vector2 a, engine::Vector2 b, float
 
 std::vector<engine::Vector3> LuaBehaviour::PointList(const std::vector<engine::Vector3>& path,
                                                      int pointSize) {
-    return PointController::PointList(path, pointSize);
+    return LuaUiParts::Require(&LuaUiParts::pointList, "PointList")(path, pointSize);
 }
 
 engine::Vector3 LuaBehaviour::Interp(const std::vector<engine::Vector3>& path, float t) {
-    return PointController::Interp(path, t);
+    return LuaUiParts::Require(&LuaUiParts::interp, "Interp")(path, t);
 }
 
 void LuaBehaviour::SetImgAlpha(engine::GameObject* go, engine::Color toValue, float duration, float alpha) {

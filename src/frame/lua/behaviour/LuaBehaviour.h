@@ -35,14 +35,13 @@ class AppRoot;
 class ValueFollowProgress;
 
 namespace engine {
+class Behaviour;
 class Text;
 class Tween;
 }  // namespace engine
 
 namespace DravikGame {
 
-class EnhanceItem;
-class EnhanceScrollView;
 class SoundManager;
 
 class LuaBehaviour : public View {
@@ -72,7 +71,8 @@ public:
     const brevin::LuaRef& luaObject() const { return luaObject_; }
 
     void buttonClickHandler(const std::string& handlerName);
-    void AddItem(EnhanceScrollView* view, EnhanceItem* item);
+    // EnhanceScrollView::AddItem (the UI parts, LuaUiParts); nulls are ignored.
+    void AddItem(engine::Behaviour* view, engine::Behaviour* item);
     std::shared_ptr<App::IProgress> CreateProgress(int type);
     void SetValueFollowProgressParams(ValueFollowProgress* progress, float param);
     float GetProgress(App::IProgress* progress);

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/mvc/SingleT.h"
 #include "framework/core/SingleT.h"
 #include "resources/bundles/paths/E_ResModel.h"
 

@@ -1,9 +1,9 @@
-#include "services/device/AndroidAuxiliary.h"
+#include "frame/device/AndroidAuxiliary.h"
 
 #include <memory>
 #include <optional>
 
-#include "services/device/JavaHandleCache.h"
+#include "frame/device/JavaHandleCache.h"
 
 using engine::sdk::AndroidJavaClass;
 using engine::sdk::AndroidJavaObject;

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/HostComponents.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/GameObjectTemplate.h"
@@ -21,7 +22,6 @@
 #include "frame/settings/AppConst.h"
 #include "frame/startup/AppRoot.h"
 #include "frame/startup/GameManager.h"
-#include "frame/startup/HostComponents.h"
 #include "framework/routine/CoroutineUtil.h"
 #include "resources/bundles/paths/Global.h"
 #include "resources/hotupdate/UpdatePanel.h"

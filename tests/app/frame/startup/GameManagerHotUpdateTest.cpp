@@ -13,6 +13,7 @@
 #include "frame/startup/GameManager.h"
 #include "frame/startup/GameStart.h"
 #include "resources/bundles/paths/Global.h"
+#include "support/AppHostTestSupport.h"
 #include "support/HotUpdateTestSupport.h"
 #include "support/HttpQueueTestAccess.h"
 #include "support/LoopbackHttpServer.h"
@@ -30,6 +31,7 @@ class GameManagerHotUpdateTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testsupport::ResetStartUp();
+        testsupport::UseAppManagers();
         testsupport::ResetHotUpdate();
         folders.root().Write("builtin/BuildServerSettings.json",
                              R"({"ServerSettings": {"environmentalType": 2, "asset_hot_update": false,

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/HostComponents.h"
 #include "brevin/core/state/State.h"
 #include "brevin/engine/EngineGraphicsLua.h"
 #include "brevin/engine/EngineLua.h"
@@ -14,12 +15,12 @@
 #include "frame/startup/AppRoot.h"
 #include "frame/startup/GameManager.h"
 #include "frame/startup/GameStart.h"
-#include "frame/startup/HostComponents.h"
 #include "frame/startup/HostLua.h"
 #include "frame/util/UtilLua.h"
 #include "framework/core/FrameworkLua.h"
 #include "resources/loaders/LoaderFactory.h"
 #include "resources/loaders/LoadersLua.h"
+#include "support/AppHostTestSupport.h"
 #include "support/StartUpTestSupport.h"
 #include "support/SteppedPlayer.h"
 #include "support/TempFolder.h"
@@ -36,6 +37,7 @@ protected:
         testsupport::ResetStartUp();
         RegisterHostComponents();
         DravikGame::HostConfig host;
+        testsupport::UseAppManagers(host);
         host.bindings = [](brevin::State& s) {
             brevin::RegisterEngine(s);
             RegisterFrameworkLua(s);

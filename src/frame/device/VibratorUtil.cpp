@@ -1,7 +1,7 @@
-#include "services/device/VibratorUtil.h"
+#include "frame/device/VibratorUtil.h"
 
-#include "services/device/AndroidAuxiliary.h"
-#include "services/device/JavaHandleCache.h"
+#include "frame/device/AndroidAuxiliary.h"
+#include "frame/device/JavaHandleCache.h"
 
 void VibratorUtil::Vibrate(int milliseconds) {
     static JavaHandleCache<engine::sdk::AndroidJavaClass> m_ajc;

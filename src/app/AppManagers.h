@@ -1,9 +1,10 @@
 #pragma once
 // The app's managers, in start-up order, each with the class name it is
-// registered under. The facade's start-up adds them to "root" in this order
-// (each one's creation step runs as it is added, so it may use the ones
-// before it) and the host components' table registers them by these names;
-// a new manager is added here once.
+// registered under. The host configuration hands this list to the facade,
+// whose start-up adds them to "root" in this order (each one's creation step
+// runs as it is added, so it may use the ones before it), and the host
+// components' table registers them by these names; a new manager is added
+// here once.
 //
 //     ForEachAppManager([](auto manager) {
 //         using T = typename decltype(manager)::Type;

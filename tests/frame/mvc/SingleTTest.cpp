@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/mvc/SingleT.h"
 #include "framework/core/PoolT.h"
 #include "framework/core/SingleT.h"
 #include "support/FrameworkTestAccess.h"

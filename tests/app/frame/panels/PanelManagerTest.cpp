@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/HostComponents.h"
 #include "engine/bundles/AssetBundle.h"
 #include "engine/bundles/BundleFormat.h"
 #include "engine/core/Debug.h"
@@ -23,7 +24,6 @@
 #include "frame/mvc/facade/AppFacade.h"
 #include "frame/panels/PanelManager.h"
 #include "frame/panels/SceneLoadingPanel.h"
-#include "frame/startup/HostComponents.h"
 #include "frame/util/Util.h"
 #include "framework/routine/CoroutineUtil.h"
 #include "resources/bundles/ResManager.h"

@@ -1,4 +1,4 @@
-#include "player/LuaBindings.h"
+#include "app/LuaBindings.h"
 
 #include <exception>
 #include <string>

@@ -27,6 +27,7 @@
 #include "resources/bundles/paths/Global.h"
 #include "resources/progress/ProgressFactory.h"
 #include "resources/progress/ValueFollowProgress.h"
+#include "support/AppHostTestSupport.h"
 #include "support/StartUpTestSupport.h"
 #include "support/SteppedPlayer.h"
 #include "support/TempFolder.h"
@@ -44,6 +45,7 @@ class StartUpTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testsupport::ResetStartUp();
+        testsupport::UseAppManagers();
         folders.root().Write("builtin/BuildServerSettings.json",
                              R"({"ServerSettings": {"environmentalType": 1, "asset_hot_update": false}})");
         testsupport::ConfigureHost(

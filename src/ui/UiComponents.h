@@ -1,0 +1,7 @@
+#pragma once
+// Registers the UI toolkit's components by class name, with the serialised
+// fields templates set on them, and hands the Lua behaviour the parts it wires
+// scripts to (LuaUiParts). Called once at start-up, from the composition
+// root's table.
+
+void RegisterUiComponents();
