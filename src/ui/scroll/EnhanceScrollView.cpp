@@ -94,7 +94,7 @@ void EnhanceScrollView::InitParams() {
 
     if (lastSelected >= 0) {
         SetHorizontalTargetItemIndex(listEnhanceItems[static_cast<std::size_t>(lastSelected)].Get(), false);
-        if (enableLerpTween) return;
+        if (!canChangeItem) return;  // the move runs on the next physics step
         // The last selected item is the start centre already: place at once.
     }
     LerpTweenToTarget(0.0f, curHorizontalValue, false);

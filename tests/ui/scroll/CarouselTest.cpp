@@ -8,9 +8,11 @@
 #include "support/QuietLog.h"
 #include "support/SteppedPlayer.h"
 #include "support/UiBundleSupport.h"
+#include "support/UiTestSupport.h"
 #include "ui/scroll/EnhanceScrollView.h"
 #include "ui/scroll/LuaEnhanceItem.h"
 #include "ui/scroll/ScrollComponents.h"
+#include "ui/scroll/UDragEnhanceView.h"
 
 namespace {
 
@@ -23,7 +25,10 @@ constexpr const char* kCarousel = R"({"name": "Carousel", "components": [{"type"
   {"type": "EnhanceScrollView", "fields": {
      "xPositionCurve": [[0, -0.5, 1, 1], [1, 0.5, 1, 1]], "yPositionCurve": [[0, 0], [1, 0]],
      "scaleCurve": [[0, 1], [1, 1]], "zRotateCurve": [[0, 0]], "cellWidth": 100, "cellHeight": 20,
-     "yFixedPositionValue": 0, "lerpDuration": 0.2}}]})";
+     "yFixedPositionValue": 0, "lerpDuration": 0.2, "dragEnhanceItems": [{"ref": 5}]}}],
+  "children": [{"name": "Pad", "id": 5, "components": [
+     {"type": "RectTransform", "fields": {"sizeDelta": [300, 100]}}, {"type": "Image"},
+     {"type": "UDragEnhanceView"}]}]})";
 
 // Writes "<name> <centre?>" for every select hook.
 struct RecordingItem : EnhanceItem {
@@ -95,6 +100,25 @@ TEST_F(Carousel, ItemsGetOffsetsAroundTheMiddleAndTheStartItemIsCentred) {
         view->Clear();
         player.Step(0.02);
     }
+}
+
+// A drag over the template's drag area moves the carousel and snaps it at the end.
+TEST_F(Carousel, ADragAreaForwardsItsMovesAndItsEnd) {
+    testsupport::UiScreen ui;
+    view->transform()->SetParent(ui.canvasObject->transform(), false);
+    view->GetComponent<engine::RectTransform>()->set_anchoredPosition({0, 0});
+    auto items = Added(5);
+    auto* pad = view->transform()->Find("Pad")->gameObject()->GetComponent<DravikGame::UDragEnhanceView>();
+    ASSERT_NE(pad, nullptr);
+    EXPECT_EQ(pad->enhanceScrollView.Get(), view);
+    ui.events->InjectPointerDown({400, 300});
+    ui.events->InjectPointerMove({300, 300});
+    EXPECT_TRUE(view->GetIsDragging());
+    EXPECT_FLOAT_EQ(view->curHorizontalValue, 0.8f);  // 100 pixels left, 0.001 per pixel
+    ui.events->InjectPointerUp({300, 300});
+    EXPECT_FALSE(view->GetIsDragging());
+    Settle();
+    EXPECT_EQ(view->curCenterItem.Get(), items[1]);
 }
 
 TEST_F(Carousel, SeveralAddItemsInOneFrameLayOutOnceOnTheNextPhysicsStep) {
@@ -190,8 +214,10 @@ TEST_F(Carousel, ItemsWithoutADepthFunctionAreOrderedByDepth) {
     view->AddItemList({items.begin(), items.end()});
     // Depths at 0.9 + offset: 1 for item 0 (the centre), 0.648 for item 1, 0.104 for item 2, 0 beyond.
     std::vector<std::string> order;
-    for (int i = 0; i < view->transform()->childCount(); ++i)
-        order.push_back(view->transform()->GetChild(i)->gameObject()->name());
+    for (int i = 0; i < view->transform()->childCount(); ++i) {
+        const std::string& name = view->transform()->GetChild(i)->gameObject()->name();
+        if (name != "Pad") order.push_back(name);
+    }
     EXPECT_EQ(order, (std::vector<std::string>{"i4", "i3", "i2", "i1", "i0"}));
 }
 
@@ -227,6 +253,17 @@ TEST_F(Carousel, AnOutOfRangeStartIndexIsLoggedAndReplacedByTheMiddle) {
                                  "## startCenterIndex < 0 || startCenterIndex >= "
                                  "listEnhanceItems.Count  out of index ##"));
     EXPECT_EQ(view->curCenterItem.Get(), items[2]);
+}
+
+TEST_F(Carousel, ALastSelectedStartItemIsLaidOutAtOnce) {
+    view->startCenterIndex = 3;
+    auto items = Items(5);
+    items[3]->set_lastSelected(true);
+    for (auto* item : items) view->AddItem(item);
+    player.Step(0.02);
+    EXPECT_EQ(view->curCenterItem.Get(), items[3]);
+    EXPECT_EQ(X(items[3]), 0.0f);
+    EXPECT_FLOAT_EQ(X(items[4]), 100.0f);
 }
 
 TEST_F(Carousel, ALastSelectedItemIsCentredOnTheNextStep) {

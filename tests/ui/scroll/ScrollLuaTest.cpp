@@ -51,6 +51,10 @@ TEST_F(ScrollLua, ScriptsFillTheCarouselAndHearItsItemHooks) {
             end)
             items[i] = item
         end
+        local pad = GameObject.New("Pad"):AddComponent("UDragEnhanceView")
+        pad:SetScrollView(View)
+        View.dragEnhanceItems:Add(pad)
+        assert(View.dragEnhanceItems.Count == 1)
         View:AddItemList(items)
         assert(View.curHorizontalValue == 0.5)
         assert(table.concat(CALLS, ";") == "depth 5 3;depth 5 3;depth 5 3;item2 centre", table.concat(CALLS, ";"))

@@ -12,9 +12,11 @@
 #include "engine/ui/widgets/ScrollRect.h"
 #include "support/QuietLog.h"
 #include "support/SteppedPlayer.h"
+#include "support/UiBundleSupport.h"
 #include "ui/scroll/AddScript.h"
 #include "ui/scroll/ScrollComponents.h"
 #include "ui/scroll/VirtualList.h"
+#include "ui/scroll/VirtualListFacade.h"
 
 namespace {
 
@@ -186,6 +188,34 @@ TEST_F(VirtualListTest, DirectionAndBottomIndex) {
     list->Data(Entries(20));
     list->SetIndexToBottom(12);  // 50 x 12 - 250 + 100 + 10 + 5
     EXPECT_EQ(contentRect->anchoredPosition(), Vector2(0, 465));
+}
+
+// The list and its driver from a template: the driver feeds the count set
+// before the list woke, which also moves the last stop one row up when 7 to 20
+// entries lie beyond the cells.
+TEST_F(VirtualListTest, ATemplateListFedByItsDriver) {
+    VirtualListFacade::ListCout = 20;
+    engine::GameObject* go = testsupport::InstantiateFromBundle(R"({"name": "Friends", "components": [
+        {"type": "RectTransform", "fields": {"sizeDelta": [200, 250]}}, {"type": "ScrollRect"}],
+      "children": [{"name": "Rows", "components": [{"type": "RectTransform"},
+        {"type": "VirtualList", "fields": {"bottomPadding": 5, "m_BufferNo": 2}},
+        {"type": "VirtualListFacade"}]}]})");
+    ASSERT_NE(go, nullptr);
+    auto* rows = go->transform()->Find("Rows")->gameObject();
+    list = rows->GetComponent<VirtualList>();
+    ASSERT_NE(list, nullptr);
+    contentRect = rows->GetComponent<engine::RectTransform>();
+    EXPECT_EQ(list->n32SumListCount, 20);
+    EXPECT_EQ(list->m_BufferNo, 2);
+    VirtualListFacade::uiList = list;
+    testsupport::QuietLog quiet;
+    player.Step(0.02);  // the driver starts
+    VirtualListFacade::ListCout = 0;
+    VirtualListFacade::uiList = nullptr;
+    EXPECT_EQ(Bound(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(contentRect->sizeDelta(), Vector2(200, 1015));
+    ScrollTo(100000);
+    EXPECT_EQ(Bound(), (std::vector<int>{14, 15, 16, 17, 18, 19, -1}));
 }
 
 }  // namespace
