@@ -5,6 +5,7 @@
 #include "engine/scene/SerializedFields.h"
 #include "ui/reel/JumpingNumberTextComponent.h"
 #include "ui/reel/ViewportRoll.h"
+#include "ui/reel/ViewportRollTest.h"
 
 void RegisterReelComponents() {
     using C = engine::FieldContext;
@@ -42,5 +43,10 @@ void RegisterReelComponents() {
     });
     f.Field<ViewportRoll>(roll, "stopSpeedCurve", [](ViewportRoll& v, auto& value, auto&) {
         v.stopSpeedCurve = engine::AnimationCurve::SharedFromJson(value);
+    });
+
+    r.Register<ViewportRollTest>("ViewportRollTest");
+    f.Field<ViewportRollTest>("ViewportRollTest", "scroll", [](ViewportRollTest& t, auto& value, auto& ctx) {
+        t.scroll = ctx.template ResolveComponent<ViewportRoll>(value);
     });
 }
