@@ -179,6 +179,26 @@ TEST_F(VirtualListTest, SelectionFollowsClicksAndIndices) {
     EXPECT_EQ(list->addClickEventList.size(), 7u);  // one listener per button, never two
 }
 
+TEST_F(VirtualListTest, AddScriptReplacesTheComponentsAndDisablingRemovesThem) {
+    engine::GameObject* content = contentRect->gameObject();
+    engine::Ref<VirtualList> first(list);
+    VirtualList* second = AddScript::AddVirtualListScript(content);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first, nullptr);  // destroyed at once
+    EXPECT_EQ(content->GetComponents<VirtualList>().size(), 1u);
+    engine::Ref<ListItem> item(AddScript::AddItemScript(content));
+    ListItem* again = AddScript::AddItemScript(content);
+    EXPECT_EQ(item, nullptr);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(content->GetComponents<ListItem>().size(), 1u);
+    again->set_enabled(false);               // a ListItem disabled on a shown object goes
+    second->gameObject()->SetActive(false);  // a list whose object is hidden goes
+    player.Step(0.02);
+    EXPECT_EQ(content->GetComponent<ListItem>(), nullptr);
+    EXPECT_EQ(content->GetComponent<VirtualList>(), nullptr);
+    list = nullptr;
+}
+
 TEST_F(VirtualListTest, DirectionAndBottomIndex) {
     VirtualList::SetDirection(2);
     EXPECT_EQ(VirtualList::direction, VirtualList::Direction::Vertical);
