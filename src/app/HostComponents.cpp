@@ -7,8 +7,6 @@
 #include "resources/ResourcesComponents.h"
 #include "services/ServiceComponents.h"
 #include "ui/UiComponents.h"
-#include "ui/reel/ReelComponents.h"
-#include "ui/scroll/ScrollComponents.h"
 
 namespace {
 
@@ -31,8 +29,6 @@ constexpr ComponentArea kAreas[] = {
     {"services", &RegisterServiceComponents},
     {"resources", &RegisterResourcesComponents},
     {"ui", &RegisterUiComponents},
-    {"ui reel", &RegisterReelComponents},
-    {"ui scroll", &RegisterScrollComponents},
 };
 
 }  // namespace

@@ -6,11 +6,19 @@
 #include "engine/scene/GameObject.h"
 #include "frame/lua/behaviour/LuaUiParts.h"
 #include "ui/HeadImagePro.h"
+#include "ui/anim/AnimComponents.h"
+#include "ui/helpers/HelpersComponents.h"
+#include "ui/lines/LinesComponents.h"
+#include "ui/movie/MovieComponents.h"
 #include "ui/paths/PointController.h"
 #include "ui/pointer/ButtonLongPress.h"
 #include "ui/pointer/ButtonPressDown.h"
 #include "ui/pointer/ButtonPressUp.h"
+#include "ui/pointer/PointerComponents.h"
+#include "ui/reel/ReelComponents.h"
 #include "ui/scroll/EnhanceScrollView.h"
+#include "ui/scroll/ScrollComponents.h"
+#include "ui/text/TextComponents.h"
 
 namespace {
 
@@ -40,6 +48,15 @@ void RegisterUiComponents() {
     r.Register<ButtonLongPress>("ButtonLongPress");
     r.Register<ButtonPressDown>("ButtonPressDown");
     r.Register<ButtonPressUp>("ButtonPressUp");
+    // The families with components of their own.
+    RegisterReelComponents();
+    RegisterScrollComponents();
+    RegisterPointerComponents();
+    RegisterTextComponents();
+    RegisterLinesComponents();
+    RegisterAnimComponents();
+    RegisterHelpersComponents();
+    RegisterMovieComponents();
 
     LuaUiParts parts;
     parts.longPress = &PressEventOf<ButtonLongPress>;
