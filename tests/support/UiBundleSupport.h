@@ -1,9 +1,9 @@
 #pragma once
 // The road a widget's template takes in the app: written into a bundle by the
 // bundle writer the content tool uses, opened, loaded as a template and
-// instantiated. The bundle is closed again; the instance stays. For the UI
-// toolkit's tests: it registers the components of the toolkit's areas (the
-// composition root registers them in the app).
+// instantiated. The bundle is closed again; the instance stays. The caller
+// registers the components the template names first (its area's
+// Register...Components()).
 
 #include <gtest/gtest.h>
 
@@ -14,23 +14,11 @@
 #include "engine/bundles/BundleFormat.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/GameObjectTemplate.h"
-#include "ui/UiComponents.h"
-#include "ui/pointer/PointerComponents.h"
-#include "ui/reel/ReelComponents.h"
-#include "ui/text/TextComponents.h"
 
 namespace testsupport {
 
-inline void RegisterUiAreaComponents() {
-    RegisterUiComponents();
-    RegisterReelComponents();
-    RegisterPointerComponents();
-    RegisterTextComponents();
-}
-
 inline engine::GameObject* InstantiateFromBundle(std::string_view templateJson,
                                                  engine::Transform* parent = nullptr) {
-    RegisterUiAreaComponents();
     engine::BundleWriter writer;
     writer.AddAsset("Widget", engine::AssetType::GameObject, templateJson);
     auto bundle = engine::AssetBundle::LoadFromMemory(writer.Write());
