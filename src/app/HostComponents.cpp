@@ -7,9 +7,6 @@
 #include "resources/ResourcesComponents.h"
 #include "services/ServiceComponents.h"
 #include "ui/UiComponents.h"
-#include "ui/pointer/PointerComponents.h"
-#include "ui/reel/ReelComponents.h"
-#include "ui/text/TextComponents.h"
 
 namespace {
 
@@ -32,9 +29,6 @@ constexpr ComponentArea kAreas[] = {
     {"services", &RegisterServiceComponents},
     {"resources", &RegisterResourcesComponents},
     {"ui", &RegisterUiComponents},
-    {"ui reel", &RegisterReelComponents},
-    {"ui pointer", &RegisterPointerComponents},
-    {"ui text", &RegisterTextComponents},
 };
 
 }  // namespace

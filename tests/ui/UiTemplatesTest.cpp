@@ -57,9 +57,6 @@ engine::GameObject* FromBundle(const std::string& components) {
           {"name": "cam", "id": 3, "components": [{"type": "Camera"}]},
           {"name": "it", "id": 9, "components": [)" +
         components + "]}]}";
-    RegisterUiComponents();  // the press components
-    RegisterPointerComponents();
-    RegisterTextComponents();
     engine::GameObject* root = testsupport::InstantiateFromBundle(tree);
     return root != nullptr ? root->transform()->Find("it")->gameObject() : nullptr;
 }
