@@ -38,9 +38,9 @@
 #include "ui/anim/AnimLua.h"
 #include "ui/helpers/HelpersLua.h"
 #include "ui/lines/LinesLua.h"
+#include "ui/motion/MotionLua.h"
 #include "ui/movie/MovieLua.h"
 #include "ui/reel/ReelLua.h"
-#include "ui/motion/MotionLua.h"
 
 namespace {
 constexpr LuaBindingArea kAreas[] = {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "brevin/core/state/State.h"
+#include "brevin/engine/EngineAnimationLua.h"
 #include "brevin/engine/EngineEffectsLua.h"
 #include "brevin/engine/EngineGraphicsLua.h"
 #include "brevin/engine/EngineLua.h"
@@ -16,10 +17,6 @@
 #include "frame/lua/LuaComponentsLua.h"
 #include "frame/lua/LuaManager.h"
 #include "frame/mvc/facade/AppFacade.h"
-#include "ui/anim/AnimComponents.h"
-#include "ui/helpers/HelpersComponents.h"
-#include "ui/lines/LinesComponents.h"
-#include "ui/movie/MovieComponents.h"
 #include "frame/startup/HostConfig.h"
 #include "frame/startup/HostLua.h"
 #include "frame/util/UtilLua.h"
@@ -27,12 +24,16 @@
 #include "support/StartUpTestSupport.h"
 #include "support/SteppedPlayer.h"
 #include "support/TempFolder.h"
+#include "ui/anim/AnimComponents.h"
 #include "ui/anim/AnimLua.h"
 #include "ui/anim/AnimationEvents.h"
 #include "ui/anim/ParticleSystemScaleUtil.h"
+#include "ui/helpers/HelpersComponents.h"
 #include "ui/helpers/HelpersLua.h"
+#include "ui/lines/LinesComponents.h"
 #include "ui/lines/LinesLua.h"
 #include "ui/movie/ControlShader.h"
+#include "ui/movie/MovieComponents.h"
 #include "ui/movie/MovieLua.h"
 
 namespace {
@@ -50,6 +51,7 @@ protected:
             host.bindings = [](brevin::State& s) {
                 brevin::RegisterEngine(s);
                 brevin::RegisterEngineGraphics(s);
+                brevin::RegisterEngineAnimation(s);
                 brevin::RegisterEngineUi(s);
                 brevin::RegisterEngineEffects(s);
                 RegisterFrameworkLua(s);
@@ -147,8 +149,13 @@ TEST_F(EffectsLuaTest, AScriptDrivesFrameSequencesAndTheCloseOfAPanel) {
         oc.OnCloseCompleted = function() Note("closed") end
         oc:PlayCloseAnimation()
         Note(oc.closeAudioName)
+
+        local holder = GameObject.New("curve"):AddComponent("AniCurve")
+        holder.curve:AddKey(0, 0)
+        holder.curve:AddKey(1, 4)
+        Note(holder.curve.length)
     )");
-    EXPECT_EQ(TakeLog(), "true,false,false,1,closewindow");
+    EXPECT_EQ(TakeLog(), "true,false,false,1,closewindow,2");
     player.StepFrames(3, 0.25);
     EXPECT_EQ(TakeLog(), "closed");
 }
