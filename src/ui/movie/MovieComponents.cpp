@@ -8,6 +8,7 @@
 #include "engine/scene/SerializedFields.h"
 #include "ui/movie/ControlShader.h"
 #include "ui/movie/GameLogo.h"
+#include "ui/movie/LoadLocalImage.h"
 #include "ui/movie/Localize_Image.h"
 #include "ui/movie/TextureChange.h"
 #include "ui/movie/UILoadJPGImage.h"
@@ -27,6 +28,7 @@ void RegisterMovieComponents() {
                                [](UILoadJPGRawImage& c, auto& v, auto& ctx) {
                                    c.jpgRawImage = ctx.template ResolveComponent<engine::RawImage>(v);
                                });
+    r.Register<LoadLocalImage>("LoadLocalImage");
     r.Register<Localize_Image>("Localize_Image");
     f.Field<Localize_Image>("Localize_Image", "m_TargetGraphic", [](Localize_Image& c, auto& v, auto& ctx) {
         c.m_TargetGraphic = ctx.template ResolveComponent<engine::Graphic>(v);
@@ -70,6 +72,10 @@ void RegisterMovieComponents() {
     copies.Register<Localize_Image>([](const Localize_Image& a, Localize_Image& b, const Ctx& ctx) {
         b.m_TargetGraphic = ctx.Map(a.m_TargetGraphic);
         b.m_SelectSprite = a.m_SelectSprite;
+    });
+    copies.Register<LoadLocalImage>([](const LoadLocalImage& a, LoadLocalImage& b, const Ctx&) {
+        b.jpgfile = a.jpgfile;
+        b.jpgImage = a.jpgImage;
     });
     copies.Register<TextureChange>([](const TextureChange&, TextureChange&, const Ctx&) {});
     copies.Register<ControlShader>(
