@@ -7,11 +7,6 @@
 #include "resources/ResourcesComponents.h"
 #include "services/ServiceComponents.h"
 #include "ui/UiComponents.h"
-#include "ui/anim/AnimComponents.h"
-#include "ui/helpers/HelpersComponents.h"
-#include "ui/lines/LinesComponents.h"
-#include "ui/movie/MovieComponents.h"
-#include "ui/reel/ReelComponents.h"
 
 namespace {
 
@@ -34,11 +29,6 @@ constexpr ComponentArea kAreas[] = {
     {"services", &RegisterServiceComponents},
     {"resources", &RegisterResourcesComponents},
     {"ui", &RegisterUiComponents},
-    {"ui reel", &RegisterReelComponents},
-    {"ui lines", &RegisterLinesComponents},
-    {"ui effects and animation", &RegisterAnimComponents},
-    {"ui helpers", &RegisterHelpersComponents},
-    {"ui media", &RegisterMovieComponents},
 };
 
 }  // namespace

@@ -40,7 +40,9 @@
 #include "ui/lines/LinesLua.h"
 #include "ui/motion/MotionLua.h"
 #include "ui/movie/MovieLua.h"
+#include "ui/pointer/PointerLua.h"
 #include "ui/reel/ReelLua.h"
+#include "ui/text/TextLua.h"
 
 namespace {
 constexpr LuaBindingArea kAreas[] = {
@@ -76,6 +78,8 @@ constexpr LuaBindingArea kAreas[] = {
     {"small media", &RegisterMovieLua},
     {"reel widgets", &RegisterReelLua},
     {"ui motion", &RegisterMotionLua},
+    {"pointer behaviours", &RegisterPointerLua},
+    {"text parts", &RegisterTextLua},
     {"lua components", &RegisterLuaComponentsLua},
     {"update panel", &RegisterUpdatePanelLua},
     {"panels", &RegisterPanelsLua},

@@ -1,6 +1,6 @@
 #include "engine/scene/EngineAreas.h"
 
-#include "engine/anim/AnimFields.h"
+#include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/graphics/EffectComponents.h"
 #include "engine/graphics/GraphicsComponents.h"
@@ -12,9 +12,9 @@ namespace engine {
 void RegisterEngineAreaComponents(ComponentRegistry& registry) {
     RegisterGraphicsComponents(registry);
     RegisterUiComponents(registry);
+    RegisterAnimComponents(registry);
     RegisterPhysicsComponents(registry);
     RegisterAudioComponents(registry);
-    RegisterAnimComponents(registry);
     RegisterEffectComponents(registry);
 }
 

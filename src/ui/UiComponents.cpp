@@ -11,6 +11,13 @@
 #include "ui/pointer/ButtonLongPress.h"
 #include "ui/pointer/ButtonPressDown.h"
 #include "ui/pointer/ButtonPressUp.h"
+#include "ui/anim/AnimComponents.h"
+#include "ui/helpers/HelpersComponents.h"
+#include "ui/lines/LinesComponents.h"
+#include "ui/movie/MovieComponents.h"
+#include "ui/pointer/PointerComponents.h"
+#include "ui/reel/ReelComponents.h"
+#include "ui/text/TextComponents.h"
 
 namespace {
 
@@ -42,6 +49,14 @@ void RegisterUiComponents() {
     r.Register<ButtonLongPress>("ButtonLongPress");
     r.Register<ButtonPressDown>("ButtonPressDown");
     r.Register<ButtonPressUp>("ButtonPressUp");
+    // The families with components of their own.
+    RegisterReelComponents();
+    RegisterPointerComponents();
+    RegisterTextComponents();
+    RegisterLinesComponents();
+    RegisterAnimComponents();
+    RegisterHelpersComponents();
+    RegisterMovieComponents();
 
     LuaUiParts parts;
     parts.longPress = &PressEventOf<ButtonLongPress>;

@@ -5,14 +5,9 @@
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/scene/ComponentCopies.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SerializedFields.h"
 
 namespace engine {
-
-void RegisterAnimComponents(ComponentRegistry& registry) {
-    registry.Register<SkeletonGraphic>("SkeletonGraphic");
-}
 
 void RegisterAnimFields(SerializedFields& t) {
     using C = FieldContext;

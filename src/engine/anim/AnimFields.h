@@ -9,10 +9,8 @@
 namespace engine {
 
 class ComponentCopies;
-class ComponentRegistry;
 class SerializedFields;
 
-void RegisterAnimComponents(ComponentRegistry& registry);
 void RegisterAnimFields(SerializedFields& table);
 void RegisterAnimCopies(ComponentCopies& table);
 

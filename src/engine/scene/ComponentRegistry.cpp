@@ -14,7 +14,7 @@ ComponentRegistry& ComponentRegistry::Instance() {
 ComponentRegistry::ComponentRegistry() {
     Register<Transform>("Transform");
     Register<RectTransform>("RectTransform");
-    // The engine's other areas: graphics, UI, physics, audio.
+    // The engine's other areas: graphics, UI, animation, physics, audio, effects.
     RegisterEngineAreaComponents(*this);
 }
 

@@ -100,13 +100,15 @@ bool ApplyLimits(const nlohmann::json& settings) {
     bool found = true;
     const nlohmann::json* section = DravikGame::SettingsSection::Find(settings, "Limits", found);
     if (section == nullptr) return found;
-    std::optional<std::uint64_t> events, sendBytes, bodyBytes, decodedBytes;
+    std::optional<std::uint64_t> events, sendBytes, bodyBytes, heldBytes, decodedBytes;
     bool ok = ReadLimit(*section, "SocketEventQueue", events);
     ok = ReadLimit(*section, "SocketSendQueueBytes", sendBytes) && ok;
     ok = ReadLimit(*section, "WebBodyMaxBytes", bodyBytes) && ok;
+    ok = ReadLimit(*section, "WebHeldMaxBytes", heldBytes) && ok;
     ok = ReadLimit(*section, "BundleDecodedMaxBytes", decodedBytes) && ok;
     if (!ok) return false;
     if (decodedBytes) engine::AssetBundle::SetDecodedByteLimit(*decodedBytes);
+    if (heldBytes) engine::WebClient::Instance().settings().maxHeldBytes = *heldBytes;
     if (events) DravikGame::NetworkManager::SetEventQueueLimit(static_cast<std::size_t>(*events));
     if (sendBytes) DravikGame::SocketClient::SetSendQueueLimit(static_cast<std::size_t>(*sendBytes));
     if (bodyBytes) engine::WebClient::Instance().settings().maxBodyBytes = *bodyBytes;

@@ -8,7 +8,6 @@
 #include "support/SteppedPlayer.h"
 #include "support/UiBundleSupport.h"
 #include "ui/reel/JumpingNumberTextComponent.h"
-#include "ui/reel/ReelComponents.h"
 
 namespace {
 
@@ -45,7 +44,6 @@ std::string DigitsTemplate(Mode mode) {
 class RollingDigits : public ::testing::Test {
 protected:
     JumpingNumberTextComponent* Make(Mode mode) {
-        RegisterReelComponents();
         engine::GameObject* go = testsupport::InstantiateFromBundle(DigitsTemplate(mode));
         auto* digits = go ? go->GetComponent<JumpingNumberTextComponent>() : nullptr;
         EXPECT_NE(digits, nullptr);

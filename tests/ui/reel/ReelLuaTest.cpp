@@ -7,7 +7,6 @@
 #include "engine/scene/GameObject.h"
 #include "support/SteppedPlayer.h"
 #include "support/UiBundleSupport.h"
-#include "ui/reel/ReelComponents.h"
 #include "ui/reel/ReelLua.h"
 #include "ui/reel/ViewportRoll.h"
 
@@ -25,7 +24,6 @@ constexpr const char* kReel = R"({"name": "Reel", "components": [{"type": "RectT
 // the init pair, which calls the native side first.
 TEST(ReelLua, ScriptsRollAndStopAColumnAndHearEachPairInOrder) {
     testsupport::SteppedPlayer player;
-    RegisterReelComponents();
     ASSERT_TRUE(testsupport::InstantiateFromBundle(kReel));
     auto state = brevin::test::StateWith(nullptr);
     brevin::RegisterEngine(*state);

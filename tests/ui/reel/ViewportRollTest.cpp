@@ -10,7 +10,6 @@
 #include "support/QuietLog.h"
 #include "support/SteppedPlayer.h"
 #include "support/UiBundleSupport.h"
-#include "ui/reel/ReelComponents.h"
 #include "ui/reel/ViewportRoll.h"
 
 namespace {
@@ -42,7 +41,6 @@ std::string ReelTemplate(const std::vector<float>& heights, int cells) {
 class ReelRoller : public ::testing::Test {
 protected:
     ViewportRoll* Make(const std::vector<float>& heights = {100}, int cells = 4) {
-        RegisterReelComponents();
         engine::GameObject* go = testsupport::InstantiateFromBundle(ReelTemplate(heights, cells));
         roll = go ? go->GetComponent<ViewportRoll>() : nullptr;
         EXPECT_NE(roll, nullptr);

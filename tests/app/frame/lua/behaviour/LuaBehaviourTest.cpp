@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <string>
 #include <vector>
 
+#include "brevin/core/state/CallDepth.h"
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
@@ -279,6 +281,68 @@ TEST_F(LuaBehaviourUiTest, SmallOperations) {
     EXPECT_FLOAT_EQ(c.a, 0.25f);
     Run("OK = pcall(function() B:SetImgAlpha(Txt.gameObject, Color.New(1, 0, 0, 1), 1, 1) end)");
     EXPECT_EQ(Eval("OK"), "false");
+}
+
+// Runs body on a thread of its own whose stack is `bytes` long, as the smaller
+// threads of a phone have; the world the body makes lives on that thread.
+void RunOnStack(std::size_t bytes, void (*body)()) {
+    pthread_attr_t attr;
+    ASSERT_EQ(pthread_attr_init(&attr), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attr, bytes), 0);
+    pthread_t thread;
+    auto run = [](void* arg) -> void* {
+        reinterpret_cast<void (*)()>(arg)();
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attr, run, reinterpret_cast<void*>(body)), 0);
+    pthread_attr_destroy(&attr);
+    pthread_join(thread, nullptr);
+}
+
+// The fixture's world, made and ended by hand on the thread that uses it.
+struct BehaviourWorld : LuaBehaviourTest {
+    BehaviourWorld() { SetUp(); }
+    ~BehaviourWorld() override { TearDown(); }
+    void TestBody() override {}
+    using LuaBehaviourTest::Bound;
+    using LuaBehaviourTest::Eval;
+    using LuaBehaviourTest::scripts;
+    using LuaBehaviourTest::SetGlobal;
+};
+
+// A button handler that clicks its own button again goes through native code
+// on every level; it stops with the Lua error "stack overflow" at the native
+// call-depth limit, well inside a 1 MB stack, and the behaviour works after it.
+TEST(LuaBehaviourRecursion, AButtonHandlerThatClicksItselfStopsWithAStackOverflow) {
+    RunOnStack(1024 * 1024, [] {
+        BehaviourWorld world;
+        world.scripts.Write("ui/Loop.lua", R"lua(
+            Loop = {}
+            Loop.__index = Loop
+            function Loop.New() return setmetatable({depth = 0}, Loop) end
+            function Loop:Again()
+                self.depth = self.depth + 1
+                self.luaBehaviour:buttonClickHandler('Again')
+            end
+            function Loop:Reset() self.depth = 0 end
+        )lua");
+        LuaBehaviour* b = world.Bound("ui/Loop");
+        ASSERT_TRUE(b->luaObject().IsValid());
+        std::string error;
+        try {
+            b->buttonClickHandler("Again");
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        EXPECT_NE(error.find("stack overflow"), std::string::npos) << error;
+        EXPECT_EQ(brevin::CallDepth::Current(), 0);
+        world.SetGlobal("B", b);
+        const int depth = std::stoi(world.Eval("B.luaObject.depth"));
+        EXPECT_GT(depth, 1);
+        EXPECT_LE(depth, brevin::CallDepth::kLimit);
+        b->buttonClickHandler("Reset");
+        EXPECT_EQ(world.Eval("B.luaObject.depth"), "0");
+    });
 }
 
 }  // namespace
