@@ -243,4 +243,36 @@ TEST_F(EffectsLuaTest, AScriptDragsAPanelAndCopiesMaterials) {
     EXPECT_EQ(TakeLog(), "400/30,2000/3000/glow,glow (Instance)/5");
 }
 
+TEST_F(EffectsLuaTest, ScriptsReachTheVideoPlayerTrailsParticleRenderersAndTheTimeWalker) {
+    Run(R"(
+        local logo = GameObject.New("logo")
+        VIDEO = logo:AddComponent("VideoPlayer")
+        VIDEO.source = VideoSource.Url
+        VIDEO.url = "file:///logo.mp4"
+        VIDEO.length = 0.5
+        VIDEO:Play()
+        Note(VIDEO.isPrepared)
+        local fx = GameObject.New("fx")
+        local trail = fx:AddComponent("TrailRenderer")
+        trail:Clear()
+        trail.sortingOrder = 4
+        local pr = fx:AddComponent("ParticleSystemRenderer")
+        pr.lengthScale = 3
+        Note(pr.lengthScale .. "/" .. trail.sortingOrder)
+        local path = GameObject.New("path"):AddComponent("BezierSpline")
+        path:Initialize(2)
+        WALKER = fx:AddComponent("BezierWalkerWithTime")
+        WALKER.spline = path
+        WALKER.travelTime = 0.5
+        WALKER.travelMode = TravelMode.Once
+        WALKER.onPathCompleted:AddListener(function() Note("walked") end)
+    )");
+    EXPECT_EQ(TakeLog(), "false,3/4");
+    player.Step(0.25);
+    Run("Note(VIDEO.isPlaying)");
+    player.StepFrames(3, 0.25);
+    Run("Note(VIDEO.isPlaying); Note(WALKER.NormalizedT)");
+    EXPECT_EQ(TakeLog(), "true,walked,false,1");
+}
+
 }  // namespace
