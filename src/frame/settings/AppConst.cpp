@@ -216,7 +216,7 @@ bool AppConst::ApplySettings(const nlohmann::json& settings) {
 
 bool AppConst::LoadSettingsFile(const std::filesystem::path& file, std::span<const SectionReader> more,
                                 std::span<const DravikGame::SettingsSectionKeys> known) {
-    const SettingsSection::File read = SettingsSection::Read(file);
+    const DravikGame::SettingsSection::File read = DravikGame::SettingsSection::Read(file);
     if (!read.readable) {
         engine::Debug::LogError("AppConst settings: " + read.error);
         return false;
