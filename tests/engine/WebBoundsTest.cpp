@@ -30,9 +30,11 @@ protected:
 TEST_F(WebBoundsTest, TransfersTogetherHoldNoMoreThanTheCapAndGiveTheirShareBackWhenTheyEnd) {
     testsupport::LoopbackHttpServer server;
     const std::string body(60000, 'x');
-    server.Route("/a", HttpReply::Slow(body, 6, 20ms));
-    server.Route("/b", HttpReply::Slow(body, 6, 20ms));
-    settings.maxHeldBytes = 100000;  // one body fits, two at once do not
+    // Both bodies arrive side by side; together they pass the bound long before either is whole
+    // (a transfer would have to run five pieces ahead of the other to finish alone).
+    server.Route("/a", HttpReply::Slow(body, 6, 50ms));
+    server.Route("/b", HttpReply::Slow(body, 6, 50ms));
+    settings.maxHeldBytes = 70000;  // one body fits, two at once do not
 
     auto a = WebRequest::Get(server.Url("/a"));
     auto b = WebRequest::Get(server.Url("/b"));
@@ -43,7 +45,7 @@ TEST_F(WebBoundsTest, TransfersTogetherHoldNoMoreThanTheCapAndGiveTheirShareBack
     EXPECT_EQ(failed, 1);
     const auto& loser = a->result() == Result::Success ? b : a;
     EXPECT_EQ(loser->result(), Result::ConnectionError);
-    EXPECT_EQ(loser->error(), "Received bodies of all transfers are larger than the limit of 100000 bytes");
+    EXPECT_EQ(loser->error(), "Received bodies of all transfers are larger than the limit of 70000 bytes");
     const auto& winner = a->result() == Result::Success ? a : b;
     EXPECT_EQ(winner->downloadHandler()->data().size(), body.size());
     EXPECT_EQ(engine::WebClient::Instance().heldBytes(), 0u);
