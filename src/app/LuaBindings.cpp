@@ -7,6 +7,7 @@
 #include "brevin/core/state/State.h"
 #include "brevin/engine/EngineAnimationLua.h"
 #include "brevin/engine/EngineAudioLua.h"
+#include "brevin/engine/EngineEffectsLua.h"
 #include "brevin/engine/EngineGraphicsLua.h"
 #include "brevin/engine/EngineLua.h"
 #include "brevin/engine/EngineUiLua.h"
@@ -34,8 +35,14 @@
 #include "services/social/SocialLua.h"
 #include "services/store/StoreLua.h"
 #include "ui/UiPartsLua.h"
+#include "ui/anim/AnimLua.h"
+#include "ui/helpers/HelpersLua.h"
+#include "ui/lines/LinesLua.h"
 #include "ui/motion/MotionLua.h"
+#include "ui/movie/MovieLua.h"
+#include "ui/pointer/PointerLua.h"
 #include "ui/reel/ReelLua.h"
+#include "ui/text/TextLua.h"
 
 namespace {
 constexpr LuaBindingArea kAreas[] = {
@@ -44,6 +51,7 @@ constexpr LuaBindingArea kAreas[] = {
     {"engine audio", &brevin::RegisterEngineAudio},
     {"engine animation", &brevin::RegisterEngineAnimation},
     {"engine ui", &brevin::RegisterEngineUi},
+    {"engine effects", &brevin::RegisterEngineEffects},
     {"framework values", &Ostrel::Framework::RegisterValuesLua},
     {"framework", &RegisterFrameworkLua},
     {"framework components", &Ostrel::Framework::RegisterComponentsLua},
@@ -64,8 +72,14 @@ constexpr LuaBindingArea kAreas[] = {
     {"game-services sign-in", &RegisterSignInLua},
     {"device helpers", &RegisterDeviceLua},
     {"ui parts", &RegisterUiPartsLua},
+    {"image lines and splines", &RegisterLinesLua},
+    {"effects and animation", &RegisterAnimLua},
+    {"small ui helpers", &RegisterHelpersLua},
+    {"small media", &RegisterMovieLua},
     {"reel widgets", &RegisterReelLua},
     {"ui motion", &RegisterMotionLua},
+    {"pointer behaviours", &RegisterPointerLua},
+    {"text parts", &RegisterTextLua},
     {"lua components", &RegisterLuaComponentsLua},
     {"update panel", &RegisterUpdatePanelLua},
     {"panels", &RegisterPanelsLua},

@@ -6,12 +6,18 @@
 #include "engine/scene/GameObject.h"
 #include "frame/lua/behaviour/LuaUiParts.h"
 #include "ui/HeadImagePro.h"
+#include "ui/anim/AnimComponents.h"
 #include "ui/carousel/EnhanceScrollView.h"
+#include "ui/helpers/HelpersComponents.h"
+#include "ui/lines/LinesComponents.h"
+#include "ui/movie/MovieComponents.h"
 #include "ui/paths/PointController.h"
 #include "ui/pointer/ButtonLongPress.h"
 #include "ui/pointer/ButtonPressDown.h"
 #include "ui/pointer/ButtonPressUp.h"
+#include "ui/pointer/PointerComponents.h"
 #include "ui/reel/ReelComponents.h"
+#include "ui/text/TextComponents.h"
 
 namespace {
 
@@ -45,6 +51,12 @@ void RegisterUiComponents() {
     r.Register<ButtonPressUp>("ButtonPressUp");
     // The families with components of their own.
     RegisterReelComponents();
+    RegisterPointerComponents();
+    RegisterTextComponents();
+    RegisterLinesComponents();
+    RegisterAnimComponents();
+    RegisterHelpersComponents();
+    RegisterMovieComponents();
 
     LuaUiParts parts;
     parts.longPress = &PressEventOf<ButtonLongPress>;

@@ -99,13 +99,15 @@ bool ApplyLimits(const nlohmann::json& settings) {
     bool found = true;
     const nlohmann::json* section = DravikGame::SettingsSection::Find(settings, "Limits", found);
     if (section == nullptr) return found;
-    std::optional<std::uint64_t> events, sendBytes, bodyBytes, decodedBytes;
+    std::optional<std::uint64_t> events, sendBytes, bodyBytes, heldBytes, decodedBytes;
     bool ok = ReadLimit(*section, "SocketEventQueue", events);
     ok = ReadLimit(*section, "SocketSendQueueBytes", sendBytes) && ok;
     ok = ReadLimit(*section, "WebBodyMaxBytes", bodyBytes) && ok;
+    ok = ReadLimit(*section, "WebHeldMaxBytes", heldBytes) && ok;
     ok = ReadLimit(*section, "BundleDecodedMaxBytes", decodedBytes) && ok;
     if (!ok) return false;
     if (decodedBytes) engine::AssetBundle::SetDecodedByteLimit(*decodedBytes);
+    if (heldBytes) engine::WebClient::Instance().settings().maxHeldBytes = *heldBytes;
     if (events) DravikGame::NetworkManager::SetEventQueueLimit(static_cast<std::size_t>(*events));
     if (sendBytes) DravikGame::SocketClient::SetSendQueueLimit(static_cast<std::size_t>(*sendBytes));
     if (bodyBytes) engine::WebClient::Instance().settings().maxBodyBytes = *bodyBytes;
@@ -213,16 +215,16 @@ bool AppConst::ApplySettings(const nlohmann::json& settings) {
 }
 
 bool AppConst::LoadSettingsFile(const std::filesystem::path& file, std::span<const SectionReader> more) {
-    const SettingsSection::File read = SettingsSection::Read(file);
-    if (!read.readable) {
-        engine::Debug::LogError("AppConst settings: " + read.error);
+    const DravikGame::SettingsSection::File settingsFile = DravikGame::SettingsSection::Read(file);
+    if (!settingsFile.readable) {
+        engine::Debug::LogError("AppConst settings: " + settingsFile.error);
         return false;
     }
-    if (!read.ok()) {
+    if (!settingsFile.ok()) {
         engine::Debug::LogError("AppConst settings file is not a JSON object: " + file.string());
         return false;
     }
-    const nlohmann::json& doc = read.doc;
+    const nlohmann::json& doc = settingsFile.doc;
     // The same file carries the script-text key, the bundle scramble key and
     // the package download's test address, and the vendor services' keys and ids.
     bool ok = ApplySettings(doc);
