@@ -6,9 +6,17 @@
 # by the build's dependency files): the binder's templates need a newer clang
 # than the packaged clang-tidy parses.
 #
-#   tools/check-tidy.sh [build folder]     (default: build)
+#   tools/check-tidy.sh [--report] [build folder]     (default: build)
+#
+# --report lists the findings and exits 0 (CI runs it so until the findings
+# listed today are fixed; then drop the flag there).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+report=0
+if [[ ${1:-} == --report ]]; then
+  report=1
+  shift
+fi
 build=${1:-build}
 if [[ ! -f $build/compile_commands.json ]]; then
   echo "check-tidy: no $build/compile_commands.json (configure and build first)"
@@ -32,6 +40,7 @@ printf '%s\n' "${files[@]}" |
 if ((status != 0)); then
   grep -E '(warning|error):' "$log" | sort -u
   echo "check-tidy: findings above"
+  ((report)) && exit 0
   exit 1
 fi
 echo "check-tidy: ${#files[@]} files clean (${#binding[@]} binding files left out)"

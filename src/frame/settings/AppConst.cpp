@@ -216,16 +216,16 @@ bool AppConst::ApplySettings(const nlohmann::json& settings) {
 
 bool AppConst::LoadSettingsFile(const std::filesystem::path& file, std::span<const SectionReader> more,
                                 std::span<const DravikGame::SettingsSectionKeys> known) {
-    const DravikGame::SettingsSection::File read = DravikGame::SettingsSection::Read(file);
-    if (!read.readable) {
-        engine::Debug::LogError("AppConst settings: " + read.error);
+    const DravikGame::SettingsSection::File settingsFile = DravikGame::SettingsSection::Read(file);
+    if (!settingsFile.readable) {
+        engine::Debug::LogError("AppConst settings: " + settingsFile.error);
         return false;
     }
-    if (!read.ok()) {
+    if (!settingsFile.ok()) {
         engine::Debug::LogError("AppConst settings file is not a JSON object: " + file.string());
         return false;
     }
-    const nlohmann::json& doc = read.doc;
+    const nlohmann::json& doc = settingsFile.doc;
     if (!known.empty())
         for (const std::string& warning : DravikGame::SettingsKeys::Unknown(doc, known, file.string()))
             engine::Debug::LogWarning(warning);

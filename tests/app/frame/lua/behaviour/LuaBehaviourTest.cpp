@@ -299,6 +299,14 @@ void RunOnStack(std::size_t bytes, void (*body)()) {
     pthread_join(thread, nullptr);
 }
 
+// A phone thread's 1 MB; the sanitizers' frames are several times larger, so
+// their build gives the same depth four times the room.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t kSmallStack = 4 * 1024 * 1024;
+#else
+constexpr std::size_t kSmallStack = 1024 * 1024;
+#endif
+
 // The fixture's world, made and ended by hand on the thread that uses it.
 struct BehaviourWorld : LuaBehaviourTest {
     BehaviourWorld() { SetUp(); }
@@ -314,7 +322,7 @@ struct BehaviourWorld : LuaBehaviourTest {
 // on every level; it stops with the Lua error "stack overflow" at the native
 // call-depth limit, well inside a 1 MB stack, and the behaviour works after it.
 TEST(LuaBehaviourRecursion, AButtonHandlerThatClicksItselfStopsWithAStackOverflow) {
-    RunOnStack(1024 * 1024, [] {
+    RunOnStack(kSmallStack, [] {
         BehaviourWorld world;
         world.scripts.Write("ui/Loop.lua", R"lua(
             Loop = {}
