@@ -52,7 +52,7 @@ void LoaderProgress::TopUp() {
     std::size_t inFlight = 0;
     for (const auto& d : loaderList)
         if (d->state() != App::LoaderSate::load_error && d->state() != App::LoaderSate::load_done) ++inFlight;
-    auto& factory = App::LoaderFactory::Instance();
+    auto& factory = context.loaders();
     while (inFlight < kWindow && nextPending_ < pending_.size()) {
         Pending& line = pending_[nextPending_++];
         auto data = factory.Load(AssetCheck_Config::GetResourceURL(subFolderPath_, line.fileName), {},
@@ -201,7 +201,7 @@ bool LoaderProgress::SaveFileToLocal(const std::string& fileName, const std::str
         engine::Debug::LogError("LoadFile Error: " + path + " could not be saved");
         return false;
     }
-    Ostrel::Game::ResAssetPathHelper::Instance().AddPath(fileName, path);
+    context.paths().AddPath(fileName, path);
     engine::Debug::Log("Downloaded " + fileName + " (" + std::to_string(content.size()) + " bytes)");
     return true;
 }

@@ -20,6 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "resources/hotupdate/HotUpdateContext.h"
 #include "resources/hotupdate/check/ItemLine.h"
 #include "resources/loaders/LoaderData.h"
 
@@ -44,6 +45,8 @@ public:
     std::string progressName;
     App::LoaderSate state = App::LoaderSate::none;
     float m_loadedSize = 0.0f;
+    // The loader factory it asks and the path map it registers in.
+    Ostrel::AssetCheck::HotUpdateContext context = Ostrel::AssetCheck::HotUpdateContext::Default();
 
     void addlist(const std::vector<Ostrel::AssetCheck::ItemLine>& fileList, const std::string& subFolderPath);
     void FixedUpdate();
