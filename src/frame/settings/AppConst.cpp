@@ -216,7 +216,7 @@ bool AppConst::ApplySettings(const nlohmann::json& settings) {
 
 bool AppConst::LoadSettingsFile(const std::filesystem::path& file, std::span<const SectionReader> more,
                                 std::span<const DravikGame::SettingsSectionKeys> known) {
-    const SettingsSection::File read = SettingsSection::Read(file);
+    const DravikGame::SettingsSection::File read = DravikGame::SettingsSection::Read(file);
     if (!read.readable) {
         engine::Debug::LogError("AppConst settings: " + read.error);
         return false;
@@ -235,7 +235,7 @@ bool AppConst::LoadSettingsFile(const std::filesystem::path& file, std::span<con
     ok = StreamEncryption::ApplySettings(doc) && ok;
     ok = Ostrel::Game::ResManager::ApplySettings(doc) && ok;
     ok = DravikGame::DownProject::ApplySettings(doc) && ok;
-    for (SectionReader read : more) ok = read(doc) && ok;
+    for (SectionReader reader : more) ok = reader(doc) && ok;
     return ok;
 }
 
