@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "brevin/LuaTestSupport.h"
 #include "engine/core/Debug.h"
 #include "support/QuietLog.h"
@@ -60,6 +62,9 @@ TEST_F(BaseLibrary, ListenerErrorSurfacesWithTracebackAndTheFrameGoesOn) {
             EXPECT_NE(e.message().find("routines_test.lua:25: listener broke"), std::string::npos)
                 << e.what();
             EXPECT_NE(e.traceback().find("stack traceback:"), std::string::npos) << e.what();
+            // The base library (embedded as bytecode) keeps its chunk names and lines.
+            EXPECT_TRUE(std::regex_search(e.traceback(), std::regex(R"(\[brevin events\]:[0-9]+:)")))
+                << e.what();
         }
         EXPECT_EQ(Log(), (Lines{"before", "after"}));
     }

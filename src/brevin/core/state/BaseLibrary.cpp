@@ -7,12 +7,17 @@
 
 namespace brevin {
 
-// The runtime's Lua code, from src/brevin/core/lua/*.lua (embedded by the build).
+// The runtime's Lua code, from src/brevin/core/lua/*.lua (embedded by the build, as bytecode
+// where the luajit tool is installed).
 namespace embedded {
-extern const char binder[];
-extern const char events[];
-extern const char values[];
-extern const char routines[];
+extern const unsigned char binder[];
+extern const unsigned char events[];
+extern const unsigned char values[];
+extern const unsigned char routines[];
+extern const std::size_t binder_size;
+extern const std::size_t events_size;
+extern const std::size_t values_size;
+extern const std::size_t routines_size;
 }  // namespace embedded
 
 namespace {
@@ -31,12 +36,19 @@ int NativeLogError(lua_State* L) {
 
 }  // namespace
 
+namespace {
+// The embedded bytes as the loader takes them.
+const char* Text(const unsigned char* bytes) {
+    return reinterpret_cast<const char*>(bytes);
+}
+}  // namespace
+
 const std::vector<BaseChunk>& BaseLibraryChunks() {
     static const std::vector<BaseChunk> chunks = {
-        {"=[brevin binder]", embedded::binder, BaseChunkResult::Binder},
-        {"=[brevin events]", embedded::events, BaseChunkResult::None},
-        {"=[brevin values]", embedded::values, BaseChunkResult::None},
-        {"=[brevin routines]", embedded::routines, BaseChunkResult::Hooks},
+        {"=[brevin binder]", Text(embedded::binder), embedded::binder_size, BaseChunkResult::Binder},
+        {"=[brevin events]", Text(embedded::events), embedded::events_size, BaseChunkResult::None},
+        {"=[brevin values]", Text(embedded::values), embedded::values_size, BaseChunkResult::None},
+        {"=[brevin routines]", Text(embedded::routines), embedded::routines_size, BaseChunkResult::Hooks},
     };
     return chunks;
 }

@@ -3,6 +3,7 @@
 // events and the three beat events, the value types, the script routines, and
 // the beat hooks. Scripts see it as documented in docs/LuaBaseLibrary.md.
 
+#include <cstddef>
 #include <vector>
 
 #include "brevin/core/state/Lua.h"
@@ -13,7 +14,8 @@ enum class BaseChunkResult { None, Binder, Hooks };
 
 struct BaseChunk {
     const char* name;  // chunk name for tracebacks
-    const char* code;
+    const char* code;  // text, or bytecode with its debug information
+    std::size_t size;
     BaseChunkResult keep;
 };
 

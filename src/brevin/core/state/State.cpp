@@ -206,8 +206,7 @@ void State::LoadBaseLibrary() {
     lua_pushcfunction(L_, &detail::TracebackHandler);
     int handler = lua_gettop(L_);
     for (const auto& chunk : BaseLibraryChunks()) {
-        bool ok =
-            luaL_loadbuffer(L_, chunk.code, std::char_traits<char>::length(chunk.code), chunk.name) == 0;
+        bool ok = luaL_loadbuffer(L_, chunk.code, chunk.size, chunk.name) == 0;
         if (ok) {
             PushBaseNatives(L_);
             ok = lua_pcall(L_, 1, 1, handler) == 0;
