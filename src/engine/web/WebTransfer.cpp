@@ -212,6 +212,11 @@ std::size_t WebTransfer::OnWrite(char* data, std::size_t size, std::size_t count
     const std::uint64_t cap = client.settings_.maxHeldBytes;
     if (cap > 0 && (bytes > cap || client.heldBytes_ > cap - bytes)) {
         t->heldTooMuch_ = true;
+        // This transfer ends here and its body is dropped: its share goes back at once, so
+        // that another transfer refused in the same pass does not fail for bytes that are
+        // already on their way out.
+        client.heldBytes_ -= std::min(client.heldBytes_, t->held_);
+        t->held_ = 0;
         return 0;
     }
     client.heldBytes_ += bytes;

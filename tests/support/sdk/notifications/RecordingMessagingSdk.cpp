@@ -1,4 +1,4 @@
-#include "engine/sdk/notifications/RecordingMessagingSdk.h"
+#include "support/sdk/notifications/RecordingMessagingSdk.h"
 
 namespace engine::sdk {
 

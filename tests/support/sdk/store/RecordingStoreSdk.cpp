@@ -1,4 +1,4 @@
-#include "engine/sdk/store/RecordingStoreSdk.h"
+#include "support/sdk/store/RecordingStoreSdk.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "engine/sdk/ads/RecordingAdsSdk.h"
+#include "support/sdk/ads/RecordingAdsSdk.h"
 
 namespace engine::sdk {
 

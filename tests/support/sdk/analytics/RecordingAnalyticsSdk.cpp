@@ -1,4 +1,4 @@
-#include "engine/sdk/analytics/RecordingAnalyticsSdk.h"
+#include "support/sdk/analytics/RecordingAnalyticsSdk.h"
 
 namespace engine::sdk {
 

@@ -1,4 +1,4 @@
-#include "engine/sdk/notifications/RecordingNotificationsSdk.h"
+#include "support/sdk/notifications/RecordingNotificationsSdk.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "engine/sdk/device/RecordingJavaBridge.h"
+#include "support/sdk/device/RecordingJavaBridge.h"
 
 #include <memory>
 

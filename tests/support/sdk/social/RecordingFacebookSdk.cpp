@@ -1,4 +1,4 @@
-#include "engine/sdk/social/RecordingFacebookSdk.h"
+#include "support/sdk/social/RecordingFacebookSdk.h"
 
 namespace engine::sdk {
 

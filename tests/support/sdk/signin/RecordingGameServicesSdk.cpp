@@ -1,4 +1,4 @@
-#include "engine/sdk/signin/RecordingGameServicesSdk.h"
+#include "support/sdk/signin/RecordingGameServicesSdk.h"
 
 namespace engine::sdk {
 
