@@ -199,6 +199,16 @@ TEST_F(VirtualListTest, AddScriptReplacesTheComponentsAndDisablingRemovesThem) {
     list = nullptr;
 }
 
+// Cells without height have no rows to recycle, however far the content moves.
+TEST_F(VirtualListTest, CellsWithoutExtentNeverRecycle) {
+    VirtualList::m_Cell->set_sizeDelta({200, 0});
+    list->Data(Entries(20));
+    player.Step(0.02);
+    ScrollTo(500);
+    ScrollTo(-500);
+    EXPECT_EQ(Bound(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+}
+
 TEST_F(VirtualListTest, DirectionAndBottomIndex) {
     VirtualList::SetDirection(2);
     EXPECT_EQ(VirtualList::direction, VirtualList::Direction::Vertical);
