@@ -38,6 +38,10 @@ public:
     Color32 GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color32 color);
     // Applies pending pixel writes to the graphics side (a no-op here, kept for callers' symmetry).
+    // The pixels in place, row by row from the bottom (y * width + x); changes
+    // show after Apply like SetPixel's. Throws when the texture is not readable.
+    std::span<Color32> GetRawTextureData();
+    std::span<const Color32> GetRawTextureData() const;
     void Apply() {}
 
     // PNG (8-bit RGBA). Throws std::logic_error when the texture is not readable.

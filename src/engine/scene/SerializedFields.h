@@ -16,6 +16,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -24,6 +26,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 
@@ -78,10 +81,53 @@ public:
                  });
     }
 
+    // A member that names an object or component of the same template
+    // ({"ref": id}; an object stands for its component of the needed type).
+    template <class C, class T>
+    void Reference(std::string typeName, std::string field, Ref<T> C::*member) {
+        Field<C>(std::move(typeName), std::move(field),
+                 [member](C& c, const nlohmann::json& v, const FieldContext& ctx) {
+                     c.*member = Resolve<T>(v, ctx);
+                 });
+    }
+    // A list of such references ([{"ref": id}, ...]).
+    template <class C, class T>
+    void ReferenceList(std::string typeName, std::string field, std::vector<Ref<T>> C::*member) {
+        Field<C>(std::move(typeName), std::move(field),
+                 [member](C& c, const nlohmann::json& v, const FieldContext& ctx) {
+                     if (!v.is_array()) throw std::invalid_argument("expected a list of references");
+                     std::vector<Ref<T>> refs;
+                     for (const auto& item : v) refs.emplace_back(Resolve<T>(item, ctx));
+                     c.*member = std::move(refs);
+                 });
+    }
+    // A plain member: bool, int, float or text.
+    template <class C, class V>
+    void Value(std::string typeName, std::string field, V C::*member) {
+        Field<C>(std::move(typeName), std::move(field),
+                 [member](C& c, const nlohmann::json& v, const FieldContext&) {
+                     if constexpr (std::is_same_v<V, bool>)
+                         c.*member = FieldContext::Bool(v);
+                     else if constexpr (std::is_same_v<V, int>)
+                         c.*member = FieldContext::Int(v);
+                     else if constexpr (std::is_same_v<V, float>)
+                         c.*member = FieldContext::Float(v);
+                     else
+                         c.*member = FieldContext::Text(v);
+                 });
+    }
+
     // The setter of a class's field, or null.
     const Setter* Find(std::string_view typeName, std::string_view field) const;
 
 private:
+    template <class T>
+    static T* Resolve(const nlohmann::json& v, const FieldContext& ctx) {
+        if constexpr (std::is_same_v<T, GameObject>)
+            return ctx.ResolveGameObject(v);
+        else
+            return ctx.template ResolveComponent<T>(v);
+    }
     SerializedFields();
     std::map<std::string, std::map<std::string, Setter, std::less<>>, std::less<>> table_;
 };

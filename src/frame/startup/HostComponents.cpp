@@ -12,6 +12,10 @@
 #include "frame/panels/SceneLoadingPanel.h"
 #include "frame/startup/AppRoot.h"
 #include "framework/components/FrameworkComponents.h"
+#include "games/lucky/LuckyComponents.h"
+#include "games/scratch/ScratchComponents.h"
+#include "games/slots/SlotsComponents.h"
+#include "games/wheel/WheelComponents.h"
 #include "resources/hotupdate/UpdatePanel.h"
 #include "services/ServiceComponents.h"
 #include "ui/HeadImagePro.h"
@@ -52,4 +56,9 @@ void RegisterHostComponents() {
     r.Register<ButtonLongPress>("ButtonLongPress");
     r.Register<ButtonPressDown>("ButtonPressDown");
     r.Register<ButtonPressUp>("ButtonPressUp");
+    // The lucky games.
+    RegisterLuckyComponents();
+    RegisterSlotsComponents();
+    RegisterScratchComponents();
+    RegisterWheelComponents();
 }
