@@ -42,14 +42,18 @@ FUZZ_TIME ?= 60
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVIK_FUZZ=ON \
 	  -DDRAVIK_TESTS=OFF -DDRAVIK_BENCH=OFF >/dev/null
-	@cmake --build build-fuzz --target socket_frame_fuzz pb_decode_fuzz web_receive_fuzz --parallel $(JOBS)
-	@mkdir -p build-fuzz/corpus/socket_frame build-fuzz/corpus/pb_decode build-fuzz/corpus/web_receive
+	@cmake --build build-fuzz --target socket_frame_fuzz pb_decode_fuzz web_receive_fuzz \
+	  bundle_header_fuzz --parallel $(JOBS)
+	@mkdir -p build-fuzz/corpus/socket_frame build-fuzz/corpus/pb_decode build-fuzz/corpus/web_receive \
+	  build-fuzz/corpus/bundle_header
 	./build-fuzz/fuzz/socket_frame_fuzz -max_total_time=$(FUZZ_TIME) -print_final_stats=1 \
 	  build-fuzz/corpus/socket_frame fuzz/seeds/socket_frame
 	./build-fuzz/fuzz/pb_decode_fuzz -max_total_time=$(FUZZ_TIME) -print_final_stats=1 \
 	  build-fuzz/corpus/pb_decode fuzz/seeds/pb_decode
 	./build-fuzz/fuzz/web_receive_fuzz -max_total_time=$(FUZZ_TIME) -print_final_stats=1 \
 	  build-fuzz/corpus/web_receive fuzz/seeds/web_receive
+	./build-fuzz/fuzz/bundle_header_fuzz -max_total_time=$(FUZZ_TIME) -print_final_stats=1 \
+	  build-fuzz/corpus/bundle_header fuzz/seeds/bundle_header
 
 # Regenerates the filler classes into src/filler/generated (commit the result).
 filler: configure

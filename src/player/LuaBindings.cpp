@@ -5,6 +5,7 @@
 
 #include "brevin/core/binder/Registry.h"
 #include "brevin/core/state/State.h"
+#include "brevin/engine/EngineAnimationLua.h"
 #include "brevin/engine/EngineAudioLua.h"
 #include "brevin/engine/EngineGraphicsLua.h"
 #include "brevin/engine/EngineLua.h"
@@ -33,12 +34,15 @@
 #include "services/social/SocialLua.h"
 #include "services/store/StoreLua.h"
 #include "ui/UiPartsLua.h"
+#include "ui/reel/ReelLua.h"
+#include "ui/motion/MotionLua.h"
 
 namespace {
 constexpr LuaBindingArea kAreas[] = {
     {"engine", &brevin::RegisterEngine},
     {"engine graphics", &brevin::RegisterEngineGraphics},
     {"engine audio", &brevin::RegisterEngineAudio},
+    {"engine animation", &brevin::RegisterEngineAnimation},
     {"engine ui", &brevin::RegisterEngineUi},
     {"framework values", &Ostrel::Framework::RegisterValuesLua},
     {"framework", &RegisterFrameworkLua},
@@ -60,6 +64,8 @@ constexpr LuaBindingArea kAreas[] = {
     {"game-services sign-in", &RegisterSignInLua},
     {"device helpers", &RegisterDeviceLua},
     {"ui parts", &RegisterUiPartsLua},
+    {"reel widgets", &RegisterReelLua},
+    {"ui motion", &RegisterMotionLua},
     {"lua components", &RegisterLuaComponentsLua},
     {"update panel", &RegisterUpdatePanelLua},
     {"panels", &RegisterPanelsLua},

@@ -107,6 +107,11 @@ void RegisterEngineUi(State& s) {
         .Property("currentSelectedGameObject", &EventSystem::currentSelectedGameObject)
         .Method("IsPointerOverGameObject", [](const EventSystem& e) { return e.IsPointerOverGameObject(); });
 
+    // The eases by name, as the numbers tweens take from scripts (Ease.InOutCubic is 9).
+    {
+        Enum eases(s, "", "Ease");
+        for (int i = 0; i < kEaseCount; ++i) eases.Value(EaseName(i), i);
+    }
     Class<Tween>(s, "", "Tween")
         .Method("Kill", [](Tween& t, std::optional<bool> complete) { t.Kill(complete.value_or(false)); })
         .Method("Complete", &Tween::Complete)

@@ -1,12 +1,14 @@
 #pragma once
 // The engine's value types as Lua tables of their base-library class:
-// Vector2 {x, y}, Vector3 {x, y, z}, Color {r, g, b, a}, Quaternion {x, y, z, w}.
+// Vector2 {x, y}, Vector3 {x, y, z}, Vector4 {x, y, z, w}, Color {r, g, b, a},
+// Quaternion {x, y, z, w}.
 
 #include "brevin/core/binder/ValueTypes.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
 
 namespace brevin {
 
@@ -46,6 +48,20 @@ struct Stack<engine::Vector3> : detail::ValueStack<engine::Vector3, ValueKind::V
     static void Push(lua_State* L, const engine::Vector3& v) {
         const double d[3] = {v.x, v.y, v.z};
         detail::PushValue(L, ValueKind::Vector3, Fields(), d, 3);
+    }
+};
+
+template <>
+struct Stack<engine::Vector4> : detail::ValueStack<engine::Vector4, ValueKind::Vector4, 4> {
+    static engine::Vector4 Get(lua_State* L, int idx) {
+        double d[4];
+        detail::GetValue(L, idx, "Vector4", Fields(), d, 4);
+        return {static_cast<float>(d[0]), static_cast<float>(d[1]), static_cast<float>(d[2]),
+                static_cast<float>(d[3])};
+    }
+    static void Push(lua_State* L, const engine::Vector4& v) {
+        const double d[4] = {v.x, v.y, v.z, v.w};
+        detail::PushValue(L, ValueKind::Vector4, Fields(), d, 4);
     }
 };
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Color.h"
+
 namespace engine {
 
 struct Color32 {
@@ -37,6 +39,10 @@ public:
     // writes outside the texture are ignored.
     Color32 GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color32 color);
+    // The colour at texture coordinates (u, v) in 0..1, filtered between the four nearest
+    // pixels (edges clamp; a coordinate that is not finite reads as 0). Channels in 0..1.
+    // Throws std::logic_error when the texture is not readable.
+    Color GetPixelBilinear(float u, float v) const;
     // Applies pending pixel writes to the graphics side (a no-op here, kept for callers' symmetry).
     // The pixels in place, row by row from the bottom (y * width + x); changes
     // show after Apply like SetPixel's. Throws when the texture is not readable.

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/anim/AnimFields.h"
+#include "engine/graphics/EffectComponents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
@@ -84,6 +85,7 @@ SerializedFields::SerializedFields() {
     // The camera and the UI components.
     RegisterUiFields(*this);
     RegisterAnimFields(*this);
+    RegisterEffectFields(*this);
 }
 
 void SerializedFields::Register(std::string typeName, std::string field, Setter setter) {

@@ -55,6 +55,15 @@ public:
             if (auto* t = go->GetComponent<T>()) return t;
         throw std::invalid_argument("the reference names nothing of the needed type");
     }
+    // A list of such references, [{"ref": 1}, {"ref": 2}, null]; nulls stay as nulls.
+    template <class T>
+    std::vector<Ref<T>> ResolveComponents(const nlohmann::json& value) const {
+        if (!value.is_array()) throw std::invalid_argument("expected an array of references");
+        std::vector<Ref<T>> out;
+        out.reserve(value.size());
+        for (const nlohmann::json& item : value) out.emplace_back(ResolveComponent<T>(item));
+        return out;
+    }
 
     static float Float(const nlohmann::json& v);
     static int Int(const nlohmann::json& v);

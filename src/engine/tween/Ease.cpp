@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
+
+#include "engine/core/Debug.h"
 
 namespace engine {
 
@@ -119,6 +122,27 @@ float Evaluate(Ease ease, float t) {
                             : (1.0f + OutBounce(2.0f * t - 1.0f)) / 2.0f;
     }
     return t;
+}
+
+namespace {
+const char* const kEaseNames[kEaseCount] = {
+    "Linear",    "InSine",     "OutSine",    "InOutSine",    "InQuad",    "OutQuad",    "InOutQuad",
+    "InCubic",   "OutCubic",   "InOutCubic", "InQuart",      "OutQuart",  "InOutQuart", "InQuint",
+    "OutQuint",  "InOutQuint", "InExpo",     "OutExpo",      "InOutExpo", "InCirc",     "OutCirc",
+    "InOutCirc", "InElastic",  "OutElastic", "InOutElastic", "InBack",    "OutBack",    "InOutBack",
+    "InBounce",  "OutBounce",  "InOutBounce"};
+}  // namespace
+
+const char* EaseName(int number) {
+    return number >= 0 && number < kEaseCount ? kEaseNames[number] : nullptr;
+}
+
+Ease EaseFromNumber(double number) {
+    if (number >= 0.0 && number < kEaseCount && number == std::floor(number))
+        return static_cast<Ease>(static_cast<int>(number));
+    Debug::LogWarning("Ease: " + std::to_string(number) + " names no ease; the default ease " +
+                      kEaseNames[static_cast<int>(kDefaultEase)] + " is used");
+    return kDefaultEase;
 }
 
 }  // namespace engine

@@ -43,6 +43,16 @@ enum class Ease {
 
 float Evaluate(Ease ease, float t);
 
+// The ease every tween starts with.
+inline constexpr Ease kDefaultEase = Ease::OutQuad;
+// The number of named eases (Custom excluded); their numbers are 0 .. kEaseCount - 1.
+inline constexpr int kEaseCount = static_cast<int>(Ease::Custom);
+// "Linear", "InSine", ... for 0 .. kEaseCount - 1; null otherwise.
+const char* EaseName(int number);
+// The ease of a number as scripts pass it. A number that names no ease (fractions, Custom,
+// anything out of range, NaN) gives kDefaultEase and a warning in the log.
+Ease EaseFromNumber(double number);
+
 using EaseFunction = std::function<float(float)>;
 
 }  // namespace engine

@@ -98,7 +98,7 @@ private:
     float waited_ = 0.0f;   // delay spent
     int loops_ = 1;
     LoopType loopType_ = LoopType::Restart;
-    Ease ease_ = Ease::OutQuad;
+    Ease ease_ = kDefaultEase;
     EaseFunction curve_;
     UpdateType updateType_ = UpdateType::Normal;
     bool ignoreTimeScale_ = false;

@@ -10,6 +10,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -22,6 +23,12 @@ inline Vector2 Mix(Vector2 a, Vector2 b, float t) {
     return a + (b - a) * t;
 }
 inline Vector3 Mix(Vector3 a, Vector3 b, float t) {
+    return a + (b - a) * t;
+}
+inline double Mix(double a, double b, float t) {
+    return a + (b - a) * static_cast<double>(t);
+}
+inline Vector4 Mix(Vector4 a, Vector4 b, float t) {
     return a + (b - a) * t;
 }
 inline Color Mix(Color a, Color b, float t) {

@@ -16,6 +16,7 @@
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/graphics/RectMask2D.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/graphics/UIEffect.h"
 #include "engine/ui/layout/ContentSizeFitter.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "engine/ui/layout/HorizontalLayoutGroup.h"
@@ -140,6 +141,10 @@ void RegisterUiFields(SerializedFields& t) {
     t.Field<Text>("Text", "alignment", [](Text& x, auto& v, auto&) { x.alignment = Enum<TextAnchor>(v, 8); });
     t.Field<Text>("Text", "supportRichText", [](Text& x, auto& v, auto&) { x.supportRichText = C::Bool(v); });
     t.Field<Text>("Text", "lineSpacing", [](Text& x, auto& v, auto&) { x.lineSpacing = C::Float(v); });
+    t.Field<UIEffect>("UIEffect", "effectFactor",
+                      [](UIEffect& e, auto& v, auto&) { e.set_effectFactor(C::Float(v)); });
+    t.Field<UIEffect>("UIEffect", "colorFactor",
+                      [](UIEffect& e, auto& v, auto&) { e.set_colorFactor(C::Float(v)); });
 
     SelectableFields<Button>(t, "Button");
 

@@ -12,6 +12,7 @@
 //   RawImage       color raycastTarget uvRect
 //   Text           color raycastTarget text fontSize fontStyle alignment supportRichText
 //                  lineSpacing
+//   UIEffect       effectFactor colorFactor
 //   Button         interactable targetGraphic(ref)
 //   Toggle         interactable targetGraphic(ref) isOn group(ref)
 //   Slider         interactable targetGraphic(ref) minValue maxValue wholeNumbers direction

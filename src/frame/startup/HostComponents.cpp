@@ -23,6 +23,7 @@
 #include "ui/pointer/ButtonLongPress.h"
 #include "ui/pointer/ButtonPressDown.h"
 #include "ui/pointer/ButtonPressUp.h"
+#include "ui/reel/ReelComponents.h"
 
 void RegisterHostComponents() {
     using namespace DravikGame;
@@ -56,6 +57,7 @@ void RegisterHostComponents() {
     r.Register<ButtonLongPress>("ButtonLongPress");
     r.Register<ButtonPressDown>("ButtonPressDown");
     r.Register<ButtonPressUp>("ButtonPressUp");
+    RegisterReelComponents();
     // The lucky games.
     RegisterLuckyComponents();
     RegisterSlotsComponents();

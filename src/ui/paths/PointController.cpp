@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/math/Convert.h"
+
 namespace DravikGame {
 
 using engine::Vector3;
@@ -25,8 +27,10 @@ std::vector<Vector3> PointController::PathControlPointGenerator(const std::vecto
 Vector3 PointController::Interp(const std::vector<Vector3>& pts, float t) {
     if (pts.size() < 4)
         throw std::invalid_argument("PointController.Interp: needs at least four control points");
+    // Scripts hand their own t in: one outside 0..1 (or NaN) would read beside the array.
+    if (!(t >= 0.0f && t <= 1.0f)) throw std::out_of_range("PointController.Interp: t is outside 0..1");
     const int sections = static_cast<int>(pts.size()) - 3;
-    const int i = std::min(static_cast<int>(std::floor(t * static_cast<float>(sections))), sections - 1);
+    const int i = std::min(engine::convert::FloorToInt(t * static_cast<float>(sections)), sections - 1);
     const float u = t * static_cast<float>(sections) - static_cast<float>(i);
     const Vector3 a = pts[static_cast<std::size_t>(i)], b = pts[static_cast<std::size_t>(i) + 1],
                   c = pts[static_cast<std::size_t>(i) + 2], d = pts[static_cast<std::size_t>(i) + 3];

@@ -3,12 +3,13 @@
 namespace brevin {
 
 namespace {
-const char kValueKeys[4] = {0, 0, 0, 0};
-const char* const kClassNames[4] = {"Vector2", "Vector3", "Color", "Quaternion"};
+constexpr int kKinds = 5;
+const char kValueKeys[kKinds] = {0, 0, 0, 0, 0};
+const char* const kClassNames[kKinds] = {"Vector2", "Vector3", "Color", "Quaternion", "Vector4"};
 }  // namespace
 
 void RegisterValueTypes(lua_State* L) {
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kKinds; ++i) {
         lua_pushlightuserdata(L, const_cast<char*>(&kValueKeys[i]));
         lua_getglobal(L, kClassNames[i]);
         lua_rawset(L, LUA_REGISTRYINDEX);

@@ -1,6 +1,6 @@
 #pragma once
 // Value types travel as Lua tables with the metatable of their Lua class
-// (Vector2 {x, y}, Vector3 {x, y, z}, Color {r, g, b, a}, Quaternion {x, y, z, w}),
+// (Vector2 {x, y}, Vector3 {x, y, z}, Vector4 {x, y, z, w}, Color {r, g, b, a}, Quaternion {x, y, z, w}),
 // defined by the base library. These helpers build and read such tables.
 
 #include "brevin/core/binder/Object.h"
@@ -8,7 +8,7 @@
 
 namespace brevin {
 
-enum class ValueKind { Vector2 = 0, Vector3 = 1, Color = 2, Quaternion = 3 };
+enum class ValueKind { Vector2 = 0, Vector3 = 1, Color = 2, Quaternion = 3, Vector4 = 4 };
 
 // Remembers the base library's classes (called once the base library ran).
 void RegisterValueTypes(lua_State* L);

@@ -112,6 +112,31 @@ V3g.magnitude = Vector3.Magnitude
 V3g.sqrMagnitude = Vector3.SqrMagnitude
 V3g.normalized = Vector3.Normalize
 
+-- Vector4
+local V4g = {}
+local V4s = {}
+local Vector4 = valueclass("Vector4", V4s, V4g)
+local function v4(x, y, z, w) return setmetatable({x = x or 0, y = y or 0, z = z or 0, w = w or 0}, Vector4) end
+Vector4.New = v4
+function V4s.zero() return v4(0, 0, 0, 0) end
+function V4s.one() return v4(1, 1, 1, 1) end
+function Vector4.__add(a, b) return v4(a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w) end
+function Vector4.__sub(a, b) return v4(a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w) end
+function Vector4.__mul(a, b)
+  if type(a) == "number" then return v4(a * b.x, a * b.y, a * b.z, a * b.w) end
+  return v4(a.x * b, a.y * b, a.z * b, a.w * b)
+end
+function Vector4.__div(a, d) return v4(a.x / d, a.y / d, a.z / d, a.w / d) end
+function Vector4.__unm(a) return v4(-a.x, -a.y, -a.z, -a.w) end
+function Vector4.__eq(a, b) return a.x == b.x and a.y == b.y and a.z == b.z and a.w == b.w end
+function Vector4.__tostring(a) return format("(%.2f, %.2f, %.2f, %.2f)", a.x, a.y, a.z, a.w) end
+function Vector4.Magnitude(a) return sqrt(a.x * a.x + a.y * a.y + a.z * a.z + a.w * a.w) end
+function Vector4.Lerp(a, b, t)
+  t = min(max(t, 0), 1)
+  return v4(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t)
+end
+V4g.magnitude = Vector4.Magnitude
+
 -- Color
 local Cs = {}
 local Color = valueclass("Color", Cs, {})
