@@ -1,5 +1,6 @@
 #include "engine/scene/GameObjectTemplate.h"
 
+#include <algorithm>
 #include <exception>
 #include <map>
 #include <set>
@@ -56,9 +57,28 @@ bool Check(const nlohmann::json& node, int depth, std::set<std::int64_t>& ids, s
     return true;
 }
 
+void CollectAssetNames(const nlohmann::json& v, std::vector<std::string>& out) {
+    if (v.is_object()) {
+        const auto a = v.find("asset");
+        if (a != v.end() && a->is_string() && v.size() == 1) {
+            if (std::find(out.begin(), out.end(), a->get<std::string>()) == out.end())
+                out.push_back(a->get<std::string>());
+            return;
+        }
+        for (const auto& [key, item] : v.items()) CollectAssetNames(item, out);
+    } else if (v.is_array()) {
+        for (const auto& item : v) CollectAssetNames(item, out);
+    }
+}
+
 class Builder final : public FieldContext {
 public:
-    explicit Builder(std::string templateName) : templateName_(std::move(templateName)) {}
+    Builder(std::string templateName, const GameObjectTemplate& owner)
+        : templateName_(std::move(templateName)), owner_(owner) {}
+
+    Asset FindAsset(std::string_view name, AssetType type) const override {
+        return owner_.FindAsset(name, type);
+    }
 
     Object* Resolve(const nlohmann::json& value) const override {
         if (!value.is_object() || !value.contains("ref") || !value["ref"].is_number_integer()) return nullptr;
@@ -137,6 +157,7 @@ private:
         bool active;
     };
     std::string templateName_;
+    const GameObjectTemplate& owner_;
     std::map<std::int64_t, Object*> byId_;
     std::vector<Pending> pending_;
     std::vector<Activation> activation_;
@@ -178,8 +199,20 @@ std::shared_ptr<GameObjectTemplate> GameObjectTemplate::LoadFromFile(std::string
     return t;
 }
 
+std::vector<std::string> GameObjectTemplate::AssetNames() const {
+    std::vector<std::string> names;
+    CollectAssetNames(tree_, names);
+    return names;
+}
+
+Asset GameObjectTemplate::FindAsset(std::string_view name, AssetType type) const {
+    for (const auto& a : assets_)
+        if (a.type == type && a.name == name) return a;
+    return {};
+}
+
 GameObject* GameObjectTemplate::Instantiate(Transform* parent) const {
-    Builder builder(name_);
+    Builder builder(name_, *this);
     GameObject* root = builder.Build(tree_, parent);
     Ref<GameObject> keep(root);
     builder.ApplyFields();

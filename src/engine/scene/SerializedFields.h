@@ -21,6 +21,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/bundles/Asset.h"
+#include "engine/bundles/AssetType.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -43,6 +45,24 @@ public:
     // null for null, an unknown id or another form.
     virtual Object* Resolve(const nlohmann::json& value) const = 0;
     GameObject* ResolveGameObject(const nlohmann::json& value) const;
+    // The asset of type T a value {"asset": name} names among the assets of the
+    // bundle the template came from; null for null. A name the bundle does not
+    // hold as a T is std::invalid_argument.
+    template <class T>
+    std::shared_ptr<T> ResolveAsset(const nlohmann::json& value) const {
+        if (value.is_null()) return nullptr;
+        if (!value.is_object() || !value.contains("asset") || !value["asset"].is_string())
+            throw std::invalid_argument("expected {\"asset\": name}");
+        const std::string name = value["asset"].get<std::string>();
+        auto found = FindAsset(name, AssetTypeOf<T>::value).template As<T>();
+        if (!found)
+            throw std::invalid_argument("the template's bundle has no " +
+                                        std::string(AssetTypeName(AssetTypeOf<T>::value)) + " " + name);
+        return found;
+    }
+    // The bundle's asset of that name and type (empty when none, or when the
+    // template does not come from a bundle).
+    virtual Asset FindAsset(std::string_view /*name*/, AssetType /*type*/) const { return {}; }
     // The component of type T a value names: the component itself, or the
     // named object's own component of that type; null for null. A value that
     // names nothing of that type is std::invalid_argument.
