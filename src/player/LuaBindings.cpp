@@ -21,6 +21,7 @@
 #include "framework/components/ComponentsLua.h"
 #include "framework/core/FrameworkLua.h"
 #include "framework/values/ValuesLua.h"
+#include "games/scratch/ScratchLua.h"
 #include "resources/bundles/BundlesLua.h"
 #include "resources/hotupdate/HotUpdateLua.h"
 #include "resources/hotupdate/UpdatePanelLua.h"
@@ -34,8 +35,8 @@
 #include "services/social/SocialLua.h"
 #include "services/store/StoreLua.h"
 #include "ui/UiPartsLua.h"
-#include "ui/reel/ReelLua.h"
 #include "ui/motion/MotionLua.h"
+#include "ui/reel/ReelLua.h"
 
 namespace {
 constexpr LuaBindingArea kAreas[] = {
@@ -65,6 +66,7 @@ constexpr LuaBindingArea kAreas[] = {
     {"device helpers", &RegisterDeviceLua},
     {"ui parts", &RegisterUiPartsLua},
     {"reel widgets", &RegisterReelLua},
+    {"scratch card", &RegisterScratchLua},
     {"ui motion", &RegisterMotionLua},
     {"lua components", &RegisterLuaComponentsLua},
     {"update panel", &RegisterUpdatePanelLua},

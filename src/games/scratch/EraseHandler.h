@@ -22,6 +22,7 @@
 
 #include <functional>
 
+#include "brevin/core/state/LuaFunction.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/math/Vector2.h"
@@ -72,6 +73,11 @@ public:
     engine::Vector2 tempEventPoint;
     engine::Vector2 tempLastPoint;
     float tempPercent = 0.0f;
+
+    // The scripts' functions behind the three events when set from Lua (read back by Lua).
+    brevin::LuaFunction eraseFinishEventLua;
+    brevin::LuaFunction eraseProgressEventLua;
+    brevin::LuaFunction eraseStartEventLua;
 
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
