@@ -30,6 +30,7 @@
 #include "frame/startup/HostComponents.h"
 #include "frame/startup/HostConfig.h"
 #include "player/FrameRunner.h"
+#include "player/Headless.h"
 #include "player/LuaBindings.h"
 #include "player/PlayerFolders.h"
 
@@ -97,6 +98,11 @@ int main(int argc, char** argv) {
     DravikGame::HostConfig host;
     host.bindings = &RegisterLuaBindings;
     if (scriptMode) {
+        // Scripts of the script mode also get the headless input module.
+        host.bindings = [](brevin::State& state) {
+            RegisterLuaBindings(state);
+            RegisterHeadlessLua(state);
+        };
         host.scriptFolder = luaDir;
         host.entry = {mainModule, true, [&status](const std::exception& e) {
                           std::cerr << "dravik: uncaught Lua error\n" << e.what() << "\n";
