@@ -133,7 +133,12 @@ void EraseHandler::Erase(engine::Vector2 screen) {
     auto pixels = eraseTexture->GetRawTextureData();
     const int cleared =
         EraseDisc(pixels.data(), textureWidth, textureHeight, pixelPos.x, pixelPos.y, brushRadius);
-    for (int i = 0; i < cleared; ++i) eraseLength += 1.0f;  // one at a time, as a float count does
+    // Counted one by one in single precision: the same as adding the count at once while the
+    // total stays within 2^24 (exact integers); past that, one at a time as the count goes.
+    if (eraseLength + static_cast<float>(cleared) <= 16777216.0f)
+        eraseLength += static_cast<float>(cleared);
+    else
+        for (int i = 0; i < cleared; ++i) eraseLength += 1.0f;
     eraseTexture->Apply();
     Report();
 }
