@@ -75,7 +75,8 @@ void BM_EraserPointerEvent(benchmark::State& state) {
         cover.eraser->PointerDown({x, x * 0.5f});
         ++events;
     }
-    state.counters["allocs/event"] = static_cast<double>(gAllocations.load() - before) / static_cast<double>(events);
+    state.counters["allocs/event"] =
+        static_cast<double>(gAllocations.load() - before) / static_cast<double>(events);
 }
 
 void BM_EraserAutoFrame(benchmark::State& state) {

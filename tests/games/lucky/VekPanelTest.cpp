@@ -7,10 +7,10 @@
 #include "engine/sdk/ads/AdsSdk.h"
 #include "engine/sdk/ads/RecordingAdsSdk.h"
 #include "engine/ui/graphics/Text.h"
-#include "games/LuckyPanelSupport.h"
 #include "games/lucky/Grid.h"
 #include "games/lucky/VekPanel.h"
 #include "services/ads/MaxAdsManager.h"
+#include "support/LuckyPanelSupport.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/graphics/Texture2D.h"
 #include "engine/scene/GameObjectTemplate.h"
 #include "engine/scenes/SceneManager.h"
-#include "frame/startup/HostComponents.h"
+#include "games/GamesComponents.h"
 #include "games/scratch/ScratchLua.h"
 #include "support/QuietLog.h"
 #include "support/SteppedPlayer.h"
@@ -20,7 +20,7 @@ namespace {
 TEST(ScratchLua, ScriptsRubACoverAndHearItsEvents) {
     testsupport::SteppedPlayer player;
     testsupport::QuietLog quiet;
-    RegisterHostComponents();
+    RegisterGamesComponents();
     engine::Texture2D cover(100, 100);
     for (auto& p : cover.GetRawTextureData()) p = {9, 9, 9, 255};
     engine::BundleWriter writer;

@@ -7,9 +7,9 @@
 #include "engine/random/Random.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/graphics/Text.h"
-#include "games/LuckyPanelSupport.h"
 #include "games/slots/SlotsPanel.h"
 #include "games/slots/SlotsRules.h"
+#include "support/LuckyPanelSupport.h"
 #include "support/ScriptedRandom.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/graphics/Text.h"
-#include "games/LuckyPanelSupport.h"
 #include "games/wheel/M_Global_LotteryZhuanPan.h"
+#include "support/LuckyPanelSupport.h"
 #include "support/TempFolder.h"
 
 namespace {
