@@ -235,7 +235,7 @@ bool AppConst::LoadSettingsFile(const std::filesystem::path& file, std::span<con
     ok = StreamEncryption::ApplySettings(doc) && ok;
     ok = Ostrel::Game::ResManager::ApplySettings(doc) && ok;
     ok = DravikGame::DownProject::ApplySettings(doc) && ok;
-    for (SectionReader read : more) ok = read(doc) && ok;
+    for (SectionReader reader : more) ok = reader(doc) && ok;
     return ok;
 }
 
