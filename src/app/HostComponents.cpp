@@ -4,6 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "frame/FrameComponents.h"
 #include "framework/components/FrameworkComponents.h"
+#include "games/GamesComponents.h"
 #include "resources/ResourcesComponents.h"
 #include "services/ServiceComponents.h"
 #include "ui/UiComponents.h"
@@ -29,6 +30,7 @@ constexpr ComponentArea kAreas[] = {
     {"services", &RegisterServiceComponents},
     {"resources", &RegisterResourcesComponents},
     {"ui", &RegisterUiComponents},
+    {"games", &RegisterGamesComponents},
 };
 
 }  // namespace

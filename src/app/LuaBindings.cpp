@@ -22,6 +22,7 @@
 #include "framework/components/ComponentsLua.h"
 #include "framework/core/FrameworkLua.h"
 #include "framework/values/ValuesLua.h"
+#include "games/scratch/ScratchLua.h"
 #include "resources/bundles/BundlesLua.h"
 #include "resources/hotupdate/HotUpdateLua.h"
 #include "resources/hotupdate/UpdatePanelLua.h"
@@ -79,6 +80,7 @@ constexpr LuaBindingArea kAreas[] = {
     {"small media", &RegisterMovieLua},
     {"reel widgets", &RegisterReelLua},
     {"scroll widgets", &RegisterScrollLua},
+    {"scratch card", &RegisterScratchLua},
     {"ui motion", &RegisterMotionLua},
     {"pointer behaviours", &RegisterPointerLua},
     {"text parts", &RegisterTextLua},

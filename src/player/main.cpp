@@ -17,6 +17,7 @@
 
 #include "app/AppHost.h"
 #include "app/HostComponents.h"
+#include "app/LuaBindings.h"
 #include "brevin/modules/LuaFileUtils.h"
 #include "engine/app/Application.h"
 #include "engine/core/AsyncPump.h"
@@ -31,6 +32,7 @@
 #include "frame/startup/GameStart.h"
 #include "frame/startup/HostConfig.h"
 #include "player/FrameRunner.h"
+#include "player/Headless.h"
 #include "player/PlayerFolders.h"
 #include "player/RunSummary.h"
 
@@ -122,6 +124,11 @@ int main(int argc, char** argv) {
     RegisterHostComponents();
     DravikGame::HostConfig host = AppHostConfig();
     if (scriptMode) {
+        // Scripts of the script mode also get the headless input module.
+        host.bindings = [](brevin::State& state) {
+            RegisterLuaBindings(state);
+            RegisterHeadlessLua(state);
+        };
         host.scriptFolder = luaDir;
         host.entry = {mainModule, true, [&status](const std::exception& e) {
                           std::cerr << "dravik: uncaught Lua error\n" << e.what() << "\n";

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "engine/bundles/AssetBundle.h"
+#include "engine/bundles/BundleFormat.h"
+#include "engine/core/Debug.h"
+#include "engine/graphics/Texture2D.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -13,6 +16,9 @@
 #include "engine/scene/SerializedFields.h"
 #include "engine/scene/Transform.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/RawImage.h"
+#include "support/QuietLog.h"
 #include "support/SteppedPlayer.h"
 
 namespace {
@@ -132,6 +138,44 @@ TEST_F(GameObjectTemplateTest, ScenesLoadByNameKeepingObjectsThatSurviveTheLoad)
     EXPECT_TRUE(GameObject::Find("MainRoot"));
     bundle->Unload(true);
     EXPECT_FALSE(engine::SceneManager::HasScene("Game"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameObjectTemplateAssets, FieldsNameAssetsOfTheTemplatesBundleWhichStayAfterItIsUnloaded) {
+    testsupport::SteppedPlayer player;
+    engine::Texture2D pixels(4, 2);
+    pixels.SetPixel(1, 1, {10, 20, 30, 255});
+    const auto png = pixels.EncodeToPNG();
+    engine::BundleWriter writer;
+    writer.AddAsset("cover", engine::AssetType::Texture2D, png);
+    writer.AddAsset("cover", engine::AssetType::Sprite, std::string_view(""),
+                    {{"texture", "cover"}, {"rect", {0, 0, 4, 2}}});
+    writer.AddAsset("Card", engine::AssetType::GameObject, std::string_view(R"({"name": "Card", "children": [
+        {"name": "Cover", "components": [{"type": "RawImage", "fields": {"texture": {"asset": "cover"}}}]},
+        {"name": "Icon", "components": [{"type": "Image", "fields": {"sprite": {"asset": "cover"}}}]},
+        {"name": "Bad", "components": [{"type": "Image", "fields": {"sprite": {"asset": "nothing"}}}]}]})"));
+    auto bundle = engine::AssetBundle::LoadFromMemory(writer.Write());
+    ASSERT_TRUE(bundle);
+    auto t = bundle->LoadAsset<GameObjectTemplate>("Card");
+    ASSERT_TRUE(t);
+    bundle->Unload(true);
+
+    testsupport::QuietLog quiet;
+    engine::LogCapture log;
+    GameObject* card = t->Instantiate();
+    auto* raw = card->transform()->Find("Cover")->gameObject()->GetComponent<engine::RawImage>();
+    ASSERT_NE(raw, nullptr);
+    ASSERT_NE(raw->texture(), nullptr);
+    EXPECT_EQ(raw->texture()->width(), 4);
+    EXPECT_EQ(raw->texture()->GetPixel(1, 1), (engine::Color32{10, 20, 30, 255}));
+    auto* icon = card->transform()->Find("Icon")->gameObject()->GetComponent<engine::Image>();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_NE(icon->sprite(), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "has no Sprite nothing"));
+    engine::SceneManager::Reset();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/events/EventData.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/graphics/Canvas.h"
 #include "engine/ui/graphics/CanvasGroup.h"
@@ -106,6 +107,19 @@ void RegisterEngineUi(State& s) {
                   &ScrollRect::set_verticalNormalizedPosition)
         .Property("onValueChanged", [](ScrollRect& r) { return &r.onValueChanged(); })
         .Method("StopMovement", &ScrollRect::StopMovement);
+    // Pointer events for handlers that scripts call themselves (PointerEventData.New(), then position).
+    Class<engine::BaseEventData>(s, "", "BaseEventData");
+    Class<engine::PointerEventData, engine::BaseEventData>(s, "", "PointerEventData")
+        .Ctor([] { return std::make_shared<engine::PointerEventData>(EventSystem::current()); })
+        .Property(
+            "position", [](const engine::PointerEventData& e) { return e.position; },
+            [](engine::PointerEventData& e, engine::Vector2 p) { e.position = p; })
+        .Property(
+            "pressPosition", [](const engine::PointerEventData& e) { return e.pressPosition; },
+            [](engine::PointerEventData& e, engine::Vector2 p) { e.pressPosition = p; })
+        .Property(
+            "pointerId", [](const engine::PointerEventData& e) { return e.pointerId; },
+            [](engine::PointerEventData& e, int id) { e.pointerId = id; });
     Class<EventSystem, Behaviour>(s, "", "EventSystem")
         .StaticProperty("current", [] { return EventSystem::current(); })
         .Method("SetSelectedGameObject", &EventSystem::SetSelectedGameObject)

@@ -292,9 +292,20 @@ Asset AssetBundle::Make(const BundleEntry& entry) const {
             asset.object = Material::FromJson(entry.name, doc, &error);
             break;
         }
-        case AssetType::GameObject:
-            asset.object = GameObjectTemplate::Parse(entry.name, text, &error);
+        case AssetType::GameObject: {
+            auto t = GameObjectTemplate::Parse(entry.name, text, &error);
+            // The assets its fields name come with it, so it instantiates after the bundle is gone.
+            if (t)
+                for (const auto& name : t->AssetNames()) {
+                    const auto it = byName_.find(Lower(name));
+                    if (it == byName_.end()) continue;
+                    for (const std::size_t i : it->second)
+                        if (layout_.assets[i].type != AssetType::GameObject)
+                            if (Asset a = Make(layout_.assets[i])) t->AddAsset(std::move(a));
+                }
+            asset.object = t;
             break;
+        }
         case AssetType::AssetBundleManifest: {
             const auto doc = JsonReader::Parse(text);
             asset.object = AssetBundleManifest::FromJson(doc, &error);

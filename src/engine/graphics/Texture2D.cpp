@@ -63,6 +63,16 @@ void Texture2D::SetPixel(int x, int y, Color32 color) {
     pixels_[static_cast<std::size_t>(y) * width_ + x] = color;
 }
 
+std::span<Color32> Texture2D::GetRawTextureData() {
+    RequireReadable("GetRawTextureData");
+    return pixels_;
+}
+
+std::span<const Color32> Texture2D::GetRawTextureData() const {
+    RequireReadable("GetRawTextureData");
+    return pixels_;
+}
+
 std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
     RequireReadable("EncodeToPNG");
     if (width_ == 0 || height_ == 0) throw std::logic_error("EncodeToPNG: the texture has no pixels");

@@ -44,6 +44,10 @@ public:
     // Throws std::logic_error when the texture is not readable.
     Color GetPixelBilinear(float u, float v) const;
     // Applies pending pixel writes to the graphics side (a no-op here, kept for callers' symmetry).
+    // The pixels in place, row by row from the bottom (y * width + x); changes
+    // show after Apply like SetPixel's. Throws when the texture is not readable.
+    std::span<Color32> GetRawTextureData();
+    std::span<const Color32> GetRawTextureData() const;
     void Apply() {}
 
     // PNG (8-bit RGBA). Throws std::logic_error when the texture is not readable.

@@ -1,5 +1,6 @@
 #include "engine/scene/GameObjectTemplate.h"
 
+#include <algorithm>
 #include <exception>
 #include <map>
 #include <set>
@@ -57,12 +58,31 @@ bool Check(const nlohmann::json& node, int depth, std::set<std::int64_t>& ids, s
     return true;
 }
 
+void CollectAssetNames(const nlohmann::json& v, std::vector<std::string>& out) {
+    if (v.is_object()) {
+        const auto a = v.find("asset");
+        if (a != v.end() && a->is_string() && v.size() == 1) {
+            if (std::find(out.begin(), out.end(), a->get<std::string>()) == out.end())
+                out.push_back(a->get<std::string>());
+            return;
+        }
+        for (const auto& [key, item] : v.items()) CollectAssetNames(item, out);
+    } else if (v.is_array()) {
+        for (const auto& item : v) CollectAssetNames(item, out);
+    }
+}
+
 class Builder final : public FieldContext {
 public:
     // With `problems`, what would be logged is recorded there instead (and an unknown
     // component type is not added).
-    explicit Builder(std::string templateName, std::vector<std::string>* problems = nullptr)
-        : templateName_(std::move(templateName)), problems_(problems) {}
+    explicit Builder(std::string templateName, const GameObjectTemplate& owner,
+                     std::vector<std::string>* problems = nullptr)
+        : templateName_(std::move(templateName)), owner_(owner), problems_(problems) {}
+
+    Asset FindAsset(std::string_view name, AssetType type) const override {
+        return owner_.FindAsset(name, type);
+    }
 
     void Report(const std::string& text) const {
         if (problems_ != nullptr)
@@ -151,6 +171,7 @@ private:
         bool active;
     };
     std::string templateName_;
+    const GameObjectTemplate& owner_;
     std::vector<std::string>* problems_;
     std::map<std::int64_t, Object*> byId_;
     std::vector<Pending> pending_;
@@ -193,9 +214,21 @@ std::shared_ptr<GameObjectTemplate> GameObjectTemplate::LoadFromFile(std::string
     return t;
 }
 
+std::vector<std::string> GameObjectTemplate::AssetNames() const {
+    std::vector<std::string> names;
+    CollectAssetNames(tree_, names);
+    return names;
+}
+
+Asset GameObjectTemplate::FindAsset(std::string_view name, AssetType type) const {
+    for (const auto& a : assets_)
+        if (a.type == type && a.name == name) return a;
+    return {};
+}
+
 std::vector<std::string> GameObjectTemplate::Problems() const {
     std::vector<std::string> problems;
-    Builder builder(name_, &problems);
+    Builder builder(name_, *this, &problems);
     GameObject* root = builder.Build(tree_, nullptr);
     Ref<GameObject> built(root);
     builder.ApplyFields();
@@ -205,7 +238,7 @@ std::vector<std::string> GameObjectTemplate::Problems() const {
 }
 
 GameObject* GameObjectTemplate::Instantiate(Transform* parent) const {
-    Builder builder(name_);
+    Builder builder(name_, *this);
     GameObject* root = builder.Build(tree_, parent);
     Ref<GameObject> keep(root);
     builder.ApplyFields();

@@ -8,11 +8,11 @@
 //      "children": [{"name": "Label", "id": 3, "components": [...]}]}
 //
 // "id" is optional and only names an object or component for {"ref": id}
-// values inside the same template. A "Transform" or "RectTransform" entry sets
-// up the object's own transform (RectTransform turns it into one); any other
-// type is added by its ComponentRegistry name. Instantiate builds the whole
-// tree inactive, sets every field (references resolved to the new objects),
-// then activates it, so Awake and OnEnable see their fields set.
+// values inside the same template. A field value {"asset": name} names an
+// asset of the bundle the template came from (a texture, a sprite, ...). A "Transform" or "RectTransform"
+// entry sets up the object's own transform (RectTransform turns it into one); any other type is added by its
+// ComponentRegistry name. Instantiate builds the whole tree inactive, sets every field (references resolved
+// to the new objects), then activates it, so Awake and OnEnable see their fields set.
 
 #include <array>
 #include <memory>
@@ -21,6 +21,9 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/bundles/Asset.h"
+#include "engine/bundles/AssetType.h"
 
 namespace engine {
 
@@ -45,6 +48,13 @@ public:
     const std::string& name() const { return name_; }
     const nlohmann::json& tree() const { return tree_; }
 
+    // The names of the assets the tree refers to ({"asset": name} values), and
+    // the assets themselves, kept with the template by the bundle that loaded it
+    // (all of that name, whatever their type).
+    std::vector<std::string> AssetNames() const;
+    void AddAsset(Asset asset) { assets_.push_back(std::move(asset)); }
+    Asset FindAsset(std::string_view name, AssetType type) const;
+
     // A new copy of the tree under `parent` (null: a scene root), keeping its
     // local placement. Unknown component types and fields are reported and
     // skipped; the object is still made.
@@ -61,6 +71,7 @@ private:
         : name_(std::move(name)), tree_(std::move(tree)) {}
     std::string name_;
     nlohmann::json tree_;
+    std::vector<Asset> assets_;
 };
 
 using GameObjectTemplatePtr = std::shared_ptr<GameObjectTemplate>;

@@ -16,10 +16,13 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/bundles/Asset.h"
+#include "engine/bundles/AssetType.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -42,6 +45,24 @@ public:
     // null for null, an unknown id or another form.
     virtual Object* Resolve(const nlohmann::json& value) const = 0;
     GameObject* ResolveGameObject(const nlohmann::json& value) const;
+    // The asset of type T a value {"asset": name} names among the assets of the
+    // bundle the template came from; null for null. A name the bundle does not
+    // hold as a T is std::invalid_argument.
+    template <class T>
+    std::shared_ptr<T> ResolveAsset(const nlohmann::json& value) const {
+        if (value.is_null()) return nullptr;
+        if (!value.is_object() || !value.contains("asset") || !value["asset"].is_string())
+            throw std::invalid_argument("expected {\"asset\": name}");
+        const std::string name = value["asset"].get<std::string>();
+        auto found = FindAsset(name, AssetTypeOf<T>::value).template As<T>();
+        if (!found)
+            throw std::invalid_argument("the template's bundle has no " +
+                                        std::string(AssetTypeName(AssetTypeOf<T>::value)) + " " + name);
+        return found;
+    }
+    // The bundle's asset of that name and type (empty when none, or when the
+    // template does not come from a bundle).
+    virtual Asset FindAsset(std::string_view /*name*/, AssetType /*type*/) const { return {}; }
     // The component of type T a value names: the component itself, or the
     // named object's own component of that type; null for null. A value that
     // names nothing of that type is std::invalid_argument.
@@ -89,10 +110,53 @@ public:
                  });
     }
 
+    // A member that names an object or component of the same template
+    // ({"ref": id}; an object stands for its component of the needed type).
+    template <class C, class T>
+    void Reference(std::string typeName, std::string field, Ref<T> C::*member) {
+        Field<C>(std::move(typeName), std::move(field),
+                 [member](C& c, const nlohmann::json& v, const FieldContext& ctx) {
+                     c.*member = Resolve<T>(v, ctx);
+                 });
+    }
+    // A list of such references ([{"ref": id}, ...]).
+    template <class C, class T>
+    void ReferenceList(std::string typeName, std::string field, std::vector<Ref<T>> C::*member) {
+        Field<C>(std::move(typeName), std::move(field),
+                 [member](C& c, const nlohmann::json& v, const FieldContext& ctx) {
+                     if (!v.is_array()) throw std::invalid_argument("expected a list of references");
+                     std::vector<Ref<T>> refs;
+                     for (const auto& item : v) refs.emplace_back(Resolve<T>(item, ctx));
+                     c.*member = std::move(refs);
+                 });
+    }
+    // A plain member: bool, int, float or text.
+    template <class C, class V>
+    void Value(std::string typeName, std::string field, V C::*member) {
+        Field<C>(std::move(typeName), std::move(field),
+                 [member](C& c, const nlohmann::json& v, const FieldContext&) {
+                     if constexpr (std::is_same_v<V, bool>)
+                         c.*member = FieldContext::Bool(v);
+                     else if constexpr (std::is_same_v<V, int>)
+                         c.*member = FieldContext::Int(v);
+                     else if constexpr (std::is_same_v<V, float>)
+                         c.*member = FieldContext::Float(v);
+                     else
+                         c.*member = FieldContext::Text(v);
+                 });
+    }
+
     // The setter of a class's field, or null.
     const Setter* Find(std::string_view typeName, std::string_view field) const;
 
 private:
+    template <class T>
+    static T* Resolve(const nlohmann::json& v, const FieldContext& ctx) {
+        if constexpr (std::is_same_v<T, GameObject>)
+            return ctx.ResolveGameObject(v);
+        else
+            return ctx.template ResolveComponent<T>(v);
+    }
     SerializedFields();
     std::map<std::string, std::map<std::string, Setter, std::less<>>, std::less<>> table_;
 };

@@ -89,4 +89,13 @@ std::size_t TweenManager::ActiveCount() {
         std::count_if(it->second.begin(), it->second.end(), [](const TweenPtr& t) { return t->IsActive(); }));
 }
 
+std::vector<TweenPtr> TweenManager::Active() {
+    std::vector<TweenPtr> out;
+    auto it = Lists().find(PlayerLoop::Current());
+    if (it == Lists().end()) return out;
+    for (const TweenPtr& t : it->second)
+        if (t->IsActive()) out.push_back(t);
+    return out;
+}
+
 }  // namespace engine

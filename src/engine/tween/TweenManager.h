@@ -24,6 +24,8 @@ public:
     static int KillAll(bool complete = false);
     // Tweens of the current loop that are still active.
     static std::size_t ActiveCount();
+    // Those tweens, in the order they were made (for tools and tests).
+    static std::vector<TweenPtr> Active();
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture2D.h"
 #include "engine/scene/ComponentCopies.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -136,10 +138,15 @@ void RegisterUiFields(SerializedFields& t) {
     t.Field<Image>("Image", "fillAmount", [](Image& i, auto& v, auto&) { i.set_fillAmount(C::Float(v)); });
     t.Field<Image>("Image", "fillClockwise", [](Image& i, auto& v, auto&) { i.fillClockwise = C::Bool(v); });
     t.Field<Image>("Image", "fillOrigin", [](Image& i, auto& v, auto&) { i.fillOrigin = C::Int(v); });
+    t.Field<Image>("Image", "sprite",
+                   [](Image& i, auto& v, auto& ctx) { i.set_sprite(ctx.template ResolveAsset<Sprite>(v)); });
     t.Field<Image>("Image", "preserveAspect",
                    [](Image& i, auto& v, auto&) { i.preserveAspect = C::Bool(v); });
 
     GraphicFields<RawImage>(t, "RawImage");
+    t.Field<RawImage>("RawImage", "texture", [](RawImage& i, auto& v, auto& ctx) {
+        i.set_texture(ctx.template ResolveAsset<Texture2D>(v));
+    });
     t.Field<RawImage>("RawImage", "uvRect", [](RawImage& i, auto& v, auto&) {
         const Color r = C::Colour(v);  // four numbers: x, y, width, height
         i.uvRect = Rect{r.r, r.g, r.b, r.a};

@@ -8,8 +8,8 @@
 //   CanvasScaler   screenMatchMode referenceResolution matchWidthOrHeight
 //   CanvasGroup    alpha interactable blocksRaycasts
 //   Image          color raycastTarget type fillMethod fillAmount fillClockwise fillOrigin
-//                  preserveAspect
-//   RawImage       color raycastTarget uvRect
+//                  preserveAspect sprite(asset)
+//   RawImage       color raycastTarget uvRect texture(asset)
 //   Text           color raycastTarget text fontSize fontStyle alignment supportRichText
 //                  lineSpacing
 //   UIEffect       effectFactor colorFactor
@@ -24,7 +24,8 @@
 //   GridLayoutGroup                 padding cellSize spacing constraint constraintCount
 //
 // Enumerations are their numbers; a (ref) names an object or component of the
-// same template (an object stands for its component of the needed type).
+// same template (an object stands for its component of the needed type); an
+// (asset) is {"asset": name}, an asset of the template's bundle.
 //
 // RegisterUiCopies enters the same classes (and the other UI components) into
 // the table of component copies (Object::Instantiate): every field above and
