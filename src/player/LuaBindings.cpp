@@ -33,6 +33,7 @@
 #include "services/social/SocialLua.h"
 #include "services/store/StoreLua.h"
 #include "ui/UiPartsLua.h"
+#include "ui/media/MediaLua.h"
 #include "ui/motion/MotionLua.h"
 
 namespace {
@@ -62,6 +63,7 @@ constexpr LuaBindingArea kAreas[] = {
     {"device helpers", &RegisterDeviceLua},
     {"ui parts", &RegisterUiPartsLua},
     {"ui motion", &RegisterMotionLua},
+    {"ui media", &RegisterMediaLua},
     {"lua components", &RegisterLuaComponentsLua},
     {"update panel", &RegisterUpdatePanelLua},
     {"panels", &RegisterPanelsLua},

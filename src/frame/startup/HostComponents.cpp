@@ -14,8 +14,8 @@
 #include "framework/components/FrameworkComponents.h"
 #include "resources/hotupdate/UpdatePanel.h"
 #include "services/ServiceComponents.h"
-#include "ui/HeadImagePro.h"
 #include "ui/carousel/EnhanceScrollView.h"
+#include "ui/media/MediaComponents.h"
 #include "ui/pointer/ButtonLongPress.h"
 #include "ui/pointer/ButtonPressDown.h"
 #include "ui/pointer/ButtonPressUp.h"
@@ -25,7 +25,6 @@ void RegisterHostComponents() {
     auto& r = engine::ComponentRegistry::Instance();
     Ostrel::Framework::RegisterFrameworkComponents();
     r.Register<AppRoot>("AppRoot");
-    r.Register<HeadImagePro>("HeadImagePro");
     ForEachAppManager([&r](auto manager) { r.Register<typename decltype(manager)::Type>(manager.name); });
     RegisterServiceComponents();
     // Lua-facing components, the framework's pointer and delay components, the UI toolkit's parts.
@@ -52,4 +51,5 @@ void RegisterHostComponents() {
     r.Register<ButtonLongPress>("ButtonLongPress");
     r.Register<ButtonPressDown>("ButtonPressDown");
     r.Register<ButtonPressUp>("ButtonPressUp");
+    RegisterMediaComponents();
 }

@@ -3,7 +3,7 @@
 #include "engine/scene/Behaviour.h"
 #include "frame/mvc/notices/Controller.h"
 #include "frame/mvc/notices/Message.h"
-#include "ui/HeadImagePro.h"
+#include "ui/media/HeadImagePro.h"
 
 namespace DravikGame {
 
