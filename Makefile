@@ -11,7 +11,7 @@ RUN_ARGS ?= --frames 90
 # `make run-scripts`: the script mode for script authors (scripts read from content/lua, no update).
 PLAYER_ARGS ?= --frames 60 --packaged content/packaged --resources content/builtin --lua-dir content/lua --main GameStart
 
-.PHONY: all deps configure build run run-scripts test sanitize bench fuzz clean
+.PHONY: all deps configure build run run-scripts test sanitize bench fuzz filler clean
 
 all: build
 
@@ -42,14 +42,24 @@ FUZZ_TIME ?= 60
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVIK_FUZZ=ON \
 	  -DDRAVIK_TESTS=OFF -DDRAVIK_BENCH=OFF >/dev/null
-	@cmake --build build-fuzz --target socket_frame_fuzz pb_decode_fuzz web_receive_fuzz --parallel $(JOBS)
-	@mkdir -p build-fuzz/corpus/socket_frame build-fuzz/corpus/pb_decode build-fuzz/corpus/web_receive
+	@cmake --build build-fuzz --target socket_frame_fuzz pb_decode_fuzz web_receive_fuzz \
+	  bundle_header_fuzz --parallel $(JOBS)
+	@mkdir -p build-fuzz/corpus/socket_frame build-fuzz/corpus/pb_decode build-fuzz/corpus/web_receive \
+	  build-fuzz/corpus/bundle_header
 	./build-fuzz/fuzz/socket_frame_fuzz -max_total_time=$(FUZZ_TIME) -print_final_stats=1 \
 	  build-fuzz/corpus/socket_frame fuzz/seeds/socket_frame
 	./build-fuzz/fuzz/pb_decode_fuzz -max_total_time=$(FUZZ_TIME) -print_final_stats=1 \
 	  build-fuzz/corpus/pb_decode fuzz/seeds/pb_decode
 	./build-fuzz/fuzz/web_receive_fuzz -max_total_time=$(FUZZ_TIME) -print_final_stats=1 \
 	  build-fuzz/corpus/web_receive fuzz/seeds/web_receive
+	./build-fuzz/fuzz/bundle_header_fuzz -max_total_time=$(FUZZ_TIME) -print_final_stats=1 \
+	  build-fuzz/corpus/bundle_header fuzz/seeds/bundle_header
+
+# Regenerates the filler classes into src/filler/generated (commit the result).
+filler: configure
+	@cmake --build $(BUILD_DIR) --target dravik_filler_gen --parallel $(JOBS)
+	rm -rf src/filler/generated
+	./$(BUILD_DIR)/tools/filler-gen/dravik-filler-gen src/filler/generated
 
 clean:
 	rm -rf $(BUILD_DIR) build-asan build-fuzz

@@ -8,6 +8,7 @@
 
 #include "content/ContentError.h"
 #include "content/ContentNames.h"
+#include "engine/core/JsonReader.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/io/File.h"
@@ -28,7 +29,8 @@ std::vector<std::uint8_t> ReadBytes(const fs::path& file) {
 
 nlohmann::json ReadJson(const fs::path& file) {
     const auto bytes = ReadBytes(file);
-    auto doc = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    auto doc = engine::JsonReader::Parse(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     if (doc.is_discarded()) throw ContentError(file.string() + ": not valid JSON");
     return doc;
 }
@@ -154,7 +156,7 @@ BundleFolderResult BundleFolder::Read(const fs::path& folder) {
         } else if (ext == ".mat") {
             const std::string text = Text(ReadBytes(file));
             std::string error;
-            if (!engine::Material::FromJson(stem, nlohmann::json::parse(text, nullptr, false), &error))
+            if (!engine::Material::FromJson(stem, engine::JsonReader::Parse(text), &error))
                 throw ContentError(file.string() + ": " + error);
             claim("Material:" + stem, file);
             out.writer.AddAsset(stem, engine::AssetType::Material, text, fileMeta);

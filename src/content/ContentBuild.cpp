@@ -12,11 +12,14 @@
 #include "content/VersionFile.h"
 #include "engine/bundles/AssetBundleManifest.h"
 #include "engine/bundles/BundleFormat.h"
+#include "engine/core/JsonReader.h"
 #include "engine/io/File.h"
+#include "engine/web/WebClient.h"
 #include "frame/settings/ServerSettings.h"
 #include "framework/util/Md5.h"
 #include "resources/bundles/crypto/ScriptTextCipher.h"
 #include "resources/bundles/crypto/StreamEncryption.h"
+#include "resources/hotupdate/check/ItemLine.h"
 
 namespace DravikContent {
 
@@ -30,6 +33,8 @@ struct Settings {
     std::string scriptTextKey;
     bool scramble = false;
     std::uint32_t scrambleKey = 0;
+    // The player's cap on one download ("Limits.WebBodyMaxBytes").
+    std::uint64_t maxFileBytes = engine::WebSettings::kDefaultMaxBodyBytes;
 };
 
 nlohmann::json ReadJsonFile(const fs::path& file, const char* what) {
@@ -38,7 +43,7 @@ nlohmann::json ReadJsonFile(const fs::path& file, const char* what) {
     if (!text)
         throw ContentError(file.string() + ": the " + what + " cannot be read" +
                            (error.empty() ? "" : ": " + error));
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
+    auto doc = engine::JsonReader::Parse(*text);
     // Never echo the parser's text: the settings file holds secrets.
     if (doc.is_discarded() || !doc.is_object())
         throw ContentError(file.string() + ": the " + what + " is not a JSON object");
@@ -72,6 +77,13 @@ Settings ReadSettings(const fs::path& file) {
     } else if (s.scramble) {
         throw ContentError(file.string() +
                            ": AppConst.EncryptABBol is on but StreamEncryption.encryKey is missing");
+    }
+    if (doc.contains("Limits") && doc["Limits"].is_object() && doc["Limits"].contains("WebBodyMaxBytes")) {
+        const auto& m = doc["Limits"]["WebBodyMaxBytes"];
+        if (!m.is_number_unsigned() || m.get<std::uint64_t>() == 0)
+            throw ContentError(file.string() +
+                               ": Limits.WebBodyMaxBytes must be a whole number of at least 1");
+        s.maxFileBytes = m.get<std::uint64_t>();
     }
     return s;
 }
@@ -134,6 +146,40 @@ void CollectScripts(const fs::path& root, const fs::path& folder, const std::str
     }
 }
 
+// The whole source tree before anything is read: no symbolic link (a link
+// could bring any file of the machine into a served bundle) and no file that
+// the player could never download.
+void CheckSourceTree(const fs::path& source, std::uint64_t cap) {
+    std::error_code ec;
+    if (fs::is_symlink(source, ec)) throw ContentError(source.string() + ": the source is a symbolic link");
+    for (fs::recursive_directory_iterator it(source, fs::directory_options::none, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const fs::path& p = it->path();
+        if (it->is_symlink(ec)) throw ContentError(p.string() + ": symbolic links are not followed");
+        if (!it->is_regular_file(ec)) continue;
+        const std::uint64_t size = it->file_size(ec);
+        if (!ec && size > cap)
+            throw ContentError(p.string() + ": " + std::to_string(size) +
+                               " bytes, over the download limit of " + std::to_string(cap) + " bytes");
+    }
+    if (ec) throw ContentError(source.string() + ": cannot be listed: " + ec.message());
+}
+
+// OUT may not lie inside SRC: a second build would read the first one's output.
+void CheckOutsideSource(const fs::path& source, const fs::path& out) {
+    std::error_code ec;
+    const fs::path src = fs::weakly_canonical(source, ec);
+    const fs::path dst = fs::weakly_canonical(out, ec);
+    if (ec) return;
+    auto s = src.begin();
+    auto d = dst.begin();
+    for (; s != src.end() && d != dst.end() && *s == *d; ++s, ++d) {
+    }
+    if (s == src.end())
+        throw ContentError(out.string() + ": the output folder lies inside the source folder " +
+                           source.string());
+}
+
 std::string ScriptBundlePath(const std::string& folder) {
     if (folder.empty()) return "lua/lua.lo";
     std::string f = ContentNames::Lower(folder);
@@ -182,7 +228,9 @@ BuildReport ContentBuild::Run(const BuildOptions& o) {
     const fs::path versionPath = o.source / "version.json";
     if (!fs::is_regular_file(versionPath))
         throw ContentError(versionPath.string() + ": the version file is missing");
+    CheckOutsideSource(o.source, o.out);
     const Settings settings = ReadSettings(o.settings);
+    CheckSourceTree(o.source, settings.maxFileBytes);
     const VersionFile version = VersionFile::Read(versionPath);
 
     // Build settings: the source's own (when it has them) with the server address and hot update on.
@@ -286,13 +334,20 @@ BuildReport ContentBuild::Run(const BuildOptions& o) {
         addBundle("abundleinfo", writer.Write(), false);
     }
 
-    // The home list: path|md5|size, in path order.
+    // The home list: path|md5|size, in path order, as the player reads it.
     std::string list;
-    for (const auto& [path, bytes] : report.files)
-        list += path + "|" +
-                Ostrel::Framework::Md5::Hex(
-                    std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())) +
-                "|" + std::to_string(bytes.size()) + "\n";
+    for (const auto& [path, bytes] : report.files) {
+        if (bytes.size() > settings.maxFileBytes)
+            throw ContentError(path + ": the bundle has " + std::to_string(bytes.size()) +
+                               " bytes, over the download limit of " + std::to_string(settings.maxFileBytes) +
+                               " bytes");
+        Ostrel::AssetCheck::ItemLine line;
+        line.fileName = path;
+        line.md5 = Ostrel::Framework::Md5::Hex(
+            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        line.size = static_cast<std::int64_t>(bytes.size());
+        list += line.ToString() + "\n";
+    }
 
     // Out: server/, packaged/, builtin/ are made anew.
     std::error_code ec;

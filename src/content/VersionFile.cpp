@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/ContentError.h"
+#include "engine/core/JsonReader.h"
 #include "engine/io/File.h"
 
 namespace DravikContent {
@@ -51,14 +52,33 @@ constexpr std::array<Setting, 9> kSettings = {{
     {"socket_signing", true, "0"},
 }};
 
+// The texts the app shows for each key when the version XML gives none; a
+// missing text is written as this, never as "", since the app shows what it
+// is given. Lan3, Lan4, Lan7 and Lan8 are stored but never shown.
+constexpr std::array<const char*, 9> kLanguageDefaults = {{
+    "Unable connect to the server,please check your internet connection and try again",  // Lan1
+    "Failed to download resources, please check the  internet connection",               // Lan2
+    "Checking resources",                                                                // Lan3
+    "Downloading",                                                                       // Lan4
+    "Downloading",                                                                       // Lan5
+    "Unable connect to the server,please check your internet connection and try again",  // Lan6
+    "Loading",                                                                           // Lan7
+    "Loading",                                                                           // Lan8
+    "Download successful!",                                                              // Lan9
+}};
+
 }  // namespace
+
+const char* VersionFile::DefaultText(int lan) {
+    return lan >= 1 && lan <= 9 ? kLanguageDefaults[static_cast<std::size_t>(lan - 1)] : "";
+}
 
 VersionFile VersionFile::Read(const std::filesystem::path& file) {
     std::string error;
     const auto text = engine::File::ReadAllText(file.string(), &error);
     if (!text) throw ContentError(file.string() + ": cannot be read" + (error.empty() ? "" : ": " + error));
     VersionFile v;
-    v.doc = nlohmann::json::parse(*text, nullptr, false);
+    v.doc = engine::JsonReader::Parse(*text);
     if (v.doc.is_discarded() || !v.doc.is_object()) throw ContentError(file.string() + ": not a JSON object");
     if (v.doc.contains("SubFolderPath")) {
         if (!v.doc["SubFolderPath"].is_string())
@@ -111,8 +131,9 @@ std::string VersionFile::ToXml(const std::string& resourceBase) const {
             xml += "    <language index=\"" + std::to_string(l["index"].get<long long>()) + "\"";
             for (int i = 1; i <= 9; ++i) {
                 const std::string k = "Lan" + std::to_string(i);
-                xml +=
-                    " " + k + "=\"" + Escape(l.contains(k) ? l[k].get<std::string>() : std::string()) + "\"";
+                std::string text = l.contains(k) ? l[k].get<std::string>() : std::string();
+                if (text.empty()) text = DefaultText(i);
+                xml += " " + k + "=\"" + Escape(text) + "\"";
             }
             xml += " />\n";
         }

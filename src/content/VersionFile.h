@@ -9,7 +9,9 @@
 //      "languages": [{"index": 10, "Lan1": "...", ..., "Lan9": "..."}]}
 //
 // The XML holds the nine appSettings values in the order the app reads them,
-// the resource base (URL + sub-folder + "/Android/") in sixth place.
+// the resource base (URL + sub-folder + "/Android/") in sixth place, and every
+// language entry with all nine texts: a text missing or empty in the source is
+// the app's own default for that key (DefaultText).
 
 #include <filesystem>
 #include <string>
@@ -25,6 +27,8 @@ struct VersionFile {
     // Throws ContentError naming the file.
     static VersionFile Read(const std::filesystem::path& file);
     std::string ToXml(const std::string& resourceBase) const;
+    // The app's default text of the key "Lan" + lan (1 to 9).
+    static const char* DefaultText(int lan);
 };
 
 }  // namespace DravikContent

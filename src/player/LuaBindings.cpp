@@ -5,6 +5,7 @@
 
 #include "brevin/core/binder/Registry.h"
 #include "brevin/core/state/State.h"
+#include "brevin/engine/EngineAnimationLua.h"
 #include "brevin/engine/EngineAudioLua.h"
 #include "brevin/engine/EngineGraphicsLua.h"
 #include "brevin/engine/EngineLua.h"
@@ -35,12 +36,14 @@
 #include "ui/UiPartsLua.h"
 #include "ui/media/MediaLua.h"
 #include "ui/motion/MotionLua.h"
+#include "ui/reel/ReelLua.h"
 
 namespace {
 constexpr LuaBindingArea kAreas[] = {
     {"engine", &brevin::RegisterEngine},
     {"engine graphics", &brevin::RegisterEngineGraphics},
     {"engine audio", &brevin::RegisterEngineAudio},
+    {"engine animation", &brevin::RegisterEngineAnimation},
     {"engine ui", &brevin::RegisterEngineUi},
     {"framework values", &Ostrel::Framework::RegisterValuesLua},
     {"framework", &RegisterFrameworkLua},
@@ -62,6 +65,7 @@ constexpr LuaBindingArea kAreas[] = {
     {"game-services sign-in", &RegisterSignInLua},
     {"device helpers", &RegisterDeviceLua},
     {"ui parts", &RegisterUiPartsLua},
+    {"reel widgets", &RegisterReelLua},
     {"ui motion", &RegisterMotionLua},
     {"ui media", &RegisterMediaLua},
     {"lua components", &RegisterLuaComponentsLua},

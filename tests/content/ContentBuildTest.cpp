@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "brevin/core/state/State.h"
 #include "content/ContentBuild.h"
 #include "content/ContentError.h"
+#include "content/VersionFile.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/bundles/AssetBundle.h"
 #include "engine/bundles/AssetBundleManifest.h"
@@ -243,6 +245,96 @@ TEST_F(ContentBuildTest, BadInputIsAnErrorNamingTheFile) {
     EXPECT_THROW(ContentBuild::ParseArguments({"build", "a", "b"}), ContentError);  // no --url
     EXPECT_THROW(ContentBuild::ParseArguments({"build", "a", "b", "--url", "u", "--ship", "some"}),
                  ContentError);
+}
+
+TEST_F(ContentBuildTest, LinksFilesPastTheDownloadLimitAndAnOutputInsideTheSourceAreRefusedBeforeAnyWrite) {
+    testsupport::TempFolder outside;
+    outside.Write("passwd", "root:x:0:0");
+    outside.Write("folder/x.txt", "outside");
+    struct Case {
+        const char* what;
+        std::function<void(const testsupport::TempFolder&)> spoil;
+        std::string limits;  // the settings file's "Limits" section
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"a linked file in a bundle",
+         [&](const testsupport::TempFolder& s) {
+             fs::create_symlink(outside / "passwd", s / "bundles/panels/vekmenu/secret.txt");
+         },
+         "", "secret.txt"},
+        {"a linked bundle folder",
+         [&](const testsupport::TempFolder& s) {
+             fs::create_directory_symlink(outside / "folder", s / "bundles/panels/linked");
+         },
+         "", "linked"},
+        {"a linked script",
+         [&](const testsupport::TempFolder& s) {
+             fs::create_symlink(outside / "passwd", s / "lua/Stolen.lua");
+         },
+         "", "Stolen.lua"},
+        {"an asset over the limit",
+         [](const testsupport::TempFolder& s) {
+             s.Write("bundles/panels/vekmenu/huge.txt", std::string(300, 'x'));
+         },
+         R"(, "Limits": {"WebBodyMaxBytes": 256})", "huge.txt"},
+        {"a bundle over the limit",
+         [](const testsupport::TempFolder& s) {
+             for (int i = 0; i < 3; ++i)
+                 s.Write("bundles/panels/vekmenu/part" + std::to_string(i) + ".txt", std::string(200, 'x'));
+         },
+         R"(, "Limits": {"WebBodyMaxBytes": 256})", "panels/vekmenu.lo"},
+    };
+    for (const auto& c : cases) {
+        testsupport::TempFolder fresh;
+        testsupport::TempFolder target;
+        WriteSource(fresh);
+        c.spoil(fresh);
+        settings.Write("limited.json", std::string(R"({"ResManager": {"ScriptTextKey": ")") + kKey + R"("})" +
+                                           c.limits + "}");
+        auto o = Options(target / "out");
+        o.source = fresh.path();
+        o.settings = settings / "limited.json";
+        try {
+            ContentBuild::Run(o);
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos)
+                << c.what << ": " << e.what();
+        }
+        EXPECT_FALSE(fs::exists(target / "out")) << c.what << ": something was written";
+    }
+    // OUT inside SRC, also through another spelling of the path.
+    for (const std::string& inside : {src / "out", src.path() + "/lua/../built"}) {
+        auto o = Options(inside);
+        EXPECT_THROW(ContentBuild::Run(o), ContentError) << inside;
+        EXPECT_FALSE(fs::exists(inside)) << inside;
+    }
+}
+
+TEST_F(ContentBuildTest, EveryLanguageTextOfTheVersionXmlIsTheSourcesOrTheAppsDefaultNeverEmpty) {
+    src.Write("version.json",
+              R"({"SubFolderPath": "Game", "languages": [{"index": 10, "Lan1": "own", "Lan6": ""}]})");
+    ContentBuild::Run(Options(out.path()));
+    const std::string xml = Read(out / "server/Game/AndroidGameLoadFile.xml");
+    EXPECT_NE(xml.find(R"(Lan1="own")"), std::string::npos);
+    EXPECT_NE(xml.find(R"(Lan2="Failed to download resources, please check the  internet connection")"),
+              std::string::npos);
+    EXPECT_NE(
+        xml.find(
+            R"(Lan6="Unable connect to the server,please check your internet connection and try again")"),
+        std::string::npos);
+    EXPECT_NE(xml.find(R"(Lan9="Download successful!")"), std::string::npos);
+    const std::string language = xml.substr(xml.find("<language "), xml.find("/>", xml.find("<language ")));
+    EXPECT_EQ(language.find(R"(="")"), std::string::npos) << language;
+
+    // The sample content gives each key its own text.
+    const auto sample =
+        DravikContent::VersionFile::Read(fs::path(DRAVIK_SOURCE_DIR) / "content/version.json");
+    const auto& lan = sample.doc["languages"][0];
+    EXPECT_EQ(lan["Lan2"], DravikContent::VersionFile::DefaultText(2));
+    EXPECT_EQ(lan["Lan6"], DravikContent::VersionFile::DefaultText(6));
+    EXPECT_EQ(lan["Lan9"], DravikContent::VersionFile::DefaultText(9));
 }
 
 TEST_F(ContentBuildTest, TheLuaStateRequiresAScriptOutOfAScriptBundle) {

@@ -8,12 +8,16 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/graphics/JpegCodec.h"
+#include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/io/AsyncFileWriter.h"
 #include "engine/io/File.h"
 #include "engine/resources/Resources.h"
+#include "engine/sdk/device/PhotoAlbum.h"
+#include "engine/sdk/device/RecordingPhotoAlbum.h"
 #include "engine/web/Uri.h"
 #include "engine/web/WebRequest.h"
 #include "support/JpegFixture.h"
@@ -181,6 +185,60 @@ TEST(WebTexture, AJpegBodyBecomesATexture) {
     ASSERT_TRUE(request->texture());
     EXPECT_EQ(request->texture()->height(), 7);
     EXPECT_FALSE(request->texture()->isReadable());
+}
+
+TEST(RenderTargets, ANonReadableTextureIsCopiedThroughATemporaryTargetAndReadBack) {
+    Texture2D source(2, 2);
+    source.SetPixel(1, 0, {5, 6, 7, 255});
+    source.MakeNoLongerReadable();
+    auto target = engine::RenderTexture::GetTemporary(4, 4);
+    EXPECT_EQ(engine::RenderTexture::temporaryCount(), 1);
+    engine::Graphics::Blit(&source, target.get());
+    EXPECT_EQ(target->GetPixel(3, 1), (Color32{5, 6, 7, 255}));  // stretched
+    engine::RenderTexture::set_active(target);
+    Texture2D copy(3, 3);
+    copy.ReadPixels(2, 0, 2, 2, 0, 1);  // the right half of the bottom rows, one row up
+    engine::RenderTexture::set_active(nullptr);
+    engine::RenderTexture::ReleaseTemporary(target);
+    EXPECT_EQ(engine::RenderTexture::temporaryCount(), 0);
+    EXPECT_EQ(copy.GetPixel(0, 1), (Color32{5, 6, 7, 255}));
+    EXPECT_EQ(copy.GetPixel(0, 0), (Color32{}));  // untouched
+    Texture2D locked(1, 1);
+    locked.MakeNoLongerReadable();
+    EXPECT_THROW(locked.ReadPixels(0, 0, 1, 1, 0, 0), std::logic_error);
+}
+
+TEST(PhotoAlbum, TheDeviceDefaultAnswersNoneOnTheNextFrameAndPickedFilesLoadScaledDown) {
+    testsupport::SteppedPlayer player;
+    int answers = 0;
+    std::optional<std::string> path = "unset";
+    engine::sdk::PhotoAlbum::Current()->PickImage("image/*", "", [&](std::optional<std::string> p) {
+        ++answers;
+        path = p;
+    });
+    EXPECT_EQ(answers, 0);
+    player.Step();
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(path);
+
+    auto album = std::make_shared<engine::sdk::RecordingPhotoAlbum>();
+    engine::sdk::PhotoAlbum::Install(album);
+    engine::sdk::PhotoAlbum::Current()->PickImage("image/*", "Pick",
+                                                  [&](std::optional<std::string> p) { path = p; });
+    EXPECT_EQ(album->Texts(), (std::vector<std::string>{"PickImage(image/*, Pick)"}));
+    EXPECT_TRUE(album->Answer("/x.png"));
+    EXPECT_EQ(path, "/x.png");
+    EXPECT_FALSE(album->Answer(std::nullopt));
+    engine::sdk::PhotoAlbum::Install(nullptr);
+
+    testsupport::TempFolder folder;
+    folder.Write("big.jpg", AsText(testsupport::SolidJpeg(30, 60, {1, 2, 3, 255})));
+    auto texture = engine::sdk::PhotoAlbum::LoadImageAtPath(folder / "big.jpg", 20);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->width(), 10);
+    EXPECT_EQ(texture->height(), 20);
+    EXPECT_FALSE(texture->isReadable());
+    EXPECT_EQ(engine::sdk::PhotoAlbum::LoadImageAtPath(folder / "none.jpg", 20), nullptr);
 }
 
 }  // namespace

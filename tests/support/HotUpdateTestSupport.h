@@ -21,6 +21,7 @@
 #include "framework/routine/CoroutineUtil.h"
 #include "resources/bundles/paths/ResAssetPathHelper.h"
 #include "resources/hotupdate/check/AssetCheckModule.h"
+#include "resources/hotupdate/check/AssetCheck_Config.h"
 #include "resources/hotupdate/download/ResourceUpdate.h"
 #include "resources/loaders/LoaderFactory.h"
 #include "support/FrameworkTestAccess.h"
@@ -38,6 +39,9 @@ inline void ResetHotUpdate() {
     SingleTestAccess::ResetDravikGame<Ostrel::Game::ResAssetPathHelper>();
     AppConst::ResetToDefaults();
     DravikGame::SingleT<DravikGame::AppLanguage>::Instance().mLanguages.clear();
+    // The folder roots are built once per run from the app folders of the test.
+    Ostrel::AssetCheck::AssetCheck_Config::p_local_asset_root_url_persistent.clear();
+    Ostrel::AssetCheck::AssetCheck_Config::p_local_asset_root_url_streamingassets.clear();
 }
 
 // Keeps the hot update's notices: "name" for each, "name:text" for text bodies,

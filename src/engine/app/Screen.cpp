@@ -8,6 +8,7 @@ struct ScreenState {
     int width = 1080;
     int height = 1920;
     int sleepTimeout = Screen::SystemSetting;
+    ScreenOrientation orientation = ScreenOrientation::Portrait;
 };
 
 ScreenState& State() {
@@ -32,6 +33,12 @@ int Screen::sleepTimeout() {
 }
 void Screen::SetSleepTimeout(int timeout) {
     State().sleepTimeout = timeout;
+}
+ScreenOrientation Screen::orientation() {
+    return State().orientation;
+}
+void Screen::set_orientation(ScreenOrientation o) {
+    State().orientation = o;
 }
 void Screen::ResetToDefaults() {
     State() = ScreenState{};

@@ -4,6 +4,14 @@
 
 namespace engine {
 
+enum class ScreenOrientation {
+    Portrait = 1,
+    PortraitUpsideDown = 2,
+    LandscapeLeft = 3,
+    LandscapeRight = 4,
+    AutoRotation = 5
+};
+
 class Screen {
 public:
     // sleepTimeout values.
@@ -15,6 +23,9 @@ public:
     static void SetResolution(int width, int height);
     static int sleepTimeout();
     static void SetSleepTimeout(int timeout);
+    // Portrait until set (a device setting).
+    static ScreenOrientation orientation();
+    static void set_orientation(ScreenOrientation o);
     static void ResetToDefaults();
 };
 

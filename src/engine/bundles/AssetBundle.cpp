@@ -1,13 +1,14 @@
-#include "engine/bundles/AssetBundle.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/bundles/AssetBundle.h"
 #include "engine/bundles/AssetBundleManifest.h"
 #include "engine/core/AsyncPump.h"
 #include "engine/core/Debug.h"
+#include "engine/core/JsonReader.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteAtlas.h"
@@ -31,6 +32,30 @@ bool SameName(std::string_view a, std::string_view b) {
                return std::tolower(static_cast<unsigned char>(x)) ==
                       std::tolower(static_cast<unsigned char>(y));
            });
+}
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::uint64_t& DecodedLimit() {
+    static std::uint64_t limit = AssetBundle::kDefaultDecodedByteLimit;
+    return limit;
+}
+
+// The pixel bytes a PNG says it decodes to, from its header alone; 0 when the
+// bytes are no PNG (the decoder then refuses them on its own).
+std::uint64_t PngDecodedBytes(std::span<const std::uint8_t> bytes) {
+    static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() < 24 || !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin()))
+        return 0;
+    const auto be32 = [&](std::size_t at) {
+        return (std::uint64_t{bytes[at]} << 24) | (std::uint64_t{bytes[at + 1]} << 16) |
+               (std::uint64_t{bytes[at + 2]} << 8) | std::uint64_t{bytes[at + 3]};
+    };
+    return be32(16) * be32(20) * 4;
 }
 
 std::string FileNameOf(const std::string& path) {
@@ -57,7 +82,27 @@ AssetBundle::AssetBundle(std::string name, BundleLayout layout, std::vector<std:
     : name_(std::move(name)),
       layout_(std::move(layout)),
       payload_(std::move(payload)),
-      made_(layout_.assets.size()) {}
+      made_(layout_.assets.size()),
+      cost_(layout_.assets.size(), 0) {
+    for (std::size_t i = 0; i < layout_.assets.size(); ++i) {
+        const BundleEntry& e = layout_.assets[i];
+        const std::string lowered = Lower(e.name);
+        byName_[lowered].push_back(i);
+        const auto file = e.meta.find("file");
+        if (file != e.meta.end() && file->is_string()) {
+            const std::string fileName = Lower(file->get_ref<const std::string&>());
+            if (fileName != lowered) byName_[fileName].push_back(i);
+        }
+    }
+}
+
+std::uint64_t AssetBundle::DecodedByteLimit() {
+    return DecodedLimit();
+}
+
+void AssetBundle::SetDecodedByteLimit(std::uint64_t bytes) {
+    DecodedLimit() = bytes;
+}
 
 AssetBundle::~AssetBundle() = default;
 
@@ -167,14 +212,10 @@ bool AssetBundle::Contains(std::string_view assetName) const {
 }
 
 const BundleEntry* AssetBundle::Find(std::string_view assetName, std::optional<AssetType> type) const {
-    for (const auto& e : layout_.assets) {
-        if (type && e.type != *type) continue;
-        if (SameName(e.name, assetName)) return &e;
-        const auto file = e.meta.find("file");
-        if (file != e.meta.end() && file->is_string() &&
-            SameName(file->get_ref<const std::string&>(), assetName))
-            return &e;
-    }
+    const auto it = byName_.find(Lower(assetName));
+    if (it == byName_.end()) return nullptr;
+    for (const std::size_t i : it->second)
+        if (!type || layout_.assets[i].type == *type) return &layout_.assets[i];
     return nullptr;
 }
 
@@ -188,6 +229,14 @@ Asset AssetBundle::Make(const BundleEntry& entry) const {
     Asset asset{entry.type, entry.name, made_[index]};
     if (asset.object) return asset;
     const auto bytes = Payload(entry.offset, entry.size);
+    const std::uint64_t cost = entry.type == AssetType::Texture2D ? PngDecodedBytes(bytes) : entry.size;
+    if (cost > DecodedLimit() || decoded_ > DecodedLimit() - cost) {
+        Debug::LogError("The asset " + entry.name + " (" + std::string(AssetTypeName(entry.type)) +
+                        ") of the bundle " + name_ +
+                        " cannot be loaded: it would take the bundle's assets past " +
+                        std::to_string(DecodedLimit()) + " decoded bytes");
+        return {};
+    }
     const std::string text(bytes.begin(), bytes.end());
     std::string error;
     switch (entry.type) {
@@ -239,7 +288,7 @@ Asset AssetBundle::Make(const BundleEntry& entry) const {
             asset.object = AudioClip::Create(entry.name, MetaFloat(entry.meta, "length", 0.0f));
             break;
         case AssetType::Material: {
-            const auto doc = nlohmann::json::parse(text, nullptr, false);
+            const auto doc = JsonReader::Parse(text);
             asset.object = Material::FromJson(entry.name, doc, &error);
             break;
         }
@@ -247,7 +296,7 @@ Asset AssetBundle::Make(const BundleEntry& entry) const {
             asset.object = GameObjectTemplate::Parse(entry.name, text, &error);
             break;
         case AssetType::AssetBundleManifest: {
-            const auto doc = nlohmann::json::parse(text, nullptr, false);
+            const auto doc = JsonReader::Parse(text);
             asset.object = AssetBundleManifest::FromJson(doc, &error);
             break;
         }
@@ -258,6 +307,8 @@ Asset AssetBundle::Make(const BundleEntry& entry) const {
         return {};
     }
     made_[index] = asset.object;
+    cost_[index] = cost;
+    decoded_ += cost;
     return asset;
 }
 
@@ -314,7 +365,11 @@ std::optional<std::string> AssetBundle::SceneTemplate(std::string_view sceneName
 void AssetBundle::Unload(bool unloadAllLoadedObjects) {
     if (unloaded_) return;
     unloaded_ = true;
-    if (unloadAllLoadedObjects) made_.assign(made_.size(), nullptr);
+    if (unloadAllLoadedObjects) {
+        made_.assign(made_.size(), nullptr);
+        cost_.assign(cost_.size(), 0);
+        decoded_ = 0;
+    }
     payload_.clear();
     payload_.shrink_to_fit();
     auto& open = OpenBundles();
@@ -341,9 +396,12 @@ void AssetBundle::UnloadAllAssetBundles(bool unloadAllLoadedObjects) {
 int AssetBundle::UnloadUnusedAssets() {
     int released = 0;
     for (auto& b : GetAllLoadedAssetBundles()) {
-        for (auto& made : b->made_) {
+        for (std::size_t i = 0; i < b->made_.size(); ++i) {
+            auto& made = b->made_[i];
             if (made && made.use_count() == 1) {
                 made.reset();
+                b->decoded_ -= b->cost_[i];
+                b->cost_[i] = 0;
                 ++released;
             }
         }

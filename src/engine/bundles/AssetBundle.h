@@ -5,13 +5,17 @@
 // (case-insensitively, by the asset's name or its file name with extension),
 // optionally of one type; each asset is made once per open bundle and shared.
 // A damaged or truncated file gives no bundle and an error line, never a
-// crash. Main thread only.
+// crash. What the assets of one open bundle decode to (a texture's pixels,
+// the bytes of the other assets) is bounded by DecodedByteLimit(): a small
+// file cannot claim gigabytes of memory. Main thread only.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/bundles/Asset.h"
@@ -73,6 +77,14 @@ public:
 
     ~AssetBundle();
 
+    // The most bytes the assets of one open bundle may decode to together
+    // (256 MiB unless set; the "Limits" settings set it). Set before opening.
+    static std::uint64_t DecodedByteLimit();
+    static void SetDecodedByteLimit(std::uint64_t bytes);
+    static constexpr std::uint64_t kDefaultDecodedByteLimit = std::uint64_t{256} << 20;
+    // What the live assets of this bundle decoded to.
+    std::uint64_t decodedBytes() const { return decoded_; }
+
 private:
     AssetBundle(std::string name, BundleLayout layout, std::vector<std::uint8_t> payload);
     static std::shared_ptr<AssetBundle> Open(std::string name, std::span<const std::uint8_t> bytes,
@@ -87,6 +99,10 @@ private:
     BundleLayout layout_;
     std::vector<std::uint8_t> payload_;
     mutable std::vector<std::shared_ptr<void>> made_;  // per entry, the asset made from it
+    mutable std::vector<std::uint64_t> cost_;          // per entry, what its made asset holds
+    mutable std::uint64_t decoded_ = 0;
+    // Lower-cased asset names and file names to the entries that carry them, in entry order.
+    std::unordered_map<std::string, std::vector<std::size_t>> byName_;
     bool unloaded_ = false;
 };
 

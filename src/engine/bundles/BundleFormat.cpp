@@ -1,7 +1,9 @@
 #include "engine/bundles/BundleFormat.h"
 
+#include <algorithm>
 #include <cstring>
 
+#include "engine/core/JsonReader.h"
 #include "engine/io/File.h"
 
 namespace engine {
@@ -63,7 +65,8 @@ std::optional<std::uint32_t> BundleFormat::ReadPreamble(std::span<const std::uin
 
 std::optional<BundleLayout> BundleFormat::ParseHeader(std::span<const std::uint8_t> header,
                                                       std::uint64_t payloadSize, std::string* error) {
-    nlohmann::json doc = nlohmann::json::parse(header.begin(), header.end(), nullptr, false);
+    nlohmann::json doc =
+        JsonReader::Parse(std::string_view(reinterpret_cast<const char*>(header.data()), header.size()));
     if (doc.is_discarded() || !doc.is_object()) {
         Fail(error, "bundle header is not a JSON object (damaged)");
         return std::nullopt;
@@ -117,6 +120,26 @@ std::optional<BundleLayout> BundleFormat::ParseHeader(std::span<const std::uint8
             scene.name = e["name"].get<std::string>();
             if (!ReadRange(e, payloadSize, scene.offset, scene.size, scene.name, error)) return std::nullopt;
             layout.scenes.push_back(std::move(scene));
+        }
+    }
+    // Each entry is decoded on its own: entries sharing bytes would let a small
+    // file make the same large payload decode many times over.
+    struct Range {
+        std::uint64_t offset, size;
+        const std::string* name;
+    };
+    std::vector<Range> ranges;
+    for (const auto& a : layout.assets)
+        if (a.size > 0) ranges.push_back({a.offset, a.size, &a.name});
+    for (const auto& sc : layout.scenes)
+        if (sc.size > 0) ranges.push_back({sc.offset, sc.size, &sc.name});
+    std::sort(ranges.begin(), ranges.end(),
+              [](const Range& a, const Range& b) { return a.offset < b.offset; });
+    for (std::size_t i = 1; i < ranges.size(); ++i) {
+        if (ranges[i].offset < ranges[i - 1].offset + ranges[i - 1].size) {
+            Fail(error, "bundle entries '" + *ranges[i - 1].name + "' and '" + *ranges[i].name +
+                            "' share payload bytes (damaged)");
+            return std::nullopt;
         }
     }
     return layout;

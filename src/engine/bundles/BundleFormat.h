@@ -12,7 +12,8 @@
 // beyond them (a sprite's rectangle, a clip's length). A scene entry is
 // {"name", "offset", "size"} with a template tree as payload. Parsing checks
 // every count and range against the bytes at hand: a damaged or truncated
-// file is an error, never an over-read.
+// file is an error, never an over-read. Entries never share payload bytes,
+// and the header nests no deeper than engine::JsonReader allows.
 
 #include <cstdint>
 #include <optional>

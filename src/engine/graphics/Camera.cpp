@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/app/Screen.h"
+#include "engine/graphics/GL.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ void Camera::Render() {
     if (targetTexture_)
         targetTexture_->Clear({Channel(backgroundColor.r), Channel(backgroundColor.g),
                                Channel(backgroundColor.b), Channel(backgroundColor.a)});
+    GL::RenderObjects();
 }
 
 Vector2 Camera::HalfExtents(float distance) const {
@@ -45,6 +47,15 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     return transform()->TransformPoint(Vector3(x, y, screen.z));
 }
 
+Ray Camera::ScreenPointToRay(Vector3 screen) const {
+    if (orthographic) {
+        const Vector3 origin = ScreenToWorldPoint(Vector3(screen.x, screen.y, 0.0f));
+        return Ray(origin, transform()->TransformDirection(Vector3(0.0f, 0.0f, 1.0f)));
+    }
+    const Vector3 origin = transform()->position();
+    return Ray(origin, ScreenToWorldPoint(Vector3(screen.x, screen.y, 1.0f)) - origin);
+}
+
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     const Vector3 local = transform()->InverseTransformPoint(world);
     const Vector2 half = HalfExtents(local.z);
@@ -53,6 +64,13 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     const float sy =
         half.y != 0.0f ? (local.y / half.y + 1.0f) * 0.5f * static_cast<float>(pixelHeight()) : 0.0f;
     return Vector3(sx, sy, local.z);
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+    const Vector3 screen = WorldToScreenPoint(world);
+    const float w = static_cast<float>(pixelWidth());
+    const float h = static_cast<float>(pixelHeight());
+    return Vector3(w > 0.0f ? screen.x / w : 0.0f, h > 0.0f ? screen.y / h : 0.0f, screen.z);
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/Ray.h"
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
@@ -28,11 +29,18 @@ public:
     int pixelHeight() const;
 
     // Renders into the target texture (nothing to draw: a clear).
+    // Clears the target, then runs the render hooks of the scene objects (GL).
     void Render();
 
     // Screen (x, y in pixels, z = distance in front of the camera) to world.
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     Vector3 WorldToScreenPoint(Vector3 world) const;
+    // The ray from the camera through the screen point: from the point on the
+    // camera's plane along its forward axis (orthographic), or from the
+    // camera's position through the point (perspective).
+    Ray ScreenPointToRay(Vector3 screen) const;
+    // The screen point divided by the pixel size: (0, 0) bottom left, (1, 1) top right.
+    Vector3 WorldToViewportPoint(Vector3 world) const;
 
 private:
     // Half the view's width and height in world units at that distance.

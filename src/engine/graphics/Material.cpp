@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/graphics/Texture2D.h"
+
 namespace engine {
 
 Material::Material(std::string name, std::string shader)
@@ -48,7 +50,8 @@ std::shared_ptr<Material> Material::FromJson(std::string name, const nlohmann::j
 
 bool Material::HasProperty(std::string_view p) const {
     return colors_.find(p) != colors_.end() || floats_.find(p) != floats_.end() ||
-           textures_.find(p) != textures_.end();
+           textures_.find(p) != textures_.end() || vectors_.find(p) != vectors_.end() ||
+           textureObjects_.find(p) != textureObjects_.end();
 }
 
 Color Material::GetColor(std::string_view p) const {
@@ -64,6 +67,41 @@ float Material::GetFloat(std::string_view p) const {
 std::string Material::GetTextureName(std::string_view p) const {
     const auto it = textures_.find(p);
     return it == textures_.end() ? std::string() : it->second;
+}
+
+Vector4 Material::GetVector(std::string_view p) const {
+    const auto it = vectors_.find(p);
+    return it == vectors_.end() ? Vector4() : it->second;
+}
+
+std::shared_ptr<Texture2D> Material::GetTexture(std::string_view p) const {
+    const auto it = textureObjects_.find(p);
+    return it == textureObjects_.end() ? nullptr : it->second;
+}
+
+void Material::SetTexture(std::string property, std::shared_ptr<Texture2D> texture) {
+    textureObjects_[std::move(property)] = std::move(texture);
+}
+
+namespace {
+std::shared_ptr<const Material>& ActivePass() {
+    static std::shared_ptr<const Material> active;
+    return active;
+}
+}  // namespace
+
+bool Material::SetPass(int pass) {
+    if (pass != 0) return false;
+    ActivePass() = std::make_shared<const Material>(*this);  // what the pass draws with now
+    return true;
+}
+
+const std::shared_ptr<const Material>& Material::activePass() {
+    return ActivePass();
+}
+
+void Material::ClearActivePass() {
+    ActivePass().reset();
 }
 
 }  // namespace engine

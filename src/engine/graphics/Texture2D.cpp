@@ -1,7 +1,9 @@
 #include "engine/graphics/Texture2D.h"
 
+#include "engine/app/Screen.h"
 #include "engine/core/Debug.h"
 #include "engine/graphics/JpegCodec.h"
+#include "engine/graphics/RenderTexture.h"
 #include "engine/io/File.h"
 
 #include <png.h>
@@ -34,6 +36,31 @@ Color32 Texture2D::GetPixel(int x, int y) const {
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
     return pixels_[static_cast<std::size_t>(y) * width_ + x];
+}
+
+Color Texture2D::GetPixelBilinear(float u, float v) const {
+    RequireReadable("GetPixelBilinear");
+    if (pixels_.empty()) return Color::clear();
+    if (!std::isfinite(u)) u = 0.0f;
+    if (!std::isfinite(v)) v = 0.0f;
+    const float fx = std::clamp(u, 0.0f, 1.0f) * static_cast<float>(width_) - 0.5f;
+    const float fy = std::clamp(v, 0.0f, 1.0f) * static_cast<float>(height_) - 0.5f;
+    const float x0f = std::floor(fx), y0f = std::floor(fy);
+    const float tx = fx - x0f, ty = fy - y0f;
+    const int x0 = static_cast<int>(x0f), y0 = static_cast<int>(y0f);
+    const auto at = [this](int x, int y) {
+        x = std::clamp(x, 0, width_ - 1);
+        y = std::clamp(y, 0, height_ - 1);
+        return pixels_[static_cast<std::size_t>(y) * width_ + x];
+    };
+    const Color32 c00 = at(x0, y0), c10 = at(x0 + 1, y0), c01 = at(x0, y0 + 1), c11 = at(x0 + 1, y0 + 1);
+    const auto mix = [&](std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d) {
+        const float bottom = static_cast<float>(a) + (static_cast<float>(b) - static_cast<float>(a)) * tx;
+        const float top = static_cast<float>(c) + (static_cast<float>(d) - static_cast<float>(c)) * tx;
+        return (bottom + (top - bottom) * ty) / 255.0f;
+    };
+    return Color{mix(c00.r, c10.r, c01.r, c11.r), mix(c00.g, c10.g, c01.g, c11.g),
+                 mix(c00.b, c10.b, c01.b, c11.b), mix(c00.a, c10.a, c01.a, c11.a)};
 }
 
 void Texture2D::SetPixel(int x, int y, Color32 color) {
@@ -165,6 +192,24 @@ void Texture2D::SetPixels(int x, int y, int blockWidth, int blockHeight, std::sp
     for (int row = 0; row < blockHeight; ++row)
         std::copy_n(colors.begin() + static_cast<std::ptrdiff_t>(row) * blockWidth, blockWidth,
                     pixels_.begin() + static_cast<std::ptrdiff_t>(y + row) * width_ + x);
+}
+
+void Texture2D::ReadPixels(int sourceX, int sourceY, int sourceWidth, int sourceHeight, int destX,
+                           int destY) {
+    RequireReadable("ReadPixels");
+    const RenderTexturePtr target = RenderTexture::active();
+    const int tw = target ? target->width() : Screen::width();
+    const int th = target ? target->height() : Screen::height();
+    for (int row = 0; row < sourceHeight; ++row) {
+        const int sy = sourceY + row, dy = destY + row;
+        if (sy < 0 || sy >= th || dy < 0 || dy >= height_) continue;
+        for (int col = 0; col < sourceWidth; ++col) {
+            const int sx = sourceX + col, dx = destX + col;
+            if (sx < 0 || sx >= tw || dx < 0 || dx >= width_) continue;
+            pixels_[static_cast<std::size_t>(dy) * width_ + dx] =
+                target ? target->GetPixel(sx, sy) : Color32{0, 0, 0, 255};
+        }
+    }
 }
 
 void Texture2D::ScaleDownToFit(int maxSide) {

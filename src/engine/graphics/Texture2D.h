@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Color.h"
+
 namespace engine {
 
 struct Color32 {
@@ -49,6 +51,14 @@ public:
     std::vector<Color32> GetPixels(int x, int y, int blockWidth, int blockHeight) const;
     // Writes a block; `colors` holds blockWidth x blockHeight pixels (std::invalid_argument otherwise).
     void SetPixels(int x, int y, int blockWidth, int blockHeight, std::span<const Color32> colors);
+    // The colour at texture coordinates (u, v) in 0..1, filtered between the four nearest
+    // pixels (edges clamp; a coordinate that is not finite reads as 0). Channels in 0..1.
+    // Throws std::logic_error when the texture is not readable.
+    Color GetPixelBilinear(float u, float v) const;
+    // Copies a rectangle of the active render target (RenderTexture::active(); the screen, which
+    // shows black here, when none) into this texture at (destX, destY). Parts outside either are
+    // skipped. Throws std::logic_error when the texture is not readable.
+    void ReadPixels(int sourceX, int sourceY, int sourceWidth, int sourceHeight, int destX, int destY);
     // Applies pending pixel writes to the graphics side (a no-op here, kept for callers' symmetry).
     void Apply() {}
 

@@ -14,6 +14,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/mesh/CanvasUpdateRegistry.h"
 
 namespace engine {
 namespace {
@@ -43,6 +44,8 @@ PlayerLoop::PlayerLoop(Scene& scene, const Clock& clock)
     AddFrameHook(FramePhase::Late, [this] {
         TweenManager::Update(this, UpdateType::Late, Time::deltaTime(), Time::unscaledDeltaTime());
     });
+    // The UI rebuilds the meshes of graphics marked dirty, after late tweens and layout.
+    AddFrameHook(FramePhase::Late, [] { CanvasUpdateRegistry::PerformUpdate(); });
     // Results and events of the service stand-ins reach the main thread here.
     AddFrameHook(FramePhase::Poll, [] { sdk::MainThread::Drain(); });
 }

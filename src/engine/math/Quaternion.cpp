@@ -77,4 +77,24 @@ Vector3 Quaternion::eulerAngles() const {
             NormalizeDegrees(ez * kRadToDeg)};
 }
 
+Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
+    t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+    float cosHalf = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    if (cosHalf < 0.0f) {
+        b = Quaternion(-b.x, -b.y, -b.z, -b.w);
+        cosHalf = -cosHalf;
+    }
+    float wa = 1.0f - t;
+    float wb = t;
+    if (cosHalf < 0.9995f) {
+        const float angle = std::acos(cosHalf);
+        const float s = std::sin(angle);
+        wa = std::sin((1.0f - t) * angle) / s;
+        wb = std::sin(t * angle) / s;
+    }
+    Quaternion r(wa * a.x + wb * b.x, wa * a.y + wb * b.y, wa * a.z + wb * b.z, wa * a.w + wb * b.w);
+    const float n = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z + r.w * r.w);
+    return n > 0.0f ? Quaternion(r.x / n, r.y / n, r.z / n, r.w / n) : identity();
+}
+
 }  // namespace engine

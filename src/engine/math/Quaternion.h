@@ -20,6 +20,8 @@ struct Quaternion {
     static Quaternion Euler(Vector3 degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
     static Quaternion AngleAxis(float degrees, Vector3 axis);
     static Quaternion Inverse(Quaternion q);
+    // Spherical interpolation the short way round; t is clamped to [0, 1].
+    static Quaternion Slerp(Quaternion a, Quaternion b, float t);
     // Angles in degrees, each in [0, 360).
     Vector3 eulerAngles() const;
 

@@ -1,5 +1,5 @@
 #pragma once
-// A 4-component vector of floats. Plain value type.
+// A 4-component vector of floats (colours as vectors, mesh tangents). Plain value type.
 
 namespace engine {
 

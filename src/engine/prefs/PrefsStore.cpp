@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/core/Debug.h"
+#include "engine/core/JsonReader.h"
 #include "engine/io/File.h"
 #include "engine/text/Utf8.h"
 
@@ -134,6 +135,9 @@ void PrefsStore::Load() {
         return;
     }
     try {
+        if (JsonReader::Depth(*text) > JsonReader::kMaxDepth)
+            throw std::runtime_error("the file nests deeper than " + std::to_string(JsonReader::kMaxDepth) +
+                                     " levels");
         auto doc = nlohmann::json::parse(*text);
         const auto& entries = doc.at("entries");
         if (!entries.is_object()) throw std::runtime_error("entries is not an object");

@@ -1,6 +1,7 @@
 #include "engine/resources/SettingsAsset.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/JsonReader.h"
 #include "engine/io/File.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ std::shared_ptr<SettingsAsset> SettingsAsset::LoadFromFile(std::string name, con
         Debug::LogError("Resources: " + error);
         return nullptr;
     }
-    auto data = nlohmann::json::parse(*text, nullptr, false);
+    auto data = JsonReader::Parse(*text);
     if (data.is_discarded() || !data.is_object()) {
         Debug::LogError("Resources: settings asset " + filePath + " is not a JSON object");
         return nullptr;

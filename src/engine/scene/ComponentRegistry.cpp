@@ -1,7 +1,9 @@
 #include "engine/scene/ComponentRegistry.h"
 
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/EffectComponents.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -12,6 +14,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/EventTrigger.h"
 #include "engine/ui/graphics/Canvas.h"
 #include "engine/ui/graphics/CanvasGroup.h"
 #include "engine/ui/graphics/CanvasScaler.h"
@@ -19,6 +22,7 @@
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/graphics/RectMask2D.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/graphics/UIEffect.h"
 #include "engine/ui/layout/ContentSizeFitter.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "engine/ui/layout/HorizontalLayoutGroup.h"
@@ -62,7 +66,10 @@ ComponentRegistry::ComponentRegistry() {
     Register<VerticalLayoutGroup>("VerticalLayoutGroup");
     Register<GridLayoutGroup>("GridLayoutGroup");
     Register<ContentSizeFitter>("ContentSizeFitter");
+    Register<SkeletonGraphic>("SkeletonGraphic");
     Register<EventSystem>("EventSystem");
+    Register<EventTrigger>("EventTrigger");
+    Register<UIEffect>("UIEffect");
     // Physics
     Register<Collider2D>("Collider2D");
     Register<BoxCollider2D>("BoxCollider2D");
@@ -73,6 +80,7 @@ ComponentRegistry::ComponentRegistry() {
     Register<SphereCollider>("SphereCollider");
     // Audio
     Register<AudioSource>("AudioSource");
+    RegisterEffectComponents(*this);
 }
 
 bool ComponentRegistry::Contains(std::string_view name) const {

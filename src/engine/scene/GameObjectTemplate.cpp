@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/JsonReader.h"
 #include "engine/io/File.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -145,7 +146,7 @@ private:
 
 std::shared_ptr<GameObjectTemplate> GameObjectTemplate::Parse(std::string name, std::string_view json,
                                                               std::string* error) {
-    nlohmann::json tree = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
+    nlohmann::json tree = JsonReader::Parse(json);
     if (tree.is_discarded()) {
         if (error) *error = "template " + name + " is not valid JSON";
         return nullptr;

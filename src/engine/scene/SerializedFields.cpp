@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/anim/AnimFields.h"
+#include "engine/graphics/EffectComponents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
@@ -82,6 +84,8 @@ SerializedFields::SerializedFields() {
                          [](RectTransform& t, auto& v, auto&) { t.set_sizeDelta(C::Vec2(v)); });
     // The camera and the UI components.
     RegisterUiFields(*this);
+    RegisterAnimFields(*this);
+    RegisterEffectFields(*this);
 }
 
 void SerializedFields::Register(std::string typeName, std::string field, Setter setter) {

@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -24,6 +25,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 
@@ -51,6 +53,15 @@ public:
         if (auto* go = dynamic_cast<GameObject*>(o))
             if (auto* t = go->GetComponent<T>()) return t;
         throw std::invalid_argument("the reference names nothing of the needed type");
+    }
+    // A list of such references, [{"ref": 1}, {"ref": 2}, null]; nulls stay as nulls.
+    template <class T>
+    std::vector<Ref<T>> ResolveComponents(const nlohmann::json& value) const {
+        if (!value.is_array()) throw std::invalid_argument("expected an array of references");
+        std::vector<Ref<T>> out;
+        out.reserve(value.size());
+        for (const nlohmann::json& item : value) out.emplace_back(ResolveComponent<T>(item));
+        return out;
     }
 
     static float Float(const nlohmann::json& v);

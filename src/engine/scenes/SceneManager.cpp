@@ -9,6 +9,7 @@
 #include "engine/bundles/AssetBundle.h"
 #include "engine/core/AsyncPump.h"
 #include "engine/core/Debug.h"
+#include "engine/core/JsonReader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/GameObjectTemplate.h"
 #include "engine/scene/Scene.h"
@@ -49,7 +50,7 @@ bool Activate(const std::string& name) {
                         "' couldn't be loaded: it is not in the build nor in an open bundle");
         return false;
     }
-    const auto doc = nlohmann::json::parse(*text, nullptr, false);
+    const auto doc = JsonReader::Parse(*text);
     std::vector<GameObjectTemplatePtr> roots;
     if (doc.is_discarded() || !doc.is_object() || (doc.contains("objects") && !doc["objects"].is_array())) {
         Debug::LogError("Scene '" + name + "' is damaged");

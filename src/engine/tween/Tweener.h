@@ -70,6 +70,12 @@ public:
         relative_ = relative;
         return *this;
     }
+    // Called once the start value is read, before the first value is set: may
+    // change the start and end (a rotation the shortest way picks its end so).
+    Tweener& OnStartValues(std::function<void(T& start, T& end)> adjust) {
+        adjust_ = std::move(adjust);
+        return *this;
+    }
     T startValue() const { return start_; }
     T endValue() const { return end_; }
 
@@ -84,6 +90,7 @@ protected:
             start_ = current;
             if (relative_) end_ = detail::Add(current, end_);
         }
+        if (adjust_) adjust_(start_, end_);
     }
     void Render(float, int loop, float eased) override {
         const T change = detail::Sub(end_, start_);
@@ -96,6 +103,7 @@ protected:
 private:
     Getter get_;
     Setter set_;
+    std::function<void(T&, T&)> adjust_;
     T start_{};
     T end_;
     T fromValue_{};

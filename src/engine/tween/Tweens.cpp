@@ -1,5 +1,7 @@
 #include "engine/tween/Tweens.h"
 
+#include <cmath>
+
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
@@ -68,6 +70,26 @@ std::shared_ptr<Tweener<Vector3>> Tweens::LocalRotate(Transform* tr, Vector3 toE
     auto t = Over(
         tr, toEuler, duration, [](Transform& o) { return o.localEulerAngles(); },
         [](Transform& o, Vector3 v) { o.set_localEulerAngles(v); });
+    Start(t);
+    return t;
+}
+
+std::shared_ptr<Tweener<Vector3>> Tweens::LocalRotate(Transform* tr, Vector3 toEuler, float duration,
+                                                      RotateMode mode) {
+    auto t = Over(
+        tr, toEuler, duration, [](Transform& o) { return o.localEulerAngles(); },
+        [](Transform& o, Vector3 v) { o.set_localEulerAngles(v); });
+    if (mode == RotateMode::Fast) {
+        t->OnStartValues([](Vector3& start, Vector3& end) {
+            auto shortest = [](float from, float to) {
+                float d = std::fmod(to - from, 360.0f);
+                if (d > 180.0f) d -= 360.0f;
+                if (d <= -180.0f) d += 360.0f;
+                return from + d;
+            };
+            end = {shortest(start.x, end.x), shortest(start.y, end.y), shortest(start.z, end.z)};
+        });
+    }
     Start(t);
     return t;
 }

@@ -21,6 +21,16 @@ class Graphic;
 class RectTransform;
 class Transform;
 
+// How a rotation tween goes from the angles it starts at to its end angles.
+enum class RotateMode {
+    // The shortest way: each axis turns by its difference wrapped to
+    // (-180, 180], so it never turns more than half a turn.
+    Fast = 0,
+    // Through every degree: each axis goes literally from the start angle (as
+    // read, 0..360) to the end angle, more than one turn if need be.
+    FastBeyond360 = 1,
+};
+
 class Tweens {
 public:
     static std::shared_ptr<Tweener<Vector3>> Move(Transform* t, Vector3 to, float duration);
@@ -28,6 +38,8 @@ public:
     static std::shared_ptr<Tweener<Vector2>> AnchorPos(RectTransform* t, Vector2 to, float duration);
     static std::shared_ptr<Tweener<Vector3>> Rotate(Transform* t, Vector3 toEuler, float duration);
     static std::shared_ptr<Tweener<Vector3>> LocalRotate(Transform* t, Vector3 toEuler, float duration);
+    static std::shared_ptr<Tweener<Vector3>> LocalRotate(Transform* t, Vector3 toEuler, float duration,
+                                                         RotateMode mode);
     static std::shared_ptr<Tweener<Vector3>> Scale(Transform* t, Vector3 to, float duration);
     static std::shared_ptr<Tweener<Vector3>> Scale(Transform* t, float to, float duration);
     static std::shared_ptr<Tweener<float>> Fade(Graphic* g, float toAlpha, float duration);

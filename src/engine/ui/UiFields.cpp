@@ -4,16 +4,27 @@
 #include <string>
 
 #include "engine/graphics/Camera.h"
+#include "engine/scene/ComponentCopies.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SerializedFields.h"
+#include "engine/ui/events/EventSystem.h"
 #include "engine/ui/graphics/Canvas.h"
 #include "engine/ui/graphics/CanvasGroup.h"
 #include "engine/ui/graphics/CanvasScaler.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RawImage.h"
+#include "engine/ui/graphics/RectMask2D.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/graphics/UIEffect.h"
+#include "engine/ui/layout/ContentSizeFitter.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
+#include "engine/ui/layout/HorizontalLayoutGroup.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/VerticalLayoutGroup.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/InputField.h"
+#include "engine/ui/widgets/ScrollRect.h"
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "engine/ui/widgets/ToggleGroup.h"
@@ -42,6 +53,32 @@ void SelectableFields(SerializedFields& t, const char* type) {
     t.Field<T>(type, "interactable", [](T& s, auto& v, auto&) { s.set_interactable(C::Bool(v)); });
     t.Field<T>(type, "targetGraphic", [](T& s, auto& v, auto& ctx) {
         s.set_targetGraphic(ctx.template ResolveComponent<Graphic>(v));
+    });
+}
+
+void CopyGraphic(const Graphic& from, Graphic& to) {
+    to.set_color(from.color());
+    to.raycastTarget = from.raycastTarget;
+}
+
+void CopySelectable(const Selectable& from, Selectable& to, const CopyContext& ctx) {
+    to.set_interactable(from.interactable());
+    to.set_targetGraphic(ctx.Map(from.targetGraphic()));
+}
+
+void CopyLayoutGroup(const LayoutGroup& from, LayoutGroup& to) {
+    to.padding = from.padding;
+    to.childAlignment = from.childAlignment;
+}
+
+template <class T>
+void CopyLine(ComponentCopies& t) {
+    t.Register<T>([](const T& from, T& to, const CopyContext&) {
+        CopyLayoutGroup(from, to);
+        to.spacing = from.spacing;
+        to.childForceExpandWidth = from.childForceExpandWidth;
+        to.childForceExpandHeight = from.childForceExpandHeight;
+        to.reverseArrangement = from.reverseArrangement;
     });
 }
 
@@ -104,6 +141,10 @@ void RegisterUiFields(SerializedFields& t) {
     t.Field<Text>("Text", "alignment", [](Text& x, auto& v, auto&) { x.alignment = Enum<TextAnchor>(v, 8); });
     t.Field<Text>("Text", "supportRichText", [](Text& x, auto& v, auto&) { x.supportRichText = C::Bool(v); });
     t.Field<Text>("Text", "lineSpacing", [](Text& x, auto& v, auto&) { x.lineSpacing = C::Float(v); });
+    t.Field<UIEffect>("UIEffect", "effectFactor",
+                      [](UIEffect& e, auto& v, auto&) { e.set_effectFactor(C::Float(v)); });
+    t.Field<UIEffect>("UIEffect", "colorFactor",
+                      [](UIEffect& e, auto& v, auto&) { e.set_colorFactor(C::Float(v)); });
 
     SelectableFields<Button>(t, "Button");
 
@@ -127,6 +168,128 @@ void RegisterUiFields(SerializedFields& t) {
     });
     t.Field<Slider>("Slider", "handleRect", [](Slider& s, auto& v, auto& ctx) {
         s.set_handleRect(ctx.template ResolveComponent<RectTransform>(v));
+    });
+}
+
+void RegisterUiCopies(ComponentCopies& t) {
+    using X = const CopyContext&;
+    t.Register<Camera>([](const Camera& from, Camera& to, X) {
+        to.backgroundColor = from.backgroundColor;
+        to.orthographic = from.orthographic;
+        to.orthographicSize = from.orthographicSize;
+        to.fieldOfView = from.fieldOfView;
+        to.set_targetTexture(from.targetTexture());
+    });
+    t.Register<EventSystem>([](const EventSystem& from, EventSystem& to, X) {
+        to.pixelDragThreshold = from.pixelDragThreshold;
+        to.multiClickTime = from.multiClickTime;
+    });
+
+    t.Register<Canvas>([](const Canvas& from, Canvas& to, X ctx) {
+        to.renderMode = from.renderMode;
+        to.sortingOrder = from.sortingOrder;
+        to.overrideSorting = from.overrideSorting;
+        to.planeDistance = from.planeDistance;
+        to.set_worldCamera(ctx.Map(from.worldCamera()));
+    });
+    t.Register<CanvasScaler>([](const CanvasScaler& from, CanvasScaler& to, X) {
+        to.screenMatchMode = from.screenMatchMode;
+        to.referenceResolution = from.referenceResolution;
+        to.matchWidthOrHeight = from.matchWidthOrHeight;
+    });
+    t.Register<CanvasGroup>([](const CanvasGroup& from, CanvasGroup& to, X) {
+        to.alpha = from.alpha;
+        to.interactable = from.interactable;
+        to.blocksRaycasts = from.blocksRaycasts;
+        to.ignoreParentGroups = from.ignoreParentGroups;
+    });
+    t.Register<RectMask2D>([](const RectMask2D&, RectMask2D&, X) {});
+
+    t.Register<Image>([](const Image& from, Image& to, X) {
+        CopyGraphic(from, to);
+        to.set_sprite(from.sprite());
+        to.type = from.type;
+        to.fillMethod = from.fillMethod;
+        to.set_fillAmount(from.fillAmount());
+        to.fillClockwise = from.fillClockwise;
+        to.fillOrigin = from.fillOrigin;
+        to.preserveAspect = from.preserveAspect;
+    });
+    t.Register<RawImage>([](const RawImage& from, RawImage& to, X) {
+        CopyGraphic(from, to);
+        to.set_texture(from.texture());
+        to.uvRect = from.uvRect;
+    });
+    t.Register<Text>([](const Text& from, Text& to, X) {
+        CopyGraphic(from, to);
+        to.set_text(from.text());
+        to.set_font(from.font());
+        to.fontSize = from.fontSize;
+        to.fontStyle = from.fontStyle;
+        to.alignment = from.alignment;
+        to.supportRichText = from.supportRichText;
+        to.lineSpacing = from.lineSpacing;
+    });
+
+    t.Register<Button>([](const Button& from, Button& to, X ctx) { CopySelectable(from, to, ctx); });
+    t.Register<ToggleGroup>(
+        [](const ToggleGroup& from, ToggleGroup& to, X) { to.allowSwitchOff = from.allowSwitchOff; });
+    t.Register<Toggle>([](const Toggle& from, Toggle& to, X ctx) {
+        CopySelectable(from, to, ctx);
+        to.set_graphic(ctx.Map(from.graphic()));
+        to.SetIsOnWithoutNotify(from.isOn());
+        to.set_group(ctx.Map(from.group()));
+    });
+    t.Register<Slider>([](const Slider& from, Slider& to, X ctx) {
+        CopySelectable(from, to, ctx);
+        to.set_minValue(from.minValue());
+        to.set_maxValue(from.maxValue());
+        to.set_wholeNumbers(from.wholeNumbers());
+        to.direction = from.direction;
+        to.set_fillRect(ctx.Map(from.fillRect()));
+        to.set_handleRect(ctx.Map(from.handleRect()));
+        to.SetValueWithoutNotify(from.value());
+    });
+    t.Register<InputField>([](const InputField& from, InputField& to, X ctx) {
+        CopySelectable(from, to, ctx);
+        to.characterLimit = from.characterLimit;
+        to.contentType = from.contentType;
+        to.lineType = from.lineType;
+        to.readOnly = from.readOnly;
+        to.set_textComponent(ctx.Map(from.textComponent()));
+        to.set_placeholder(ctx.Map(from.placeholder()));
+        to.SetTextWithoutNotify(from.text());
+    });
+    t.Register<ScrollRect>([](const ScrollRect& from, ScrollRect& to, X ctx) {
+        to.set_content(ctx.Map(from.content()));
+        to.set_viewport(ctx.Map(from.viewport()));
+        to.horizontal = from.horizontal;
+        to.vertical = from.vertical;
+        to.movementType = from.movementType;
+        to.elasticity = from.elasticity;
+        to.inertia = from.inertia;
+        to.decelerationRate = from.decelerationRate;
+    });
+
+    t.Register<LayoutElement>([](const LayoutElement& from, LayoutElement& to, X) {
+        to.ignoreLayout = from.ignoreLayout;
+        to.preferredWidth = from.preferredWidth;
+        to.preferredHeight = from.preferredHeight;
+    });
+    t.Register<ContentSizeFitter>([](const ContentSizeFitter& from, ContentSizeFitter& to, X) {
+        to.horizontalFit = from.horizontalFit;
+        to.verticalFit = from.verticalFit;
+    });
+    CopyLine<HorizontalLayoutGroup>(t);
+    CopyLine<VerticalLayoutGroup>(t);
+    t.Register<GridLayoutGroup>([](const GridLayoutGroup& from, GridLayoutGroup& to, X) {
+        CopyLayoutGroup(from, to);
+        to.cellSize = from.cellSize;
+        to.spacing = from.spacing;
+        to.startCorner = from.startCorner;
+        to.startAxis = from.startAxis;
+        to.constraint = from.constraint;
+        to.constraintCount = from.constraintCount;
     });
 }
 

@@ -12,6 +12,7 @@
 //   RawImage       color raycastTarget uvRect
 //   Text           color raycastTarget text fontSize fontStyle alignment supportRichText
 //                  lineSpacing
+//   UIEffect       effectFactor colorFactor
 //   Button         interactable targetGraphic(ref)
 //   Toggle         interactable targetGraphic(ref) isOn group(ref)
 //   Slider         interactable targetGraphic(ref) minValue maxValue wholeNumbers direction
@@ -19,11 +20,17 @@
 //
 // Enumerations are their numbers; a (ref) names an object or component of the
 // same template (an object stands for its component of the needed type).
+//
+// RegisterUiCopies enters the same classes (and the other UI components) into
+// the table of component copies (Object::Instantiate): every field above and
+// the state a script may have set, with references mapped into the copy.
 
 namespace engine {
 
+class ComponentCopies;
 class SerializedFields;
 
 void RegisterUiFields(SerializedFields& table);
+void RegisterUiCopies(ComponentCopies& table);
 
 }  // namespace engine

@@ -68,17 +68,17 @@ engine::GameObjectTemplatePtr PanelManager::LoadPanelTemplate(const std::string&
 
 // --- Start-up templates -----------------------------------------------------------
 
-engine::Routine PanelManager::ReadStartUpBundle(std::shared_ptr<std::vector<std::uint8_t>> bytes) {
+engine::Routine PanelManager::ReadStartUpBundle(std::shared_ptr<std::vector<std::uint8_t>> bytes,
+                                                bool downloaded) {
     // The reading routine is started in a statement of its own: nothing
     // temporary stands in the expression that suspends.
     engine::Coroutine reading;
-    const std::string dataCopy = DataBundlePath();
-    if (engine::File::Exists(dataCopy)) {
+    if (downloaded) {
         Util::FileCallback keep = [bytes](bool, std::shared_ptr<engine::DownloadHandler> handler) {
             if (handler) *bytes = handler->data();
         };
         reading = Ostrel::Framework::CoroutineUtil::M_startCoroutine(
-            Util::loadFileAsync(dataCopy, 0, engine::CancellationTokenSource(), std::move(keep)), 0);
+            Util::loadFileAsync(DataBundlePath(), 0, engine::CancellationTokenSource(), std::move(keep)), 0);
     } else {
         Util::BytesCallback keep = [bytes](const Util::Bytes& data) { *bytes = data; };
         reading = Ostrel::Framework::CoroutineUtil::M_startCoroutine(
@@ -96,8 +96,13 @@ engine::Routine PanelManager::ResourcesLoad(engine::Ref<PanelManager> self, std:
     auto bytes = std::make_shared<std::vector<std::uint8_t>>();
     std::shared_ptr<engine::AssetBundleCreateRequest> open;
     engine::Coroutine reading;
-    if (!self->resourcesBundle) {
-        reading = Ostrel::Framework::CoroutineUtil::M_startCoroutine(ReadStartUpBundle(bytes), 0);
+    // The downloaded copy first, then the packaged one: a download that cannot
+    // be opened must not keep every later start from its screens.
+    for (int source = engine::File::Exists(DataBundlePath()) ? 0 : 1; source < 2 && !self->resourcesBundle;
+         ++source) {
+        bytes->clear();
+        reading =
+            Ostrel::Framework::CoroutineUtil::M_startCoroutine(ReadStartUpBundle(bytes, source == 0), 0);
         co_yield reading;
         if (AppConst::EncryptABBol) StreamEncryption::DecryptAssetBundle(*bytes);
         if (!bytes->empty()) {

@@ -85,8 +85,9 @@ public:
 private:
     static engine::Routine ResourcesLoad(engine::Ref<PanelManager> self, std::string assetname,
                                          TemplateCallback completion);
-    // The downloaded copy when it exists, else the packaged one (no bytes when neither reads).
-    static engine::Routine ReadStartUpBundle(std::shared_ptr<std::vector<std::uint8_t>> bytes);
+    // The bytes of the downloaded copy, or of the packaged one (none when it does not read).
+    static engine::Routine ReadStartUpBundle(std::shared_ptr<std::vector<std::uint8_t>> bytes,
+                                             bool downloaded);
     void OnUpdatePanelTemplate(const engine::GameObjectTemplatePtr& prefab,
                                const std::function<void()>& completion);
     // Sets the preference `once` (when it reads 0) and `each`, sending an

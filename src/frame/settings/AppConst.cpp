@@ -8,7 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Application.h"
+#include "engine/bundles/AssetBundle.h"
 #include "engine/core/Debug.h"
+#include "engine/core/JsonReader.h"
 #include "engine/io/File.h"
 #include "engine/web/WebClient.h"
 #include "frame/net/NetworkManager.h"
@@ -99,11 +101,13 @@ bool ApplyLimits(const nlohmann::json& settings) {
     bool found = true;
     const nlohmann::json* section = DravikGame::SettingsSection::Find(settings, "Limits", found);
     if (section == nullptr) return found;
-    std::optional<std::uint64_t> events, sendBytes, bodyBytes;
+    std::optional<std::uint64_t> events, sendBytes, bodyBytes, decodedBytes;
     bool ok = ReadLimit(*section, "SocketEventQueue", events);
     ok = ReadLimit(*section, "SocketSendQueueBytes", sendBytes) && ok;
     ok = ReadLimit(*section, "WebBodyMaxBytes", bodyBytes) && ok;
+    ok = ReadLimit(*section, "BundleDecodedMaxBytes", decodedBytes) && ok;
     if (!ok) return false;
+    if (decodedBytes) engine::AssetBundle::SetDecodedByteLimit(*decodedBytes);
     if (events) DravikGame::NetworkManager::SetEventQueueLimit(static_cast<std::size_t>(*events));
     if (sendBytes) DravikGame::SocketClient::SetSendQueueLimit(static_cast<std::size_t>(*sendBytes));
     if (bodyBytes) engine::WebClient::Instance().settings().maxBodyBytes = *bodyBytes;
@@ -212,7 +216,7 @@ bool AppConst::LoadSettingsFile(const std::filesystem::path& file) {
         return false;
     }
     // Parse errors are reported without the parser's text: the file holds secrets.
-    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    const nlohmann::json doc = engine::JsonReader::Parse(*text);
     if (doc.is_discarded() || !doc.is_object()) {
         engine::Debug::LogError("AppConst settings file is not a JSON object: " + file.string());
         return false;

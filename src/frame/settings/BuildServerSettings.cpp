@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/core/JsonReader.h"
 #include "engine/io/File.h"
 #include "engine/resources/Resources.h"
 
@@ -132,7 +133,7 @@ std::shared_ptr<BuildServerSettings> BuildServerSettings::LoadFromFile(std::stri
         return nullptr;
     }
     // Parse errors are reported without the parser's text: the file may hold passwords.
-    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    const nlohmann::json doc = engine::JsonReader::Parse(*text);
     if (doc.is_discarded() || !doc.is_object()) {
         engine::Debug::LogError("BuildServerSettings: " + filePath + " is not a JSON object");
         return nullptr;

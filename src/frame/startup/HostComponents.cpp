@@ -19,6 +19,7 @@
 #include "ui/pointer/ButtonLongPress.h"
 #include "ui/pointer/ButtonPressDown.h"
 #include "ui/pointer/ButtonPressUp.h"
+#include "ui/reel/ReelComponents.h"
 
 void RegisterHostComponents() {
     using namespace DravikGame;
@@ -52,4 +53,5 @@ void RegisterHostComponents() {
     r.Register<ButtonPressDown>("ButtonPressDown");
     r.Register<ButtonPressUp>("ButtonPressUp");
     RegisterMediaComponents();
+    RegisterReelComponents();
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace Ostrel::Framework {
@@ -93,6 +94,22 @@ void ValueText::AppendUnsigned(std::string& out, unsigned long long value) {
     char buf[24];
     auto res = std::to_chars(buf, buf + sizeof buf, value);
     out.append(buf, res.ptr);
+}
+
+std::string ValueText::GroupedInteger(double value, std::string_view separator) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "∞" : "-∞";
+    const double rounded = std::round(value);  // halves away from zero
+    if (rounded == 0.0) return "0";
+    char digits[400];
+    const int n = std::snprintf(digits, sizeof(digits), "%.0f", std::fabs(rounded));
+    std::string out;
+    if (rounded < 0) out += '-';
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) out += separator;
+        out += digits[i];
+    }
+    return out;
 }
 
 }  // namespace Ostrel::Framework

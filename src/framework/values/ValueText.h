@@ -51,6 +51,14 @@ public:
         return out;
     }
 
+    // The grouped-integer text of a number (the "N0" format): no decimals,
+    // thousands grouped with `separator` (the culture's group separator; ","
+    // by default): 1234567 -> "1,234,567", 2.9 -> "3". A half rounds away from
+    // zero, as number formatting does (2.5 -> "3", -2.5 -> "-3"), unlike the
+    // half-to-even rule of arithmetic. A value that rounds to zero is "0"; NaN
+    // is "NaN" and the infinities are "∞" and "-∞".
+    static std::string GroupedInteger(double value, std::string_view separator = ",");
+
     // The texts of the values in order, separated by `separator`; no values
     // give empty text.
     template <typename... Args>

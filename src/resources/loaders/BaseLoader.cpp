@@ -13,6 +13,9 @@ BaseLoader::~BaseLoader() {
 std::int32_t BaseLoader::Load(const std::string& newPath, const std::any& newParams) {
     m_state = LoaderSate::loading;
     progress = 0.0f;
+    // A pooled loader starts each load from nothing, never from the count of
+    // the load before.
+    downloadedBytes = 0.0f;
     path = newPath;
     requestParams = newParams;
     error.clear();

@@ -34,7 +34,7 @@ public:
     virtual void Clear() = 0;
     // One progress step.
     virtual void FixedUpdate() = 0;
-    // Starts a load: state loading, progress 0, the path and parameters kept,
+    // Starts a load: state loading, progress and byte count 0, the path and parameters kept,
     // the error emptied. Returns the new count of started loads.
     virtual std::int32_t Load(const std::string& path, const std::any& requestParams);
     void LoadDone() {}

@@ -6,6 +6,7 @@
 #include "brevin/core/binder/Class.h"
 #include "brevin/core/state/LuaFunction.h"
 #include "brevin/engine/EngineValues.h"
+#include "ui/media/PlatformsUtils.h"
 #include "ui/media/SpriteManager.h"
 
 namespace {
@@ -78,8 +79,32 @@ void RegisterSpriteManager(brevin::State& s) {
                 [](SpriteManager&, TexturePtr t) { return SpriteManager::CreateSprite(std::move(t)); });
 }
 
+DravikGame::HeadImagePro::CallBack HeadImageFn(const brevin::LuaFunction& f) {
+    return brevin::MakeDelegate<void(bool, std::string, SpriteP)>(f);
+}
+
+void RegisterPlatformsUtils(brevin::State& s) {
+    using DravikGame::PlatformsUtils;
+    brevin::Class<PlatformsUtils>(s, "", "PlatformsUtils")
+        .StaticMethod("SelectImgFromAlbum",
+                      [](int maxSize, const std::string& url, const std::string& uid, brevin::LuaFunction f) {
+                          PlatformsUtils::SelectImgFromAlbum(maxSize, url, uid, HeadImageFn(f));
+                      })
+        .StaticMethod(
+            "SelectImgFrom",
+            [](SpriteP sprite, const std::string& url, const std::string& uid, brevin::LuaFunction f) {
+                PlatformsUtils::SelectImgFrom(sprite, url, uid, HeadImageFn(f));
+            })
+        .StaticMethod("DowloadImgFromServer",
+                      [](int maxSize, const std::string& url, brevin::LuaFunction f) {
+                          PlatformsUtils::DowloadImgFromServer(maxSize, url, HeadImageFn(f));
+                      })
+        .StaticMethod("JieTuPath", &PlatformsUtils::JieTuPath);
+}
+
 }  // namespace
 
 void RegisterMediaLua(brevin::State& s) {
     RegisterSpriteManager(s);
+    RegisterPlatformsUtils(s);
 }

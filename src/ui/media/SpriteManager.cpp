@@ -216,9 +216,9 @@ void SpriteManager::SetWithPlaceholder(engine::Image* image, const std::string& 
         }
     }
     if (loader == nullptr) return;
-    if (loader->LoadOperation.pending()) loader->LoadOperation.Dispose();
+    loader->LoadOperation.Dispose();  // the older request's result will be ignored
     auto disposed = std::make_shared<bool>(false);
-    loader->LoadOperation = LoadHandle(disposed);
+    loader->LoadOperation = engine::Disposable([disposed] { *disposed = true; });
     const bool withIndicator = loading != nullptr;
     engine::Ref<engine::Image> target(image);
     engine::Ref<SpriteLoader> loaderRef(loader);

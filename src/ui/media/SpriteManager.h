@@ -22,6 +22,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Disposable.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/routine/Routine.h"
@@ -42,27 +43,12 @@ public:
     using TextureCallback = std::function<void(engine::Texture2DPtr)>;
     using SpriteCallback = std::function<void(engine::SpritePtr)>;
 
-    // Marks the newest pending Set/SetAvatar of an image; disposing it makes that load's result
-    // be ignored.
-    class LoadHandle {
-    public:
-        LoadHandle() = default;
-        explicit LoadHandle(std::shared_ptr<bool> disposed) : disposed_(std::move(disposed)) {}
-        void Dispose() {
-            if (disposed_) *disposed_ = true;
-            disposed_.reset();
-        }
-        bool pending() const { return disposed_ != nullptr; }
-
-    private:
-        std::shared_ptr<bool> disposed_;
-    };
-
-    // Sits on an image's object while a Set/SetAvatar load is pending there; destroying it
-    // disposes the pending load.
+    // Sits on an image's object while a Set/SetAvatar load is pending there. LoadOperation marks
+    // the newest pending load: disposing it makes that load's result be ignored, and destroying the
+    // loader disposes it.
     class SpriteLoader : public engine::Behaviour {
     public:
-        LoadHandle LoadOperation;
+        engine::Disposable LoadOperation;
 
     protected:
         void OnDestroy() override { LoadOperation.Dispose(); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -237,6 +238,42 @@ TEST(Tween, KillByTarget) {
     EXPECT_EQ(Tweens::Kill(go->transform(), true), 2);
     EXPECT_FLOAT_EQ(X(go), 4.0f);
     EXPECT_FLOAT_EQ(go->transform()->localScale().x, 2.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Tween, LocalRotationsGoTheShortestWayOrThroughEveryDegree) {
+    using engine::RotateMode;
+    struct Case {
+        float from, to;
+        RotateMode mode;
+        float halfway;  // z read half-way, 0..360
+        float endZ;     // the tween's end value on z
+    };
+    const Case cases[] = {
+        {350, 10, RotateMode::Fast, 0, 370},           {350, 10, RotateMode::FastBeyond360, 180, 10},
+        {0, 1125, RotateMode::Fast, 22.5f, 45},        {0, 1125, RotateMode::FastBeyond360, 202.5f, 1125},
+        {0, -30, RotateMode::FastBeyond360, 345, -30}, {10, 190, RotateMode::Fast, 100, 190},
+        {190, 10, RotateMode::Fast, 280, 370},  // half a turn either way: forwards
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to << " mode " << static_cast<int>(c.mode));
+        testsupport::SteppedPlayer player;
+        auto* go = GameObject::Create("wheel");
+        go->transform()->set_localEulerAngles({0, 0, c.from});
+        auto t = Tweens::LocalRotate(go->transform(), Vector3(0, 0, c.to), 1.0f, c.mode);
+        t->SetEase(Ease::Linear);
+        player.StepFrames(25, 0.02);
+        EXPECT_NEAR(go->transform()->localEulerAngles().z, c.halfway, 1e-2f);
+        EXPECT_NEAR(t->endValue().z, c.endZ, 1e-3f);
+        player.StepFrames(26, 0.02);
+        float expectedEnd = std::fmod(c.to, 360.0f);
+        if (expectedEnd < 0) expectedEnd += 360.0f;
+        const float z = go->transform()->localEulerAngles().z;
+        EXPECT_NEAR(std::fmod(z + 360.0f - expectedEnd + 180.0f, 360.0f) - 180.0f, 0.0f, 1e-2f) << z;
+    }
 }
 
 }  // namespace

@@ -120,7 +120,20 @@ struct RootCase {
     bool data;
     bool packaged;
     const char* expected;
+    bool damagedData = false;  // the downloaded copy's header nests its meta 100,000 deep
 };
+
+// A bundle whose one entry's meta nests far deeper than any header may.
+std::vector<std::uint8_t> DeeplyNestedBundle(std::size_t depth) {
+    std::string header = R"({"assets":[{"name":"Global_UI","type":"GameObject","offset":0,"size":0,"meta":)";
+    header += std::string(depth, '[') + std::string(depth, ']') + "}]}";
+    std::vector<std::uint8_t> out(std::begin(engine::BundleFormat::kMagic),
+                                  std::end(engine::BundleFormat::kMagic));
+    for (std::uint32_t v : {engine::BundleFormat::kVersion, static_cast<std::uint32_t>(header.size())})
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    out.insert(out.end(), header.begin(), header.end());
+    return out;
+}
 void PrintTo(const RootCase& c, std::ostream* os) {
     *os << c.name;
 }
@@ -132,7 +145,8 @@ TEST_P(RootSourceTest, TheRootComesFromTheFirstCopyThatExists) {
     folders.root().Write("builtin/LoadPrefabs/Global_UI.prefab", testsupport::GlobalUiTemplate("builtin"));
     if (c.data)
         WriteFile(PanelManager::DataBundlePath(),
-                  TemplateBundle({{"Global_UI", testsupport::GlobalUiTemplate("data")}}));
+                  c.damagedData ? DeeplyNestedBundle(100000)
+                                : TemplateBundle({{"Global_UI", testsupport::GlobalUiTemplate("data")}}));
     if (c.packaged)
         WriteFile(PanelManager::PackagedBundlePath(),
                   TemplateBundle({{"Global_UI", testsupport::GlobalUiTemplate("packaged")}}));
@@ -148,11 +162,14 @@ TEST_P(RootSourceTest, TheRootComesFromTheFirstCopyThatExists) {
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "PanelManager"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Copies, RootSourceTest,
-                         ::testing::Values(RootCase{"AllThree", true, true, "data"},
-                                           RootCase{"PackagedAndBuiltin", false, true, "packaged"},
-                                           RootCase{"BuiltinOnly", false, false, "builtin"}),
-                         [](const auto& tested) { return std::string(tested.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Copies, RootSourceTest,
+    ::testing::Values(RootCase{"AllThree", true, true, "data"},
+                      RootCase{"PackagedAndBuiltin", false, true, "packaged"},
+                      RootCase{"BuiltinOnly", false, false, "builtin"},
+                      RootCase{"DamagedDownloadThenPackaged", true, true, "packaged", true},
+                      RootCase{"DamagedDownloadThenBuiltin", true, false, "builtin", true}),
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(PanelManagerTest, AnUndecodableBundleFallsBackToTheBuiltinTemplate) {
     folders.root().Write("builtin/LoadPrefabs/Global_UI.prefab", testsupport::GlobalUiTemplate("builtin"));

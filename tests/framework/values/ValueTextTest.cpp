@@ -88,3 +88,32 @@ TEST(ValueText, JoinPacksValuesWithTheSeparator) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ValueText, GroupedIntegerRoundsHalvesAwayFromZeroAndGroupsThousands) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {2.9, "3"},
+        {static_cast<double>(2.9f), "3"},
+        {2.5, "3"},
+        {-2.5, "-3"},
+        {3.5, "4"},
+        {0.4, "0"},
+        {-0.4, "0"},
+        {999.5, "1,000"},
+        {1234567, "1,234,567"},
+        {-1234567.4, "-1,234,567"},
+        {100000, "100,000"},
+        {1e18, "1,000,000,000,000,000,000"},
+        {std::numeric_limits<double>::quiet_NaN(), "NaN"},
+        {std::numeric_limits<double>::infinity(), "∞"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ValueText::GroupedInteger(c.value), c.text) << c.value;
+    EXPECT_EQ(ValueText::GroupedInteger(1234567, "."), "1.234.567");
+}
+
+}  // namespace

@@ -46,6 +46,31 @@ TEST(ItemModuleTest, PathsThatWouldLeaveTheModuleFolderAreDropped) {
     EXPECT_EQ(Read(map), (std::vector<std::string>{"ok/a.lo|00|1", "x/./b.lo|00|1"}));
 }
 
+TEST(ItemModuleTest, SizesAreReadAs64BitAndBackslashesBecomeSlashes) {
+    struct Case {
+        const char* line;
+        bool parses;
+        std::int64_t size;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"big.lo|00|3221226967", true, 3221226967LL, "big.lo"},  // a 3 GiB file
+        {"max.lo|00|9223372036854775807", true, INT64_MAX, "max.lo"},
+        {"over.lo|00|9223372036854775808", false, 0, ""},
+        {"lua\\x.lo|00| 5 ", true, 5, "lua/x.lo"},
+        {"a\\b\\c.lo|00|+1", true, 1, "a/b/c.lo"},
+        {"n.lo|00|1.5", false, 0, ""},
+    };
+    for (const auto& c : cases) {
+        std::string why;
+        const auto line = ItemLine::Parse(c.line, &why);
+        ASSERT_EQ(line.has_value(), c.parses) << c.line << ": " << why;
+        if (!line) continue;
+        EXPECT_EQ(line->size, c.size) << c.line;
+        EXPECT_EQ(line->fileName, c.path) << c.line;
+    }
+}
+
 TEST(ItemModuleTest, AModuleNameIsOneSafeFolderName) {
     for (const char* bad : {"", ".", "..", "../x", "a/b", "a\\b", "/abs", "c:", "x\ny"})
         EXPECT_FALSE(ItemModule::IsSafeName(bad)) << bad;

@@ -5,8 +5,9 @@
 namespace engine {
 
 std::shared_ptr<Font> Font::Create(std::string name, std::map<char32_t, float> emAdvances,
-                                   float defaultEmAdvance) {
+                                   float defaultEmAdvance, bool dynamic) {
     std::shared_ptr<Font> f(new Font());
+    f->dynamic_ = dynamic;
     f->name_ = std::move(name);
     f->em_ = std::move(emAdvances);
     f->defaultEm_ = defaultEmAdvance;
@@ -24,7 +25,7 @@ const std::shared_ptr<Font>& Font::Default() {
         for (char32_t c = U'A'; c <= U'Z'; ++c)
             if (em.find(c) == em.end()) em[c] = 0.67f;
         em.erase(U'\0');
-        auto f = Create("Arial", std::move(em), 0.5f);
+        auto f = Create("Arial", std::move(em), 0.5f, true);
         return f;
     }();
     return font;

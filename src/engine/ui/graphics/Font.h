@@ -31,12 +31,15 @@ class Font {
 public:
     // A font with these per-em advances and a default for other code points.
     static std::shared_ptr<Font> Create(std::string name, std::map<char32_t, float> emAdvances,
-                                        float defaultEmAdvance);
+                                        float defaultEmAdvance, bool dynamic = false);
     // The built-in font ("Arial"): fixed widths by character class (narrow
     // punctuation and i/l, wide m/w and capitals, digits, spaces, CJK at a full em).
     static const std::shared_ptr<Font>& Default();
 
     const std::string& name() const { return name_; }
+    // Whether the font renders its glyphs on demand (an OS or imported TrueType
+    // font) rather than from a fixed glyph set. The built-in font is dynamic.
+    bool dynamic() const { return dynamic_; }
     // Prepares every character of the UTF-8 text at the size and style.
     void RequestCharactersInTexture(std::string_view text, int size = 0, FontStyle style = FontStyle::Normal);
     // The character's metrics at the size and style; false when not prepared.
@@ -52,6 +55,7 @@ private:
     std::string name_;
     std::map<char32_t, float> em_;
     float defaultEm_ = 0.5f;
+    bool dynamic_ = false;
     std::set<std::tuple<char32_t, int, int>> prepared_;
 };
 

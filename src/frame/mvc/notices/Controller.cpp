@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/Guard.h"
 #include "frame/mvc/notices/IMessage.h"
 #include "frame/mvc/notices/IView.h"
 
@@ -118,15 +119,22 @@ void Controller::ExecuteCommand(IMessage& message) {
                     views.emplace_back(e.view, e.object);
         }
     }
+    // One failing receiver ends only its own handling: the sender and the
+    // other views go on.
     if (command) {
-        std::unique_ptr<ICommand> instance = command();
-        if (instance) instance->Execute(message);
+        engine::RunGuarded(
+            [&] {
+                std::unique_ptr<ICommand> instance = command();
+                if (instance) instance->Execute(message);
+            },
+            [&] { return "The command of the notice " + message.Name(); });
         return;
     }
     for (const auto& [view, object] : views) {
         // An earlier view may have destroyed this one during this notice.
         if (object.assigned() && object.Get() == nullptr) continue;
-        view->OnMessage(message);
+        engine::RunGuarded([&] { view->OnMessage(message); },
+                           [&] { return "The view of the notice " + message.Name(); });
     }
 }
 

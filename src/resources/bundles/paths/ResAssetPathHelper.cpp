@@ -35,6 +35,13 @@ void ResAssetPathHelper::AddPath(const std::string& abname, const std::string& p
     PathVo& vo = InitPath(abname);
     vo.path = path;
     vo.fileName = BundleNames::GetSubFolderPath(path) + "/" + vo.key;
+    if (abname.find('/') != std::string::npos) nameDic_[BundleNames::Lower(abname)] = vo;
+}
+
+const ResAssetPathHelper::PathVo* ResAssetPathHelper::FindByName(const std::string& packed) const {
+    if (packed.find('/') == std::string::npos) return nullptr;
+    const auto it = nameDic_.find(packed);
+    return it != nameDic_.end() ? &it->second : nullptr;
 }
 
 void ResAssetPathHelper::AddLuaPath(const std::string& fileName, const std::string& localPath) {
@@ -55,7 +62,9 @@ ResAssetPathHelper::PathVo& ResAssetPathHelper::InitPath(const std::string& file
 }
 
 std::string ResAssetPathHelper::GetAssetBundleNameByKey(const std::string& key) {
-    const std::string k = BundleNames::AfterLastSlash(BundleNames::PackSuffix(BundleNames::Lower(key)));
+    const std::string packed = BundleNames::PackSuffix(BundleNames::Lower(key));
+    if (const PathVo* vo = FindByName(packed)) return vo->fileName;
+    const std::string k = BundleNames::AfterLastSlash(packed);
     const auto it = pathDic_.find(k);
     if (it != pathDic_.end()) return it->second.fileName;
     engine::Debug::LogError("Fuck,你要加载的资源fileName是空的:key= " + k);
@@ -63,7 +72,9 @@ std::string ResAssetPathHelper::GetAssetBundleNameByKey(const std::string& key) 
 }
 
 std::string ResAssetPathHelper::GetAssetBundlePath(const std::string& key) {
-    const std::string k = BundleNames::AfterLastSlash(BundleNames::PackSuffix(key));
+    const std::string packed = BundleNames::PackSuffix(key);
+    if (const PathVo* vo = FindByName(packed)) return vo->path;
+    const std::string k = BundleNames::AfterLastSlash(packed);
     const auto it = pathDic_.find(k);
     if (it != pathDic_.end()) return it->second.path;
     engine::Debug::LogError("Fuck,你要加载的资源path是空的:key= " + k);
@@ -79,6 +90,7 @@ std::string ResAssetPathHelper::GetAssetBundleManifestPath(const std::string& ke
 
 void ResAssetPathHelper::InitNamePath(E_ResModel /*_model*/) {
     pathDic_.clear();
+    nameDic_.clear();
 }
 
 const std::vector<std::string>& ResAssetPathHelper::GetLuaPathList() {

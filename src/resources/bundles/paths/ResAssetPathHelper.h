@@ -5,7 +5,10 @@
 // update fills it; the resource managers and the bundle cache read it; the
 // script loader takes its list of script bundles from it. Keys are stored in
 // lower case, so a file whose name has capitals is found by every lookup.
-// Main thread only.
+// Each file is also kept under its whole registered name (a child game's
+// "game1/a.lo"), so that a lookup with the folder finds that very file when
+// two modules ship a file of the same name; a lookup by key alone gets the
+// file registered last. Main thread only.
 
 #include <map>
 #include <string>
@@ -65,7 +68,11 @@ public:
     const std::map<std::string, std::string>& luaDic() const { return luaDic_; }
 
 private:
+    // The entry of a lookup text that names a folder, or null.
+    const PathVo* FindByName(const std::string& packed) const;
+
     std::map<std::string, PathVo> pathDic_;
+    std::map<std::string, PathVo> nameDic_;  // whole registered name (lower case, with a folder) to entry
     std::map<std::string, std::string> luaDic_;
     std::vector<std::string> luaList_;
 };

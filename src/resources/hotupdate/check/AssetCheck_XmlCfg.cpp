@@ -3,9 +3,7 @@
 #include <pugixml.hpp>
 
 #include <array>
-#include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "frame/settings/AppConst.h"
 #include "frame/settings/AppLanguage.h"
+#include "framework/values/IntegerText.h"
 #include "resources/bundles/paths/Global.h"
 #include "resources/hotupdate/check/AssetCheck_Config.h"
 #include "resources/hotupdate/download/NotiConst.h"
@@ -29,14 +28,9 @@ constexpr const char* kFetchFailedText =
 // A decimal 32-bit integer, blanks around it and a sign allowed.
 std::optional<int> ParseInt(const char* text) {
     if (text == nullptr) return std::nullopt;
-    while (*text == ' ' || *text == '\t') ++text;
-    if (*text == '\0') return std::nullopt;
-    errno = 0;
-    char* end = nullptr;
-    const long long v = std::strtoll(text, &end, 10);
-    if (end == text || errno == ERANGE || v < INT_MIN || v > INT_MAX) return std::nullopt;
-    while (*end == ' ' || *end == '\t') ++end;
-    if (*end != '\0') return std::nullopt;
+    const auto split = Ostrel::Framework::IntegerText::Split(text);
+    long long v = 0;
+    if (!split || !split->ToInt64(v) || v < INT_MIN || v > INT_MAX) return std::nullopt;
     return static_cast<int>(v);
 }
 

@@ -1,11 +1,10 @@
 #include "resources/hotupdate/check/ItemLine.h"
 
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
+#include <algorithm>
 #include <vector>
 
 #include "engine/io/SafePath.h"
+#include "framework/values/IntegerText.h"
 
 namespace Ostrel::AssetCheck {
 
@@ -32,23 +31,28 @@ std::vector<std::string_view> Fields(std::string_view line) {
     return out;
 }
 
-std::optional<std::int32_t> ParseSize(std::string_view text) {
-    if (text.empty()) return std::nullopt;
-    const std::string s(text);
-    errno = 0;
-    char* end = nullptr;
-    const long long v = std::strtoll(s.c_str(), &end, 10);
-    if (end != s.c_str() + s.size() || errno == ERANGE || v < INT_MIN || v > INT_MAX) return std::nullopt;
-    return static_cast<std::int32_t>(v);
+// Sizes are read as 64-bit: a file of more than 2 GiB must not make the whole
+// list unreadable.
+std::optional<std::int64_t> ParseSize(std::string_view text) {
+    const auto split = Ostrel::Framework::IntegerText::Split(text);
+    long long v = 0;
+    if (!split || !split->ToInt64(v)) return std::nullopt;
+    return static_cast<std::int64_t>(v);
 }
 
 }  // namespace
 
 ItemLine::ItemLine(std::string_view line) : m_line(line) {
     const auto f = Fields(line);
-    fileName = std::string(f[0]);
+    fileName = NormalisePath(f[0]);
     if (f.size() > 1) md5 = std::string(f[1]);
     if (f.size() > 2) size = ParseSize(f[2]).value_or(0);
+}
+
+std::string ItemLine::NormalisePath(std::string_view path) {
+    std::string out(path);
+    std::replace(out.begin(), out.end(), '\\', '/');
+    return out;
 }
 
 std::string ItemLine::ToString() const {

@@ -165,6 +165,23 @@ std::vector<ItemLine> ItemModule::Dofilter() {
     return m_updateList;
 }
 
+std::vector<ItemLine> ItemModule::FilterMissing() {
+    std::vector<ItemLine> missing;
+    float bytes = 0.0f;
+    const std::string sub = SubFolder();
+    for (const ItemLine& line : remote_file_list) {
+        if (engine::File::Exists(AssetCheck_Config::GetLocalPath(sub, line.fileName))) continue;
+        if (!CheckFile(m_childName + "/", line.fileName, line.md5)) continue;
+        missing.emplace_back(line.m_line);
+        bytes += static_cast<float>(line.size);
+    }
+    if (!missing.empty()) {
+        m_updateList = missing;
+        totalBytes = bytes;
+    }
+    return missing;
+}
+
 void ItemModule::load_remote_file(const std::string& file_url,
                                   std::function<void(const std::string&)> callback) {
     ++index;
@@ -201,7 +218,10 @@ void ItemModule::StartCheckHome(std::function<void(bool)> check_callBack) {
     load_remote_file(RemoteListURL(), [self, check_callBack](const std::string& text) {
         self->set_remote_file_str(text);
         if (self->Do_CheckCheck()) {
-            if (check_callBack) check_callBack(false);
+            // The list is unchanged, but a listed file may have gone from the
+            // data folder since: only those are checked (against the packaged
+            // copy) and fetched again.
+            if (check_callBack) check_callBack(!self->FilterMissing().empty());
             return;
         }
         self->Dofilter();
@@ -243,7 +263,9 @@ void ItemModule::DoDownloadFileList(const std::vector<ItemLine>& fileList, DoneA
 }
 
 void ItemModule::OncallBack(bool, const std::string&) {
-    if (isHome() && !DoSaveFiles()) {
+    // Every module's list is saved once its files are in, so that the next
+    // check of a child game compares against what was installed.
+    if (!DoSaveFiles()) {
         if (m_error_callBack) m_error_callBack(m_childName);
         return;
     }

@@ -69,6 +69,10 @@ public:
     bool CheckFile(const std::string& subFolderPath, const std::string& fileName,
                    const std::string& remote_file_md5);
     std::vector<ItemLine> Dofilter();
+    // The listed files missing from the data folder that no packaged copy
+    // stands in for; when there are any they become m_updateList and
+    // totalBytes.
+    std::vector<ItemLine> FilterMissing();
     bool Do_CheckCheck() const;
     void Do_local_file();
     void load_remote_file(const std::string& file_url, std::function<void(const std::string&)> callback);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Guard.h"
 #include "engine/io/Directory.h"
 #include "engine/io/File.h"
 #include "engine/io/SafePath.h"
@@ -15,6 +16,18 @@
 namespace DravikGame {
 
 using Ostrel::AssetCheck::AssetCheck_Config;
+
+namespace {
+
+// The actions belong to scripts and other callers: one that throws is logged
+// and ends only itself, never the download's own bookkeeping.
+template <class Call>
+void RunAction(const std::string& name, const char* which, Call&& call) {
+    engine::RunGuarded(std::forward<Call>(call),
+                       [&] { return "The " + std::string(which) + " action of the download " + name; });
+}
+
+}  // namespace
 
 App::LoaderData::Action LoaderProgress::Completion() {
     return [self = shared_from_this()](const App::LoaderData::Ptr& d) { self->OnFileLoadDone(d); };
@@ -47,7 +60,12 @@ void LoaderProgress::FixedUpdate() {
     for (const auto& d : loaderList) {
         total += d->totalBytes;
         loaded += d->downloadedBytes;
-        if (d->state() == App::LoaderSate::load_done) ++done;
+        if (d->state() == App::LoaderSate::load_done) {
+            ++done;
+            // Saved by now (every action of the load has run): a long
+            // download holds only the bytes still in flight.
+            d->data.reset();
+        }
         if (d->state() == App::LoaderSate::load_error) ++failed;
     }
     const float totalMB = total / 1024.0f / 1024.0f;
@@ -58,7 +76,10 @@ void LoaderProgress::FixedUpdate() {
             const float shown = std::min(loadedMB, totalMB);
             m_loadedSize = shown;
             // A list of empty files has no size to divide by.
-            if (onProgress) onProgress(totalMB > 0.0f ? shown / totalMB : 0.0f, shown, totalMB, progressName);
+            if (onProgress)
+                RunAction(progressName, "progress", [&] {
+                    onProgress(totalMB > 0.0f ? shown / totalMB : 0.0f, shown, totalMB, progressName);
+                });
         }
         return;
     }
@@ -70,11 +91,12 @@ void LoaderProgress::FixedUpdate() {
         return;
     }
     state = App::LoaderSate::load_done;
-    if (onProgress) onProgress(1.0f, totalMB, totalMB, progressName);
+    if (onProgress)
+        RunAction(progressName, "progress", [&] { onProgress(1.0f, totalMB, totalMB, progressName); });
     if (onLoadDone) {
         // The action may start the next download under this name; keep it alive for the call.
         auto done_action = onLoadDone;
-        done_action(true, progressName);
+        RunAction(progressName, "completion", [&] { done_action(true, progressName); });
         onProgress = nullptr;
         onLoadDone = nullptr;
     }
@@ -87,7 +109,7 @@ void LoaderProgress::ReLoad() {
 
 void LoaderProgress::DoError() {
     state = App::LoaderSate::load_error;
-    if (onError) onError(progressName);
+    if (onError) RunAction(progressName, "error", [&] { onError(progressName); });
 }
 
 void LoaderProgress::OnFileLoadDone(const App::LoaderData::Ptr& data) {
@@ -112,8 +134,10 @@ void LoaderProgress::OnFileLoadDone(const App::LoaderData::Ptr& data) {
         data->state(App::LoaderSate::load_error);
         return;
     }
-    if (!SaveFileToLocal(data->fileName, AssetCheck_Config::GetLocalPath(data->subFolderPath, data->fileName),
-                         *bytes))
+    // Keys of the path map carry the module folder, so that "a.lo" of two
+    // child games stay two files.
+    if (!SaveFileToLocal(data->subFolderPath + data->fileName,
+                         AssetCheck_Config::GetLocalPath(data->subFolderPath, data->fileName), *bytes))
         data->state(App::LoaderSate::load_error);
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Guard.h"
 #include "frame/mvc/facade/AppFacade.h"
 #include "frame/settings/AppConst.h"
 #include "frame/util/Util.h"
@@ -155,8 +156,17 @@ void ResourceUpdate::FixedUpdate() {
     std::vector<std::pair<std::string, std::shared_ptr<DravikGame::LoaderProgress>>> snapshot(
         loaderProgressesDic.begin(), loaderProgressesDic.end());
     isbool = true;
+    // Whatever a step does, the walk ends here: a flag left set would stop
+    // every later download of the session.
+    struct EndWalk {
+        ResourceUpdate& self;
+        ~EndWalk() {
+            self.removeList.clear();
+            self.isbool = false;
+        }
+    } endWalk{*this};
     for (const auto& [name, p] : snapshot) {
-        p->FixedUpdate();
+        engine::RunGuarded([&] { p->FixedUpdate(); }, [&] { return "ResourceUpdate step of " + name; });
         if (p->state == App::LoaderSate::load_done) removeList.push_back(name);
     }
     for (const auto& name : removeList) {
@@ -165,8 +175,6 @@ void ResourceUpdate::FixedUpdate() {
         if (it != loaderProgressesDic.end() && it->second->state == App::LoaderSate::load_done)
             loaderProgressesDic.erase(it);
     }
-    removeList.clear();
-    isbool = false;
 }
 
 void ResourceUpdate::OnApplicationPause(bool pause) {
