@@ -16,6 +16,7 @@
 #include "services/ServiceComponents.h"
 #include "ui/carousel/EnhanceScrollView.h"
 #include "ui/media/MediaComponents.h"
+#include "ui/paths/PathsComponents.h"
 #include "ui/pointer/ButtonLongPress.h"
 #include "ui/pointer/ButtonPressDown.h"
 #include "ui/pointer/ButtonPressUp.h"
@@ -53,5 +54,6 @@ void RegisterHostComponents() {
     r.Register<ButtonPressDown>("ButtonPressDown");
     r.Register<ButtonPressUp>("ButtonPressUp");
     RegisterMediaComponents();
+    RegisterPathsComponents();
     RegisterReelComponents();
 }
