@@ -3,6 +3,10 @@
 -- focus changes arrive as the members "Pause(true)", "Pause(false)",
 -- "Focus(true)" and "Focus(false)".
 
+-- The modules whose functions the frame calls by name.
+require("Network")
+require("GamePayHandle")
+
 GameStart = {updates = 0}
 
 local REPORT_EVERY = 10

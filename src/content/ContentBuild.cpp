@@ -196,27 +196,55 @@ const char* ContentBuild::Usage() {
 }
 
 BuildOptions ContentBuild::ParseArguments(const std::vector<std::string>& args) {
-    if (args.size() < 3 || args[0] != "build") throw ContentError(Usage());
+    if (args.empty() || args[0] != "build") throw ContentError(Usage());
+    if (args.size() < 3) throw ContentError("build takes SRC and OUT\n" + std::string(Usage()));
     BuildOptions o;
     o.source = args[1];
     o.out = args[2];
     for (std::size_t i = 3; i < args.size(); ++i) {
         const std::string& a = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (a == "--url" && hasValue) {
-            o.url = args[++i];
-        } else if (a == "--settings" && hasValue) {
-            o.settings = args[++i];
-        } else if (a == "--ship" && hasValue) {
-            const std::string v = args[++i];
+        const bool takesValue = a == "--url" || a == "--settings" || a == "--ship";
+        if (!takesValue) throw ContentError("unknown option " + a + "\n" + Usage());
+        if (i + 1 >= args.size()) throw ContentError(a + " needs a value\n" + std::string(Usage()));
+        const std::string& v = args[++i];
+        if (a == "--url") {
+            o.url = v;
+        } else if (a == "--settings") {
+            o.settings = v;
+        } else {
             if (v != "all" && v != "none") throw ContentError("--ship takes all or none, not " + v);
             o.shipAll = v == "all";
-        } else {
-            throw ContentError("unknown or incomplete option " + a + "\n" + Usage());
         }
     }
     if (o.url.empty()) throw ContentError("--url is required\n" + std::string(Usage()));
+    if (!IsHttpUrlWithHost(o.url))
+        throw ContentError("--url takes an http:// or https:// address with a host, not " + o.url);
     return o;
+}
+
+bool ContentBuild::IsHttpUrlWithHost(std::string_view url) {
+    std::string_view rest;
+    if (url.substr(0, 7) == "http://")
+        rest = url.substr(7);
+    else if (url.substr(0, 8) == "https://")
+        rest = url.substr(8);
+    else
+        return false;
+    const auto end = rest.find_first_of("/?#");
+    std::string_view authority = rest.substr(0, end);
+    if (const auto at = authority.rfind('@'); at != std::string_view::npos)
+        authority = authority.substr(at + 1);
+    std::string_view host = authority;
+    if (!host.empty() && host.front() == '[') {
+        const auto close = host.find(']');
+        if (close == std::string_view::npos || close == 1) return false;
+        return true;
+    }
+    if (const auto colon = host.find(':'); colon != std::string_view::npos) host = host.substr(0, colon);
+    if (host.empty()) return false;
+    for (char c : host)
+        if (static_cast<unsigned char>(c) <= ' ' || c == '\\') return false;
+    return true;
 }
 
 BuildReport ContentBuild::Run(const BuildOptions& o) {

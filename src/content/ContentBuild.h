@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace DravikContent {
@@ -33,6 +34,8 @@ public:
     // Parses the command line (without the program name); throws ContentError on bad usage.
     static BuildOptions ParseArguments(const std::vector<std::string>& args);
     static const char* Usage();
+    // An http:// or https:// address with a non-empty host.
+    static bool IsHttpUrlWithHost(std::string_view url);
 };
 
 }  // namespace DravikContent

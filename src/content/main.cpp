@@ -10,6 +10,17 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        std::cout
+            << DravikContent::ContentBuild::Usage() << "\n"
+            << "Turns a content source into what the content server serves (OUT/server), the app's\n"
+            << "packaged copy (OUT/packaged) and its built-in resources (OUT/builtin); docs/CONTENT.md.\n";
+        return 0;
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        std::cout << "dravik-content " << DRAVIK_VERSION << "\n";
+        return 0;
+    }
     try {
         const auto options = DravikContent::ContentBuild::ParseArguments(args);
         const auto report = DravikContent::ContentBuild::Run(options);

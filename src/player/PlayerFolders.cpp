@@ -50,6 +50,16 @@ bool PlayerFolders::TakeOption(int argc, char** argv, int& i) {
     return true;
 }
 
+bool PlayerFolders::TakesValue(std::string_view arg) {
+    return arg == "--data" || arg == "--cache" || arg == "--packaged" || arg == "--resources";
+}
+
+bool PlayerFolders::HasBuildSettings() const {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(std::filesystem::path(resources) / "BuildServerSettings.json",
+                                            ec);
+}
+
 bool PlayerFolders::Apply() const {
     std::string dataAbs = WithoutTrailingSlash(Absolute(data));
     std::string cacheAbs = WithoutTrailingSlash(Absolute(cache));

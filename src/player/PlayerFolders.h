@@ -4,6 +4,7 @@
 // data and cache folders; options replace them.
 
 #include <string>
+#include <string_view>
 
 struct PlayerFolders {
     std::string data;       // --data
@@ -18,6 +19,10 @@ struct PlayerFolders {
     // Takes "--data DIR" and the like at argv[i]; advances i past the value.
     // False when argv[i] is none of the folder options.
     bool TakeOption(int argc, char** argv, int& i);
+    // Whether `arg` is one of the folder options (each takes a value).
+    static bool TakesValue(std::string_view arg);
+    // Whether the built-in resources folder holds the build settings.
+    bool HasBuildSettings() const;
 
     // Creates the data and cache folders, hands all four (made absolute) to
     // the engine; the app's own folder is the packaged folder's parent.

@@ -15,6 +15,8 @@
 #include <string>
 #include <utility>
 
+#include "app/AppHost.h"
+#include "app/HostComponents.h"
 #include "brevin/modules/LuaFileUtils.h"
 #include "engine/app/Application.h"
 #include "engine/core/AsyncPump.h"
@@ -25,13 +27,17 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/SteadyClock.h"
 #include "engine/web/WebClient.h"
-#include "frame/settings/AppConst.h"
 #include "frame/startup/GameStart.h"
-#include "frame/startup/HostComponents.h"
 #include "frame/startup/HostConfig.h"
 #include "player/FrameRunner.h"
-#include "player/LuaBindings.h"
 #include "player/PlayerFolders.h"
+
+namespace {
+
+const std::string kUsage = std::string("usage: dravik [--frames N] [--unpaced] [--settings FILE] ") +
+                           "[--lua-dir DIR --main MODULE]" + PlayerFolders::kUsage + " [--help] [--version]";
+
+}  // namespace
 
 int main(int argc, char** argv) {
     FrameRunner runner;
@@ -42,7 +48,13 @@ int main(int argc, char** argv) {
     std::string mainModule;    // script mode: the entry module
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if (arg == "--frames" && i + 1 < argc) {
+        const bool takesValue = arg == "--frames" || arg == "--settings" || arg == "--lua-dir" ||
+                                arg == "--main" || PlayerFolders::TakesValue(arg);
+        if (takesValue && i + 1 >= argc) {
+            std::cerr << "dravik: " << arg << " needs a value\n" << kUsage << "\n";
+            return 2;
+        }
+        if (arg == "--frames") {
             char* end = nullptr;
             long n = std::strtol(argv[++i], &end, 10);
             if (end == argv[i] || *end != '\0' || n < 0 || n > 1000000000) {
@@ -53,20 +65,23 @@ int main(int argc, char** argv) {
             framesGiven = true;
         } else if (arg == "--unpaced") {
             runner.paced = false;
-        } else if (arg == "--settings" && i + 1 < argc) {
+        } else if (arg == "--settings") {
             settingsFile = argv[++i];
-        } else if (arg == "--lua-dir" && i + 1 < argc) {
+        } else if (arg == "--lua-dir") {
             luaDir = argv[++i];
-        } else if (arg == "--main" && i + 1 < argc) {
+        } else if (arg == "--main") {
             mainModule = argv[++i];
         } else if (folders.TakeOption(argc, argv, i)) {
         } else if (arg == "--help" || arg == "-h") {
-            std::cout
-                << "usage: dravik [--frames N] [--unpaced] [--settings FILE] [--lua-dir DIR --main MODULE]"
-                << PlayerFolders::kUsage << "\n";
+            std::cout << kUsage << "\n"
+                      << "Runs the app headless: the hot update against the content server of the built-in\n"
+                      << "settings, then the Lua entry module \"GameStart\" (README.md, docs/).\n";
+            return 0;
+        } else if (arg == "--version") {
+            std::cout << "dravik " << DRAVIK_VERSION << "\n";
             return 0;
         } else {
-            std::cerr << "dravik: unknown option " << arg << "\n";
+            std::cerr << "dravik: unknown option " << arg << "\n" << kUsage << "\n";
             return 2;
         }
     }
@@ -89,13 +104,20 @@ int main(int argc, char** argv) {
         luaDir = std::filesystem::absolute(luaDir, ec).string();
         if (!framesGiven) runner.frames = 0;  // until the scripts quit
     }
+    // The plain mode starts from the built-in resources: without their build settings it
+    // has no content server to ask.
+    if (!scriptMode && !folders.HasBuildSettings()) {
+        std::cerr << "dravik: no built-in resources in " << folders.resources
+                  << " (BuildServerSettings.json is missing): give --resources DIR (the content tool's "
+                     "OUT/builtin), or run scripts with --lua-dir DIR --main MODULE\n";
+        return 2;
+    }
     if (!folders.Apply()) return 1;
-    if (!settingsFile.empty() && !AppConst::LoadSettingsFile(settingsFile)) return 1;
+    if (!settingsFile.empty() && !LoadAppSettingsFile(settingsFile)) return 1;
 
     int status = 0;
     RegisterHostComponents();
-    DravikGame::HostConfig host;
-    host.bindings = &RegisterLuaBindings;
+    DravikGame::HostConfig host = AppHostConfig();
     if (scriptMode) {
         host.scriptFolder = luaDir;
         host.entry = {mainModule, true, [&status](const std::exception& e) {

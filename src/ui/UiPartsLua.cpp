@@ -17,6 +17,9 @@ void RegisterUiPartsLua(brevin::State& s) {
         .Property("holdTime", &ButtonLongPress::holdTime)
         .Property("isRepeat", &ButtonLongPress::isRepeat)
         .Property("repeatRate", &ButtonLongPress::repeatRate)
+        .Property(
+            "rt", [](ButtonLongPress& b) { return b.rt.Get(); },
+            [](ButtonLongPress& b, engine::RectTransform* r) { b.rt = r; })
         .Method("OnPointerDown",
                 [](ButtonLongPress& b) {
                     engine::PointerEventData data;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "brevin/core/state/State.h"
@@ -23,7 +24,11 @@
 #include "resources/bundles/crypto/ScriptTextCipher.h"
 #include "resources/bundles/crypto/StreamEncryption.h"
 #include "resources/bundles/scripts/LuaLoader.h"
+#include "resources/hotupdate/download/ResourceUpdate.h"
+#include "support/HotUpdateTestSupport.h"
+#include "support/HttpQueueTestAccess.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/SteppedPlayer.h"
 #include "support/TempFolder.h"
 #include "support/WebPump.h"
 
@@ -337,6 +342,31 @@ TEST_F(ContentBuildTest, EveryLanguageTextOfTheVersionXmlIsTheSourcesOrTheAppsDe
     EXPECT_EQ(lan["Lan9"], DravikContent::VersionFile::DefaultText(9));
 }
 
+
+TEST(ContentBuildOptions, TheContentServerAddressIsHttpWithAHost) {
+    const std::pair<const char*, bool> cases[] = {
+        {"http://127.0.0.1:8080/", true},
+        {"https://cdn.example.com/game/", true},
+        {"http://[::1]:8080/", true},
+        {"http://user@host/", true},
+        {"http:///x", false},
+        {"https://:80/", false},
+        {"ftp://host/", false},
+        {"127.0.0.1:8080", false},
+        {"file:///srv/content", false},
+        {"", false},
+        {"http://", false},
+        {"http://[]/", false},
+    };
+    for (const auto& [url, ok] : cases) EXPECT_EQ(ContentBuild::IsHttpUrlWithHost(url), ok) << url;
+    try {
+        ContentBuild::ParseArguments({"build", "a", "b", "--url"});
+        ADD_FAILURE() << "an option without its value was taken";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("--url needs a value"), std::string::npos) << e.what();
+    }
+}
+
 TEST_F(ContentBuildTest, TheLuaStateRequiresAScriptOutOfAScriptBundle) {
     ContentBuild::Run(Options(out.path()));
     testsupport::AppFolders folders;  // no build settings asset: the bundle mode is on
@@ -373,6 +403,41 @@ TEST_F(ContentBuildTest, LoadLuaFilesReadsAndDecryptsAToolMadeScriptText) {
     name = "gamestart";
     EXPECT_THROW(res.LoadLuaFiles(name), std::runtime_error);  // a wrong key reaches the caller
     Ostrel::Game::ResManager::SetScriptTextKey("");
+}
+
+TEST_F(ContentBuildTest, TheHotUpdateInstallsTheScriptTextsWhereTheScriptTextReaderFindsThem) {
+    testsupport::AppFolders folders;
+    folders.root().Write("builtin/BuildServerSettings.json",
+                         R"({"ServerSettings": {"environmentalType": 2, "asset_hot_update": true}})");
+    testsupport::SteppedPlayer player;
+    testsupport::HotUpdateRoot();
+    testsupport::LoopbackHttpServer server;
+    auto o = Options(out.path());
+    o.url = server.Url("/");
+    ContentBuild::Run(o);
+    const fs::path root = out / "server";
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        if (entry.is_regular_file())
+            server.Route(
+                "/" + fs::relative(entry.path(), root).generic_string(),
+                testsupport::HttpReply::Bytes(Read(entry.path().string()), "application/octet-stream"));
+    int done = 0;
+    Ostrel::AssetCheck::ResourceUpdate::Instance().CheckStartLoad(server.Url("/Game/AndroidGameLoadFile.xml"),
+                                                                  [&] { ++done; });
+    ASSERT_TRUE(testsupport::StepUntil(player, [&] { return done == 1; }));
+
+    auto& res = Ostrel::Game::ResManager::Instance();
+    res.SetResModel(Ostrel::Game::E_ResModel::persistentpath, Ostrel::Game::E_ResModel::persistentpath);
+    Ostrel::Game::ResManager::SetScriptTextKey(kKey);
+    std::string name = "game.ui.main";
+    EXPECT_EQ(res.LoadLuaFiles(name).value_or("<none>"),
+              "return {greet = function() return 'hi from the bundle' end}");
+    name = "GameStart";
+    EXPECT_EQ(res.LoadLuaFiles(name).value_or("<none>"), "GameStart = {} return GameStart");
+    Ostrel::Game::ResManager::SetScriptTextKey("");
+    for (auto& b : engine::AssetBundle::GetAllLoadedAssetBundles()) b->Unload(true);
+    testsupport::ResetHotUpdate();
+    Ostrel::Framework::SingleTestAccess::ResetFramework<Ostrel::Game::ResManager>();
 }
 
 TEST_F(ContentBuildTest, APlainStaticServerServesTheTreeAsItStands) {

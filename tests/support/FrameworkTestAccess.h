@@ -10,6 +10,13 @@
 #include "framework/log/Log.h"
 #include "framework/routine/CoroutineUtil.h"
 
+namespace DravikGame {
+// The app's singleton base (frame/mvc/SingleT.h), named here only by the
+// tests that reset its instances.
+template <class T>
+class SingleT;
+}  // namespace DravikGame
+
 namespace Ostrel::Framework {
 
 struct FrameTestAccess {
@@ -70,7 +77,7 @@ struct SingleTestAccess {
     }
     template <class T>
     static void ResetDravikGame() {
-        Reset<T, detail::DravikGameTag>();
+        Reset<T, DravikGame::SingleT<T>>();
     }
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// Header-only: it needs the system's library, which only the system's tests link.
+// Header-only: it needs the UI toolkit's library, which its tests and those above link.
 // A fresh world with the manager object "root", a registered Lua manager whose
 // state has the engine, UI, host and Lua-component bindings, and scripts read
 // from a temporary folder. Helpers run Lua, read values as text and hand
@@ -15,25 +15,33 @@
 #include "brevin/engine/EngineUiLua.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
+#include "frame/FrameComponents.h"
 #include "frame/lua/LuaComponentsLua.h"
 #include "frame/lua/LuaManager.h"
 #include "frame/mvc/facade/AppFacade.h"
-#include "frame/startup/HostComponents.h"
 #include "frame/startup/HostConfig.h"
 #include "frame/startup/HostLua.h"
 #include "frame/util/UtilLua.h"
+#include "framework/components/FrameworkComponents.h"
 #include "framework/core/FrameworkLua.h"
+#include "resources/ResourcesComponents.h"
 #include "resources/bundles/BundlesLua.h"
 #include "support/StartUpTestSupport.h"
 #include "support/SteppedPlayer.h"
 #include "support/TempFolder.h"
+#include "ui/UiComponents.h"
 #include "ui/UiPartsLua.h"
 
 class LuaComponentsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         testsupport::ResetStartUp();
-        RegisterHostComponents();
+        // The components of the areas up to the UI toolkit (the tests of the
+        // UI toolkit use this fixture too).
+        Ostrel::Framework::RegisterFrameworkComponents();
+        RegisterFrameComponents();
+        RegisterResourcesComponents();
+        RegisterUiComponents();
         testsupport::ConfigureHost([this](DravikGame::HostConfig& host) {
             host.scriptFolder = scripts.path();
             host.bindings = [](brevin::State& s) {

@@ -1,8 +1,8 @@
 #pragma once
 // The road a widget's template takes in the app: written into a bundle by the
 // bundle writer the content tool uses, opened, loaded as a template and
-// instantiated. The bundle is closed again; the instance stays. For the
-// system's tests (it registers the host components).
+// instantiated. The bundle is closed again; the instance stays. For the UI
+// toolkit's tests and those above (it registers the UI components).
 
 #include <gtest/gtest.h>
 
@@ -13,13 +13,13 @@
 #include "engine/bundles/BundleFormat.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/GameObjectTemplate.h"
-#include "frame/startup/HostComponents.h"
+#include "ui/UiComponents.h"
 
 namespace testsupport {
 
 inline engine::GameObject* InstantiateFromBundle(std::string_view templateJson,
                                                  engine::Transform* parent = nullptr) {
-    RegisterHostComponents();
+    RegisterUiComponents();
     engine::BundleWriter writer;
     writer.AddAsset("Widget", engine::AssetType::GameObject, templateJson);
     auto bundle = engine::AssetBundle::LoadFromMemory(writer.Write());

@@ -2,6 +2,7 @@
 
 #include "brevin/core/binder/Class.h"
 #include "brevin/engine/EngineValues.h"
+#include "engine/app/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -51,9 +52,13 @@ void RegisterEngineUi(State& s) {
         .Property("alpha", &CanvasGroup::alpha)
         .Property("interactable", &CanvasGroup::interactable)
         .Property("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+    // vertexCount and Rebuild let headless scripts look at what would be drawn.
     Class<Graphic, Behaviour>(s, "", "Graphic")
         .Property("color", &Graphic::color, &Graphic::set_color)
-        .Property("raycastTarget", &Graphic::raycastTarget);
+        .Property("raycastTarget", &Graphic::raycastTarget)
+        .Method("SetVerticesDirty", [](Graphic& g) { g.SetVerticesDirty(); })
+        .Method("Rebuild", &Graphic::Rebuild)
+        .Property("vertexCount", [](const Graphic& g) { return static_cast<int>(g.mesh().vertices.size()); });
     Class<Image, Graphic>(s, "", "Image")
         .Property("fillAmount", &Image::fillAmount, &Image::set_fillAmount)
         .Property("preserveAspect", &Image::preserveAspect)
@@ -105,7 +110,13 @@ void RegisterEngineUi(State& s) {
         .StaticProperty("current", [] { return EventSystem::current(); })
         .Method("SetSelectedGameObject", &EventSystem::SetSelectedGameObject)
         .Property("currentSelectedGameObject", &EventSystem::currentSelectedGameObject)
-        .Method("IsPointerOverGameObject", [](const EventSystem& e) { return e.IsPointerOverGameObject(); });
+        .Method("IsPointerOverGameObject", [](const EventSystem& e) { return e.IsPointerOverGameObject(); })
+        .Method("InjectClick", [](EventSystem& e, Vector2 point) { e.InjectClick(point); });
+    // The screen's size is a platform setting here; scripts of a headless run may choose it.
+    Class<Screen>(s, "", "Screen")
+        .StaticProperty("width", &Screen::width)
+        .StaticProperty("height", &Screen::height)
+        .StaticMethod("SetResolution", &Screen::SetResolution);
 
     // The eases by name, as the numbers tweens take from scripts (Ease.InOutCubic is 9).
     {

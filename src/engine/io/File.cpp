@@ -89,6 +89,21 @@ bool File::Exists(const std::string& path) {
     return PathProblem(path).empty() && std::filesystem::is_regular_file(path, ec);
 }
 
+namespace {
+
+// "<name>.tmp<pid>_<n>" of a writer that is gone: only such a writer leaves its temporary for good.
+bool IsStaleTemporary(const std::string& name, std::size_t stem) {
+    const std::string rest = name.substr(stem);
+    const std::size_t bar = rest.find('_');
+    if (bar == 0 || bar == std::string::npos || bar + 1 == rest.size()) return false;
+    if (rest.find_first_not_of("0123456789_") != std::string::npos) return false;
+    const long pid = std::strtol(rest.substr(0, bar).c_str(), nullptr, 10);
+    if (pid <= 0 || pid == static_cast<long>(::getpid())) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+}  // namespace
+
 int File::RemoveStaleTemporaries(const std::string& path) {
     if (!PathProblem(path).empty()) return 0;
     const std::filesystem::path target(path);
@@ -98,15 +113,23 @@ int File::RemoveStaleTemporaries(const std::string& path) {
     int removed = 0;
     for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (!name.starts_with(prefix)) continue;
-        // "<name>.tmp<pid>_<n>": only a writer that is gone leaves its temporary for good.
-        const std::string rest = name.substr(prefix.size());
-        const std::size_t bar = rest.find('_');
-        if (bar == 0 || bar == std::string::npos || bar + 1 == rest.size()) continue;
-        if (rest.find_first_not_of("0123456789_") != std::string::npos) continue;
-        const long pid = std::strtol(rest.substr(0, bar).c_str(), nullptr, 10);
-        if (pid <= 0 || pid == static_cast<long>(::getpid())) continue;
-        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        if (!name.starts_with(prefix) || !IsStaleTemporary(name, prefix.size())) continue;
+        std::error_code removeError;
+        if (std::filesystem::remove(it->path(), removeError)) ++removed;
+    }
+    return removed;
+}
+
+int File::RemoveStaleTemporariesBelow(const std::string& folder) {
+    if (!PathProblem(folder).empty()) return 0;
+    std::error_code ec;
+    std::filesystem::recursive_directory_iterator it(folder, ec);
+    int removed = 0;
+    for (; !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file(ec) || it->is_symlink(ec)) continue;
+        const std::string name = it->path().filename().string();
+        const std::size_t tmp = name.rfind(".tmp");
+        if (tmp == std::string::npos || tmp == 0 || !IsStaleTemporary(name, tmp + 4)) continue;
         std::error_code removeError;
         if (std::filesystem::remove(it->path(), removeError)) ++removed;
     }

@@ -42,6 +42,9 @@ public:
     // Removes the temporaries that interrupted writes of path left behind (those of writers
     // that no longer run); returns how many went.
     static int RemoveStaleTemporaries(const std::string& path);
+    // The same for every file below a folder (its sub-folders too, links not followed): the
+    // temporaries of writers that are gone. Returns how many were removed.
+    static int RemoveStaleTemporariesBelow(const std::string& folder);
 
     // The reason a path is refused before any system call (empty, or a zero byte in it), or "".
     static std::string PathProblem(std::string_view path);

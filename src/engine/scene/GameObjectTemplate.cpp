@@ -120,10 +120,12 @@ public:
     }
 
     // Recorded root first, in hierarchy order: the whole tree is built and its
-    // fields set before the first object wakes.
+    // fields set before the first object wakes. Set from the leaves up, so the
+    // tree wakes when its root does and every Awake already sees the active
+    // objects below it, as in a template's instance on the device.
     void Activate() {
-        for (const auto& a : activation_)
-            if (auto* go = a.object.Get()) go->SetActive(a.active);
+        for (auto it = activation_.rbegin(); it != activation_.rend(); ++it)
+            if (auto* go = it->object.Get()) go->SetActive(it->active);
     }
 
 private:

@@ -2,12 +2,10 @@
 
 #include <stdexcept>
 
-#include "engine/anim/AnimFields.h"
-#include "engine/graphics/EffectComponents.h"
+#include "engine/scene/EngineAreas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/UiFields.h"
 
 namespace engine {
 
@@ -82,10 +80,8 @@ SerializedFields::SerializedFields() {
                          [](RectTransform& t, auto& v, auto&) { t.set_anchoredPosition(C::Vec2(v)); });
     Field<RectTransform>("RectTransform", "sizeDelta",
                          [](RectTransform& t, auto& v, auto&) { t.set_sizeDelta(C::Vec2(v)); });
-    // The camera and the UI components.
-    RegisterUiFields(*this);
-    RegisterAnimFields(*this);
-    RegisterEffectFields(*this);
+    // The engine's other areas (the camera and the UI components).
+    RegisterEngineAreaFields(*this);
 }
 
 void SerializedFields::Register(std::string typeName, std::string field, Setter setter) {

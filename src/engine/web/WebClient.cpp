@@ -1,5 +1,7 @@
 #include "engine/web/WebClient.h"
 
+#include <algorithm>
+
 #include <curl/curl.h>
 
 #include <stdexcept>
@@ -66,6 +68,10 @@ void WebClient::Add(WebTransferPtr transfer) {
     t.Configure(easy, static_cast<long>(settings_.connectTimeout.count()),
                 static_cast<long>(settings_.timeout.count()), settings_.noProxy.c_str(),
                 settings_.maxBodyBytes);
+    if (settings_.lowSpeedTime.count() > 0 && settings_.lowSpeedBytes > 0) {
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, settings_.lowSpeedBytes);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(settings_.lowSpeedTime.count()));
+    }
     curl_multi_add_handle(static_cast<CURLM*>(multi_), easy);
     ++curlRunning_;
 }
@@ -77,6 +83,8 @@ WebTransferPtr WebClient::Remove(WebTransfer& t) {
         --curlRunning_;
     }
     t.ReleaseEasy();
+    heldBytes_ -= std::min(heldBytes_, t.held_);
+    t.held_ = 0;
     const std::size_t index = t.activeIndex_;
     if (index >= active_.size() || active_[index].get() != &t) return nullptr;
     WebTransferPtr keep = std::move(active_[index]);

@@ -26,6 +26,15 @@ struct WebSettings {
     // the transfer as a transport error and its bytes are not kept. 0 sets no cap.
     static constexpr std::uint64_t kDefaultMaxBodyBytes = 512ull << 20;
     std::uint64_t maxBodyBytes = kDefaultMaxBodyBytes;
+    // The most body bytes all running transfers may hold together: the transfer whose bytes would
+    // pass it ends as a transport error. 0 sets no cap.
+    static constexpr std::uint64_t kDefaultMaxHeldBytes = 1024ull << 20;
+    std::uint64_t maxHeldBytes = kDefaultMaxHeldBytes;
+    // A transfer that receives fewer than lowSpeedBytes bytes a second for lowSpeedTime ends as
+    // "Request timeout" (a stalled server does not hold it for the whole time-out). A zero time
+    // or rate sets no cut-off.
+    std::chrono::seconds lowSpeedTime{30};
+    long lowSpeedBytes = 1;
     // Hosts reached without any proxy the environment may name.
     std::string noProxy = "localhost,127.0.0.1,::1";
 };
@@ -54,6 +63,8 @@ public:
     void AbortAll();
 
     std::size_t activeCount() const { return active_.size(); }
+    // The body bytes the running transfers hold together.
+    std::uint64_t heldBytes() const { return heldBytes_; }
 
 private:
     friend class WebTransfer;
@@ -72,6 +83,7 @@ private:
     std::vector<WebTransferPtr> finished_;  // reused between pumps
     std::vector<CURL*> idleEasy_;
     int curlRunning_ = 0;
+    std::uint64_t heldBytes_ = 0;
 };
 
 }  // namespace engine

@@ -206,6 +206,21 @@ std::size_t WebTransfer::OnWrite(char* data, std::size_t size, std::size_t count
     auto* t = static_cast<WebTransfer*>(self);
     const std::size_t bytes = size * count;
     if (!t->receiver_.Body(bytes)) return 0;  // past the cap: curl ends the transfer
+    // The bytes of all running transfers together are bounded too: many transfers at once
+    // must not hold more than the device has.
+    WebClient& client = WebClient::Instance();
+    const std::uint64_t cap = client.settings_.maxHeldBytes;
+    if (cap > 0 && (bytes > cap || client.heldBytes_ > cap - bytes)) {
+        t->heldTooMuch_ = true;
+        // This transfer ends here and its body is dropped: its share goes back at once, so
+        // that another transfer refused in the same pass does not fail for bytes that are
+        // already on their way out.
+        client.heldBytes_ -= std::min(client.heldBytes_, t->held_);
+        t->held_ = 0;
+        return 0;
+    }
+    client.heldBytes_ += bytes;
+    t->held_ += bytes;
     try {
         if (!t->sizeQueried_) {
             t->sizeQueried_ = true;
@@ -276,6 +291,13 @@ void WebTransfer::CompleteCurl(int code) {
     if (receiver_.tooLarge()) {
         handler_->Complete(false);
         Conclude(Result::ConnectionError, TooLargeText(receiver_.maxBodyBytes()));
+        return;
+    }
+    if (heldTooMuch_) {
+        handler_->Complete(false);
+        Conclude(Result::ConnectionError, "Received bodies of all transfers are larger than the limit of " +
+                                              std::to_string(WebClient::Instance().settings_.maxHeldBytes) +
+                                              " bytes");
         return;
     }
     if (curlCode != CURLE_OK) {

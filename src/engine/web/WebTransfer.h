@@ -100,7 +100,9 @@ private:
     std::int64_t expectedBytes_ = -1;  // -1 until known
     bool sizeQueried_ = false;
     WebReceiver receiver_;
-    bool rejected_ = false;  // an address no transfer can start with; ends at the next pump
+    bool rejected_ = false;     // an address no transfer can start with; ends at the next pump
+    std::uint64_t held_ = 0;    // body bytes counted in the client's held total while running
+    bool heldTooMuch_ = false;  // ended because all transfers together held too much
 
     bool hasBody_ = false;
     std::string body_;

@@ -18,7 +18,6 @@
 #include "resources/bundles/ResourceManager.h"
 #include "resources/progress/IProgress.h"
 #include "resources/progress/ValueFollowProgress.h"
-#include "ui/carousel/EnhanceScrollView.h"
 
 namespace {
 

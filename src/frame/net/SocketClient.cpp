@@ -26,6 +26,10 @@ void RefuseLongFrame(std::size_t count) {
                                 " bytes is too long for a frame (at most 65535)");
 }
 
+constexpr const char* kNoSigningKey =
+    "socket signing is on but no signing key is set: give the deployment settings "
+    "(AppConst.AESEncryptKey) with --settings FILE";
+
 std::atomic<std::size_t> g_sendQueueLimit{SocketClient::kDefaultSendQueueLimit};
 
 // The status buffer of a loss: the code as a short, readable by the scripts from the start.
@@ -263,6 +267,8 @@ void SocketClient::SessionSend(std::span<const uint8_t> bytes) {
 std::vector<uint8_t> SocketClient::BuildFrame(std::span<const uint8_t> message) const {
     std::vector<uint8_t> frame;
     if (AppConst::AESEncryptBol == 1) {
+        // Signing with a missing key would send frames every game server refuses.
+        if (AppConst::AESEncryptKey.empty()) throw std::invalid_argument(kNoSigningKey);
         ByteBuffer reader(message);
         int32_t id = reader.ReadInt();
         std::vector<uint8_t> body = reader.ReadBytes();

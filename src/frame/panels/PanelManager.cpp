@@ -21,6 +21,7 @@
 #include "frame/lua/DictionaryManager.h"
 #include "frame/lua/behaviour/LuaBehaviour.h"
 #include "frame/mvc/facade/AppFacade.h"
+#include "frame/mvc/managers/RichEventTracker.h"
 #include "frame/settings/AppConst.h"
 #include "frame/settings/BuildServerSettings.h"
 #include "frame/util/Util.h"
@@ -29,7 +30,6 @@
 #include "resources/bundles/crypto/StreamEncryption.h"
 #include "resources/bundles/paths/BundleNames.h"
 #include "resources/hotupdate/UpdatePanel.h"
-#include "services/analytics/AFEventManager.h"
 
 namespace DravikGame {
 
@@ -218,7 +218,8 @@ void PanelManager::SendEvent(const char* name) {
         dictionary->OnInitDictionary();
         dictionary->OnAddDictionary(name, "1");
     }
-    if (auto* events = facade().GetManager<AFEventManager>("AFEventManager")) events->OnTrackRichEvent(name);
+    if (auto* events = facade().GetManager<RichEventTracker>("AFEventManager"))
+        events->OnTrackRichEvent(name);
 }
 
 }  // namespace DravikGame

@@ -19,7 +19,6 @@
 #include "resources/bundles/ResManager.h"
 #include "resources/bundles/crypto/StreamEncryption.h"
 #include "resources/hotupdate/helpers/DownProject.h"
-#include "services/ServiceSettings.h"
 
 namespace {
 
@@ -101,13 +100,15 @@ bool ApplyLimits(const nlohmann::json& settings) {
     bool found = true;
     const nlohmann::json* section = DravikGame::SettingsSection::Find(settings, "Limits", found);
     if (section == nullptr) return found;
-    std::optional<std::uint64_t> events, sendBytes, bodyBytes, decodedBytes;
+    std::optional<std::uint64_t> events, sendBytes, bodyBytes, heldBytes, decodedBytes;
     bool ok = ReadLimit(*section, "SocketEventQueue", events);
     ok = ReadLimit(*section, "SocketSendQueueBytes", sendBytes) && ok;
     ok = ReadLimit(*section, "WebBodyMaxBytes", bodyBytes) && ok;
+    ok = ReadLimit(*section, "WebHeldMaxBytes", heldBytes) && ok;
     ok = ReadLimit(*section, "BundleDecodedMaxBytes", decodedBytes) && ok;
     if (!ok) return false;
     if (decodedBytes) engine::AssetBundle::SetDecodedByteLimit(*decodedBytes);
+    if (heldBytes) engine::WebClient::Instance().settings().maxHeldBytes = *heldBytes;
     if (events) DravikGame::NetworkManager::SetEventQueueLimit(static_cast<std::size_t>(*events));
     if (sendBytes) DravikGame::SocketClient::SetSendQueueLimit(static_cast<std::size_t>(*sendBytes));
     if (bodyBytes) engine::WebClient::Instance().settings().maxBodyBytes = *bodyBytes;
@@ -208,7 +209,7 @@ bool AppConst::ApplySettings(const nlohmann::json& settings) {
     return ok;
 }
 
-bool AppConst::LoadSettingsFile(const std::filesystem::path& file) {
+bool AppConst::LoadSettingsFile(const std::filesystem::path& file, std::span<const SectionReader> more) {
     std::string error;
     const auto text = engine::File::ReadAllText(file.string(), &error);
     if (!text) {
@@ -222,12 +223,12 @@ bool AppConst::LoadSettingsFile(const std::filesystem::path& file) {
         return false;
     }
     // The same file carries the script-text key, the bundle scramble key and
-    // the vendor services' keys and ids, and the package download's test address.
+    // the package download's test address, and the vendor services' keys and ids.
     bool ok = ApplySettings(doc);
     ok = StreamEncryption::ApplySettings(doc) && ok;
     ok = Ostrel::Game::ResManager::ApplySettings(doc) && ok;
-    ok = ServiceSettings::ApplySettings(doc) && ok;
     ok = DravikGame::DownProject::ApplySettings(doc) && ok;
+    for (SectionReader read : more) ok = read(doc) && ok;
     return ok;
 }
 

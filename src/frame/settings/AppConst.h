@@ -9,6 +9,7 @@
 // they are never logged or shown.
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -78,12 +79,16 @@ public:
     // value of the wrong form is reported by name only and leaves the field as it
     // was. Returns false when anything was rejected.
     static bool ApplySettings(const nlohmann::json& settings);
+    // A reader of one area's sections of the settings file (false: a value
+    // was refused; the reader has logged it by name).
+    using SectionReader = bool (*)(const nlohmann::json& settings);
     // Reads the deployment settings file (JSON) and applies it, with its
     // "StreamEncryption" and "ResManager" objects (the scramble key and the
-    // script-text key), its "Services" section (ServiceSettings) and its
-    // "DownProject" section (the package download's test address). A missing
-    // or unreadable file is reported and changes nothing.
-    static bool LoadSettingsFile(const std::filesystem::path& file);
+    // script-text key) and its "DownProject" section (the package download's
+    // test address), then hands it to each of `more` (the areas above the app
+    // core: the composition root passes the services' reader). A missing or
+    // unreadable file is reported and changes nothing.
+    static bool LoadSettingsFile(const std::filesystem::path& file, std::span<const SectionReader> more = {});
 
     // Puts every field back to its built-in default (a fresh run; tests).
     static void ResetToDefaults();

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/mvc/SingleT.h"
 #include "framework/core/SingleT.h"
 
 namespace DravikGame {

@@ -10,8 +10,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "frame/settings/AppLovin_abs.h"
 #include "frame/settings/ServerSettings.h"
-#include "services/ads/AppLovin_abs.h"
 
 namespace DravikGame {
 

@@ -1,6 +1,6 @@
 #include "frame/util/Util.h"
 
-#include "services/device/AndroidAuxiliary.h"
+#include "frame/device/AndroidAuxiliary.h"
 
 #include <utility>
 
@@ -8,8 +8,8 @@
 #include "engine/app/GUIUtility.h"
 #include "engine/app/SystemInfo.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "frame/device/AndroidAuxiliary.h"
 #include "frame/settings/AppConst.h"
-#include "services/device/AndroidAuxiliary.h"
 
 using engine::Application;
 using engine::RuntimePlatform;

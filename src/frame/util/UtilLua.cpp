@@ -18,13 +18,13 @@
 #include "frame/lua/DictionaryManager.h"
 #include "frame/lua/LuaList.h"
 #include "frame/settings/AppConst.h"
+#include "frame/settings/AppLovin_abs.h"
 #include "frame/settings/BuildServerSettings.h"
 #include "frame/settings/ServerSettings.h"
 #include "frame/util/Util.h"
 #include "framework/routine/CoroutineUtil.h"
 #include "resources/bundles/paths/E_ResModel.h"
 #include "resources/progress/ProgressLua.h"
-#include "services/ads/AppLovin_abs.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 // instance is never destroyed (it lives until the process ends), so nothing
 // depends on the order of static destruction.
 //
-// The system has two bases of the same shape, one per namespace; each keeps
-// its own instance of T.
+// The app has a second base of the same shape, DravikGame::SingleT
+// (frame/mvc/SingleT.h); each keeps its own instance of T.
 
 namespace Ostrel::Framework {
 
@@ -29,7 +29,6 @@ private:
 };
 
 struct FrameworkTag {};
-struct DravikGameTag {};
 
 }  // namespace detail
 
@@ -43,18 +42,3 @@ public:
 };
 
 }  // namespace Ostrel::Framework
-
-namespace DravikGame {
-
-template <class T>
-class SingleT {
-public:
-    SingleT() = default;
-    virtual ~SingleT() = default;
-
-    static T& Instance() {
-        return Ostrel::Framework::detail::LazyInstance<T, Ostrel::Framework::detail::DravikGameTag>::Get();
-    }
-};
-
-}  // namespace DravikGame

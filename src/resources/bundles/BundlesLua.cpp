@@ -44,9 +44,12 @@ void BindAssetTypes(brevin::State& s) {
         .Property("spriteCount", [](const engine::SpriteAtlas& a) { return a.spriteCount(); })
         .Method("GetSprite",
                 [](const engine::SpriteAtlas& a, const std::string& n) { return a.GetSprite(n); });
-    brevin::Class<engine::Material>(s, "", "Material")
-        .Property("name", [](const engine::Material& m) { return m.name(); })
-        .Property("shader", [](const engine::Material& m) { return m.shader(); });
+    // Material is bound in full with the engine's effect types; a state
+    // without them still gets its name and shader here.
+    if (s.registry().Find("Material") == nullptr)
+        brevin::Class<engine::Material>(s, "", "Material")
+            .Property("name", [](const engine::Material& m) { return m.name(); })
+            .Property("shader", [](const engine::Material& m) { return m.shader(); });
     brevin::Class<engine::GameObjectTemplate>(s, "", "GameObjectTemplate")
         .Property("name", [](const engine::GameObjectTemplate& t) { return t.name(); })
         .Method("Instantiate", [](const engine::GameObjectTemplate& t) { return t.Instantiate(nullptr); })

@@ -177,7 +177,15 @@ std::optional<std::string> ResManager::LoadLuaFiles(std::string& _file) {
         return std::string(bytes->begin(), bytes->end());
     }
     std::string assetName;
-    const std::string path = PackLuaUrl(_file, assetName);
+    std::string path = PackLuaUrl(_file, assetName);
+    // The hot update keeps the script texts where it keeps every listed file
+    // (the app data folder, or the packaged copy that matched): the path map
+    // knows the current copy under the list path.
+    if (!engine::File::Exists(path) && path.rfind(asset_absolute_path_lua, 0) == 0) {
+        const std::string known =
+            ResAssetPathHelper::Instance().GetPathByName(path.substr(asset_absolute_path_lua.size()));
+        if (!known.empty()) path = known;
+    }
     auto bundle = engine::AssetBundle::LoadFromFile(path);
     if (!bundle) return std::nullopt;
     const auto text = bundle->LoadAsset<engine::TextAsset>(assetName);

@@ -14,6 +14,7 @@
 #include "engine/bundles/Asset.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/routine/Routine.h"
+#include "frame/mvc/SingleT.h"
 #include "framework/core/SingleT.h"
 #include "resources/bundles/paths/E_ResModel.h"
 
@@ -75,8 +76,10 @@ public:
     void UnLoadAssetItem(const std::string& _assetbundle_name);
 
     // The bytes of one script: _file is lower-cased (and, in the project-files
-    // mode, replaced by the file path). Nothing when the file or bundle is
-    // missing; a text that does not decrypt throws std::runtime_error.
+    // mode, replaced by the file path). A script text missing below the script
+    // root is taken from where the hot update installed it (the path map's
+    // copy of its list path). Nothing when the file or bundle is missing; a
+    // text that does not decrypt throws std::runtime_error.
     std::optional<std::string> LoadLuaFiles(std::string& _file);
     // Base64, then AES-256-ECB/PKCS7 under the script-text key. Throws
     // std::runtime_error (no key set, bad Base64, bad padding or wrong key).

@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/graphics/SpriteAtlas.h"
 #include "engine/sdk/analytics/AttributionSdk.h"
+#include "frame/device/VibratorUtil.h"
 #include "frame/settings/BuildServerSettings.h"
 #include "frame/util/Util.h"
 #include "resources/bundles/cache/AssetBundleManager.h"
@@ -12,7 +13,6 @@
 #include "resources/bundles/paths/ResAssetPathHelper.h"
 #include "resources/hotupdate/check/AssetCheckModule.h"
 #include "resources/hotupdate/download/ResourceUpdate.h"
-#include "services/device/VibratorUtil.h"
 
 namespace DravikGame {
 

@@ -18,6 +18,7 @@
 #include "engine/bundles/AssetBundle.h"
 #include "engine/bundles/AssetBundleManifest.h"
 #include "engine/graphics/Sprite.h"
+#include "frame/mvc/SingleT.h"
 #include "framework/core/SingleT.h"
 #include "resources/bundles/ResManager.h"
 

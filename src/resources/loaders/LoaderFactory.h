@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "brevin/core/state/LuaFunction.h"
+#include "frame/mvc/SingleT.h"
 #include "framework/core/SingleT.h"
 #include "resources/loaders/BaseLoader.h"
 #include "resources/loaders/LoaderData.h"

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "frame/mvc/SingleT.h"
 #include "framework/core/SingleT.h"
 #include "resources/queued/LoadAssetTask.h"
 

@@ -15,6 +15,7 @@
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/routine/Routine.h"
+#include "frame/mvc/SingleT.h"
 #include "framework/core/SingleT.h"
 
 namespace Ostrel::Game {

@@ -6,14 +6,15 @@
 #include <string>
 
 #include "frame/mvc/managers/Manager.h"
+#include "frame/mvc/managers/RichEventTracker.h"
 
 namespace DravikGame {
 
-class AFEventManager : public DravikGame::Manager {
+class AFEventManager : public DravikGame::Manager, public RichEventTracker {
 public:
     AFEventManager() = default;
 
-    void OnTrackRichEvent(const std::string& eventName);
+    void OnTrackRichEvent(const std::string& eventName) override;
 };
 
 }  // namespace DravikGame

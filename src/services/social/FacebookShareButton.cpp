@@ -6,8 +6,8 @@
 #include "engine/io/File.h"
 #include "engine/io/SafePath.h"
 #include "engine/scene/Transform.h"
+#include "frame/device/AndroidAuxiliary.h"
 #include "services/ServiceCallbacks.h"
-#include "services/device/AndroidAuxiliary.h"
 
 void FacebookShareButton::_OnButtonClick() {
     OnShareButton("image/*", "选择分享方式", "分享标题", "screenshot.png");

@@ -4,6 +4,8 @@
 // release, leaving the object, disabling and destruction cancel it.
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/events/EventHandlers.h"
 #include "engine/ui/events/UIEvent.h"
 
@@ -20,6 +22,8 @@ public:
     float holdTime = 0.5f;
     bool isRepeat = false;
     float repeatRate = 0.2f;
+    // The button's rectangle; kept for templates, nothing reads it.
+    engine::Ref<engine::RectTransform> rt;
 
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
@@ -28,6 +32,7 @@ public:
 
 protected:
     void OnDisable() override { CancelInvoke("OnLongPress"); }
+    void OnDestroy() override { CancelInvoke("OnLongPress"); }
 };
 
 }  // namespace DravikGame

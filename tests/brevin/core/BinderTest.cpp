@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <stdexcept>
 
 #include "brevin/LuaTestSupport.h"
+#include "brevin/core/binder/ApiReference.h"
 #include "brevin/core/binder/Class.h"
 #include "support/LuaCaseName.h"
 
@@ -259,6 +261,50 @@ TEST_F(BinderTest, BindingTwiceOrBeforeTheBaseIsRefused) {
     State fresh;
     EXPECT_THROW((Class<binder_test::Dog, binder_test::Animal>(fresh, "DravikGame", "Dog")),
                  std::logic_error);
+}
+
+// The API reference shows each member as scripts call it: the object of a
+// method left out, out-parameters and tuples as extra results, overloads one
+// per line, properties by their type and access, enums with their values.
+TEST_F(BinderTest, ApiReferenceDescribesMembersAsScriptsCallThem) {
+    ApiSummaries summaries{{"DravikGame.Animal", "An animal of the test zoo."}};
+    std::ostringstream out;
+    WriteApiReference(*state_, summaries, out);
+    const std::string text = out.str();
+    const char* expected[] = {
+        "## DravikGame.Animal\n\nAn animal of the test zoo.\n",
+        "| `New` | constructor | `(string) -> DravikGame.Animal`<br>`(string, int) -> DravikGame.Animal` |",
+        "| `Add` | method | `(int) -> int`<br>`(int, int) -> int` |",
+        "| `TryParse` | method | `(string) -> bool, int` |",
+        "| `DivMod` | method | `(int, int) -> int, int` |",
+        "| `Sum` | method | `(...) -> double` |",
+        "| `Reverse` | method | `(bytes) -> bytes` |",
+        "| `SetHabitat` | method | `(DravikGame.Habitat)` |",
+        "| `name` | property (read/write) | `string` |",
+        "| `loud` | property (read) | `string` |",
+        "| `Kingdom` | static method | `() -> string` |",
+        "| `count` | static property (read/write) | `int` |",
+        "| `MAX_LEGS` | constant |",
+        "## DravikGame.Dog\n\nBase: [DravikGame.Animal](#dravikgameanimal)\n",
+        "| `Star` | method | `() -> DravikGame.Dog` |",
+        "| `Habitat` | method | `() -> DravikGame.Habitat` |",
+        "### DravikGame.Habitat\n\n`Land` = 1, `Sea` = 2\n",
+    };
+    for (const char* line : expected)
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n---\n" << text;
+    // Nothing of C++ leaks into what scripts read.
+    for (const char* leak : {"std.", "brevin.", "engine.", "\x02"})
+        EXPECT_EQ(text.find(leak), std::string::npos) << leak;
+}
+
+TEST(ApiSummaries, ReadsPathsAndRefusesMalformedLines) {
+    std::istringstream good(
+        "# comment\n\nDravikGame.GameManager: Runs the start-up.\nTimer : Repeats calls.\n");
+    const ApiSummaries read = ReadApiSummaries(good);
+    EXPECT_EQ(read.at("DravikGame.GameManager"), "Runs the start-up.");
+    EXPECT_EQ(read.at("Timer"), "Repeats calls.");
+    std::istringstream bad("Timer: ok\nno colon here\n");
+    EXPECT_THROW(ReadApiSummaries(bad), std::runtime_error);
 }
 
 }  // namespace

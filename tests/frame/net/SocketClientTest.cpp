@@ -255,6 +255,15 @@ TEST_F(SocketClientTest, MessagesThatCannotBeFramedAreRefusedAndNothingIsSent) {
     EXPECT_THROW(manager->SendMessage(*noBody), std::out_of_range);
     AppConst::AESEncryptIV = "short";
     EXPECT_THROW(manager->SendMessage(*Message(1, {1})), std::invalid_argument);
+    // Signing on without a key: an error that says which setting is missing, nothing sent.
+    AppConst::AESEncryptKey.clear();
+    AppConst::AESEncryptIV.clear();
+    try {
+        manager->SendMessage(*Message(1, {1}));
+        ADD_FAILURE() << "a message was signed without a key";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("--settings"), std::string::npos) << e.what();
+    }
 
     // The stream is still in step: the next message is the first thing the server sees.
     AppConst::AESEncryptBol = 0;

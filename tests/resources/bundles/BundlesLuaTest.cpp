@@ -12,12 +12,12 @@
 #include "engine/sdk/analytics/RecordingAttributionSdk.h"
 #include "engine/sdk/device/JavaBridge.h"
 #include "engine/sdk/device/RecordingJavaBridge.h"
+#include "frame/device/VibratorUtil.h"
 #include "resources/bundles/BundlesLua.h"
 #include "resources/bundles/ResManager.h"
 #include "resources/bundles/crypto/ScriptTextCipher.h"
 #include "resources/bundles/paths/ResAssetPathHelper.h"
 #include "resources/scenes/ScenesLua.h"
-#include "services/device/VibratorUtil.h"
 #include "support/SteppedPlayer.h"
 #include "support/TempFolder.h"
 

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -17,6 +21,7 @@
 #include "framework/routine/CoroutineUtil.h"
 #include "resources/bundles/paths/ResAssetPathHelper.h"
 #include "resources/hotupdate/check/AssetCheckModule.h"
+#include "resources/hotupdate/download/LoaderProgress.h"
 #include "resources/hotupdate/download/ResourceUpdate.h"
 #include "resources/loaders/LoaderFactory.h"
 #include "support/HotUpdateTestSupport.h"
@@ -178,6 +183,32 @@ TEST_F(HostileUpdateTest, TwoChildGamesWithTheSameFileNamesKeepTheirOwnFilesAndS
     EXPECT_EQ(Read("game2/game2.txt"), list2);
 }
 
+TEST_F(HostileUpdateTest, TemporariesOfWritersThatDiedAreRemovedWhenTheCheckStarts) {
+    // A pid that surely runs no writer: a child that has ended.
+    const pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    ASSERT_GT(dead, 0);
+    waitpid(dead, nullptr, 0);
+    const std::string gone = std::to_string(dead);
+    const std::string live = std::to_string(getpid());
+    for (const std::string& name :
+         std::vector<std::string>{"a.lo.tmp" + gone + "_1", "lua/x.lo.tmp" + gone + "_7",
+                                  "b.lo.tmp" + live + "_2", "notes.tmpx", "c.lo"}) {
+        const std::string path = Util::DataPath() + name;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        ASSERT_TRUE(engine::File::WriteAllText(path, "part"));
+    }
+    Serve({{"a.lo", "home a"}});
+    CheckUntilDone();
+    EXPECT_FALSE(engine::File::Exists(Util::DataPath() + "a.lo.tmp" + gone + "_1"));
+    EXPECT_FALSE(engine::File::Exists(Util::DataPath() + "lua/x.lo.tmp" + gone + "_7"));
+    // This process's own, other names and real files stay.
+    EXPECT_TRUE(engine::File::Exists(Util::DataPath() + "b.lo.tmp" + live + "_2"));
+    EXPECT_TRUE(engine::File::Exists(Util::DataPath() + "notes.tmpx"));
+    EXPECT_EQ(Read("c.lo"), "part");
+    EXPECT_EQ(Read("a.lo"), "home a");
+}
+
 TEST_F(HostileUpdateTest, AReusedPooledLoaderStartsItsByteCountFromNothing) {
     const std::string first(4096, 'f');
     server.Route("/first", HttpReply::Bytes(first, "application/octet-stream"));
@@ -197,21 +228,72 @@ TEST_F(HostileUpdateTest, AReusedPooledLoaderStartsItsByteCountFromNothing) {
 }
 
 TEST_F(HostileUpdateTest, ASavedFileNoLongerHoldsItsBytesWhileTheRestOfTheDownloadRuns) {
+    // The factory is paused: nothing goes out, the test ends the loads itself.
+    auto& factory = App::LoaderFactory::Instance();
+    factory.Pause();
     const std::string big(100000, 'b');
-    Serve({{"a.lo", big}, {"z.lo", "last"}});
-    server.Route("/z.lo", HttpReply::Slow("last", 2, 300ms));
-    ResourceUpdate::Instance().CheckStartLoad(server.Url("/version.xml"), [this] { ++done; });
-    ASSERT_TRUE(
-        testsupport::StepUntil(player, [&] { return engine::File::Exists(Util::DataPath() + "a.lo"); }));
-    player.StepFrames(2);
-    const auto& downloads = ResourceUpdate::Instance().loaderProgressesDic;
-    ASSERT_EQ(downloads.count("assetbundleinfo"), 1u);
-    for (const auto& d : downloads.at("assetbundleinfo")->loaderList)
-        if (d->fileName == "a.lo") {
-            EXPECT_EQ(d->bytes(), nullptr);
+    auto progress = std::make_shared<DravikGame::LoaderProgress>();
+    progress->state = App::LoaderSate::loading;
+    progress->addlist({Ostrel::AssetCheck::ItemLine(testsupport::ListLine("a.lo", big)),
+                       Ostrel::AssetCheck::ItemLine(testsupport::ListLine("z.lo", "last"))},
+                      "");
+    ASSERT_EQ(progress->loaderList.size(), 2u);
+    const auto first = progress->loaderList[0];
+    first->data = std::vector<std::uint8_t>(big.begin(), big.end());
+    first->state(App::LoaderSate::load_done);
+    progress->OnFileLoadDone(first);
+    ASSERT_EQ(Read("a.lo"), big);
+    progress->FixedUpdate();
+    EXPECT_EQ(progress->state, App::LoaderSate::loading);  // z.lo still to come
+    EXPECT_EQ(first->bytes(), nullptr);
+    factory.Play();
+}
+
+TEST_F(HostileUpdateTest, AHugeListAsksTheFactoryForAWindowOfFilesAtATimeAndStepsOnlyThose) {
+    auto& factory = App::LoaderFactory::Instance();
+    factory.Pause();  // the test ends the loads itself
+    constexpr std::size_t kLines = 20000;
+    std::vector<Ostrel::AssetCheck::ItemLine> list;
+    list.reserve(kLines);
+    for (std::size_t i = 0; i < kLines; ++i)
+        list.emplace_back("f" + std::to_string(i) + ".lo|0123456789abcdef0123456789abcdef|1048576");
+    std::vector<float> fractions;
+    bool ended = false;
+    auto progress = std::make_shared<DravikGame::LoaderProgress>();
+    progress->state = App::LoaderSate::loading;
+    progress->onProgress = [&](float f, float, float total, const std::string&) {
+        fractions.push_back(f);
+        EXPECT_EQ(total, static_cast<float>(kLines));  // megabytes of the whole list from the start
+    };
+    progress->onLoadDone = [&](bool ok, const std::string&) { ended = ok; };
+    progress->addlist(list, "");
+    const std::size_t window = DravikGame::LoaderProgress::kWindow;
+    ASSERT_EQ(progress->loaderList.size(), window);
+    EXPECT_EQ(factory.dataList.size(), window);
+    EXPECT_EQ(progress->pendingCount(), kLines - window);
+
+    std::size_t finished = 0;
+    while (!ended && finished < kLines) {
+        // One file of the window ends (the other requests go on), then the step.
+        for (auto& d : progress->loaderList) {
+            if (d->state() == App::LoaderSate::load_done) continue;
+            d->downloadedBytes = d->totalBytes;
+            d->state(App::LoaderSate::load_done);
+            ++finished;
+            break;
         }
-    ASSERT_TRUE(testsupport::StepUntil(player, [&] { return done == 1; }));
-    EXPECT_EQ(Read("z.lo"), "last");
+        progress->FixedUpdate();
+        ASSERT_LE(progress->loaderList.size(), window);
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(finished, kLines);
+    EXPECT_EQ(progress->pendingCount(), 0u);
+    ASSERT_FALSE(fractions.empty());
+    EXPECT_TRUE(std::is_sorted(fractions.begin(), fractions.end()));
+    EXPECT_EQ(fractions.back(), 1.0f);
+    factory.dataList.clear();
+    factory.dataDic.clear();
+    factory.Play();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "resources/bundles/ResManager.h"
 #include "resources/hotupdate/check/AssetCheckModule.h"
 #include "resources/hotupdate/check/ItemLine.h"
 #include "resources/hotupdate/check/ItemModule.h"
@@ -78,7 +79,9 @@ TEST(ItemModuleTest, AModuleNameIsOneSafeFolderName) {
         EXPECT_TRUE(ItemModule::IsSafeName(good)) << good;
     EXPECT_EQ(ItemModule::PackSuffix("VekMenu"), "vekmenu.lo");
     EXPECT_EQ(ItemModule::PackSuffix("vekmenu.lo"), "vekmenu.lo");
-    EXPECT_EQ(ItemModule::PackSuffix("VEKMENU.LO"), "vekmenu.lo.lo");
+    // One rule with the resource system: the key a module checks is the key it loads.
+    for (const char* name : {"VekMenu", "vekmenu.lo", "VEKMENU.LO", "panels/VekMenu", "a.LO.b"})
+        EXPECT_EQ(ItemModule::PackSuffix(name), Ostrel::Game::ResManager::PackSuffix(name)) << name;
 }
 
 TEST(AssetCheckModuleTest, TheLeastRecentlyUsedChildIsPickedAndBecomesTheMostRecent) {

@@ -10,7 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/sdk/device/RecordingJavaBridge.h"
 #include "engine/sdk/social/RecordingFacebookSdk.h"
-#include "services/device/AndroidAuxiliary.h"
+#include "frame/device/AndroidAuxiliary.h"
 #include "services/social/FacebookManager.h"
 #include "services/social/FacebookShareButton.h"
 #include "services/social/SocialLua.h"

@@ -49,9 +49,13 @@ const ClassMeta* RequireMeta(lua_State* L, const void* key, const std::type_info
 }
 
 std::string ScriptTypeName(const std::type_info& type) {
+    return ScriptTypeNameOfMangled(type.name());
+}
+
+std::string ScriptTypeNameOfMangled(const char* mangled) {
     int status = 0;
-    char* raw = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && raw != nullptr ? raw : type.name();
+    char* raw = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && raw != nullptr ? raw : mangled;
     std::free(raw);
     // The engine's own namespace is the scripts' global one; others are dotted.
     if (name.rfind("engine::", 0) == 0) name.erase(0, 8);

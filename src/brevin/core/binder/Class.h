@@ -244,15 +244,18 @@ public:
     Enum& operator=(const Enum&) = delete;
     template <class E>
     Enum& Value(const char* name, E value) {
-        if constexpr (std::is_enum_v<E>)
+        if constexpr (std::is_enum_v<E>) {
+            NoteType(typeid(E));
             return Set(name, static_cast<double>(static_cast<std::underlying_type_t<E>>(value)));
-        else
+        } else
             return Set(name, static_cast<double>(value));
     }
 
 private:
     Enum& Set(const char* name, double value);
+    void NoteType(const std::type_info& type);
     State& state_;
+    std::string path_;
     int tableRef_;
 };
 

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "brevin/core/binder/ScriptSignature.h"
 #include "brevin/core/binder/Stack.h"
 #include "brevin/core/state/Lua.h"
 
@@ -543,7 +544,33 @@ struct Overload {
     lua_CFunction single = nullptr;  // the entry when this is the only overload
     std::vector<TypeUse> uses;       // bound classes it takes or returns
     FastPath fast;                   // set for members declared as never calling back into Lua
+    // Its shape as scripts see it, for the API reference; `skipSelf` leaves out
+    // the object a method or property is called on.
+    std::string (*describe)(bool skipSelf) = nullptr;
 };
+
+template <class R, class... A>
+std::string DescribeOf(TypeList<A...>, [[maybe_unused]] bool skipSelf) {
+    std::string params, results;
+    if constexpr (!std::is_void_v<R>) results = ScriptName<R>();
+    [[maybe_unused]] int index = 0;
+    [[maybe_unused]] auto add = [](std::string& list, const std::string& name) {
+        list += (list.empty() ? "" : ", ") + name;
+    };
+    (
+        [&] {
+            if (skipSelf && index++ == 0) return;
+            constexpr ParamKind kind = KindOf<A>();
+            if constexpr (kind == ParamKind::Normal)
+                add(params, ScriptName<A>());
+            else if constexpr (kind == ParamKind::Rest)
+                add(params, "...");
+            else if constexpr (kind == ParamKind::Out)
+                add(results, ScriptName<A>());
+        }(),
+        ...);
+    return "(" + params + ")" + (results.empty() ? "" : " -> " + results);
+}
 
 int InvokeRaw(lua_State* L, void* fn);
 struct Function;
@@ -557,6 +584,7 @@ Overload MakeOverload(F f, bool noCallback = false) {
         o.raw = true;
         o.fn = reinterpret_cast<void*>(static_cast<lua_CFunction>(f));
         o.invoke = &InvokeRaw;
+        o.describe = [](bool) { return std::string("(...) -> ..."); };
     } else {
         using S = Signature<F>;
         o.arity = FixedOf(typename S::Args());
@@ -569,6 +597,7 @@ Overload MakeOverload(F f, bool noCallback = false) {
         o.fn = new F(std::move(f));
         o.destroy = [](void* p) { delete static_cast<F*>(p); };
         o.single = &DispatchOne<F>;
+        o.describe = [](bool skipSelf) { return DescribeOf<typename S::Ret>(typename S::Args(), skipSelf); };
         if constexpr (!IsTuple<std::remove_cvref_t<typename S::Ret>>::value)
             o.uses = BoundUsesOf<typename S::Ret>(typename S::Args());
         else

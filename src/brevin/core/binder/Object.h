@@ -201,6 +201,7 @@ const ClassMeta* RequireMeta(lua_State* L, const void* key, const std::type_info
 // A C++ type's name as scripts would write it: "Sprite" for engine::Sprite,
 // "Ostrel.Game.LuaList" for Ostrel::Game::LuaList.
 std::string ScriptTypeName(const std::type_info& type);
+std::string ScriptTypeNameOfMangled(const char* mangled);
 
 // Pushes the one userdata of the object `identity`, creating it when needed:
 // construct(storage, arg) builds the holder in a new box.

@@ -62,6 +62,17 @@ ClassMeta* Registry::Add(std::unique_ptr<ClassMeta> meta) {
     return m;
 }
 
+void Registry::AddEnumValue(const std::string& path, std::string name, double value) {
+    EnumValues& values = enums_[path];
+    for (auto& v : values) {
+        if (v.first == name) {
+            v.second = value;
+            return;
+        }
+    }
+    values.emplace_back(std::move(name), value);
+}
+
 detail::Function* Registry::NewFunction(std::string name) {
     functions_.push_back(std::make_unique<detail::Function>());
     functions_.back()->name = std::move(name);

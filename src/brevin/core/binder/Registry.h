@@ -34,8 +34,16 @@ public:
     // "Ostrel.Game.CommonUtil.CreateFromTexture: Sprite" (empty when all are bound).
     std::vector<std::string> UnboundTypes() const;
 
+    // Enumerations by their dotted path, with their values in binding order.
+    using EnumValues = std::vector<std::pair<std::string, double>>;
+    const std::map<std::string, EnumValues, std::less<>>& Enums() const { return enums_; }
+
     // Used by the binder.
     ClassMeta* Add(std::unique_ptr<ClassMeta> meta);
+    void AddEnumValue(const std::string& path, std::string name, double value);
+    // The C++ enum bound at `path`, so references to it read as scripts write it.
+    void AddEnumType(const std::type_info& type, const std::string& path) { enumTypes_[type.name()] = path; }
+    const std::map<std::string, std::string, std::less<>>& EnumTypes() const { return enumTypes_; }
     detail::Function* NewFunction(std::string name);
 
 private:
@@ -44,6 +52,8 @@ private:
     std::vector<std::unique_ptr<detail::Function>> functions_;
     std::unordered_map<std::type_index, ClassMeta*> byType_;
     std::map<std::string, ClassMeta*, std::less<>> byName_;
+    std::map<std::string, EnumValues, std::less<>> enums_;
+    std::map<std::string, std::string, std::less<>> enumTypes_;  // mangled name -> path
 };
 
 }  // namespace brevin

@@ -67,6 +67,8 @@ void Graphic::set_alpha(float a) {
 }
 
 void Graphic::OnEnable() {
+    // Queued again even when still dirty: the rebuild skipped it while it was disabled.
+    if (verticesDirty_) CanvasUpdateRegistry::RegisterGraphicForRebuild(this);
     SetVerticesDirty();
 }
 

@@ -10,6 +10,7 @@
 // modifier on the object rewrites it in component order. Changing the colour,
 // enabling or disabling marks the vertices dirty; Rebuild() builds at once.
 
+#include "engine/graphics/Material.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Behaviour.h"
@@ -28,6 +29,9 @@ public:
     float alpha() const { return color_.a; }
     void set_alpha(float a);
     bool raycastTarget = true;
+    // The material drawn with; null for the UI's default material.
+    const MaterialPtr& material() const { return material_; }
+    void set_material(MaterialPtr m) { material_ = std::move(m); }
 
     RectTransform* rectTransform() const;
     Canvas* canvas() const;
@@ -53,6 +57,7 @@ protected:
 
 private:
     Color color_ = Color::white();
+    MaterialPtr material_;
     bool verticesDirty_ = false;
     UIMesh mesh_;
 };

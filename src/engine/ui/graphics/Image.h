@@ -26,6 +26,14 @@ public:
     // 0 (default): the whole rectangle hits; above 1 nothing does.
     float alphaHitTestMinimumThreshold = 0.0f;
     bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const override;
+    // Shown in place of `sprite` while set.
+    const std::shared_ptr<Sprite>& overrideSprite() const {
+        return overrideSprite_ ? overrideSprite_ : sprite_;
+    }
+    void set_overrideSprite(std::shared_ptr<Sprite> s) {
+        overrideSprite_ = std::move(s);
+        SetVerticesDirty();
+    }
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
     // 0..1; values outside are clamped.
@@ -40,6 +48,7 @@ public:
 
 private:
     std::shared_ptr<Sprite> sprite_;
+    std::shared_ptr<Sprite> overrideSprite_;
     float fillAmount_ = 1.0f;
 };
 

@@ -15,18 +15,17 @@ void CanvasUpdateRegistry::RegisterGraphicForRebuild(Graphic* graphic) {
 }
 
 void CanvasUpdateRegistry::PerformUpdate() {
-    // A rebuild may mark further graphics (or itself) dirty: those wait for the next pass.
-    std::vector<Ref<Graphic>> pending;
+    // A rebuild may mark further graphics (or itself) dirty: those wait for the next pass. The
+    // two lists swap, so a frame with nothing or little to rebuild allocates nothing.
+    static std::vector<Ref<Graphic>> pending;
     pending.swap(Queue());
     for (Ref<Graphic>& ref : pending) {
         Graphic* g = ref.Get();
-        if (g == nullptr || !g->isVerticesDirty()) continue;
-        if (!g->isActiveAndEnabled()) {
-            Queue().push_back(ref);
-            continue;
-        }
+        // An inactive graphic stays dirty; enabling it queues it again.
+        if (g == nullptr || !g->isVerticesDirty() || !g->isActiveAndEnabled()) continue;
         RunGuarded([g] { g->Rebuild(); }, "Graphic.Rebuild");
     }
+    pending.clear();
 }
 
 void CanvasUpdateRegistry::Clear() {

@@ -1,8 +1,8 @@
 #pragma once
 // The graphics whose vertices are marked dirty, rebuilt once per frame in the
 // late phase (after LateUpdate, so layout and text changes of the frame are
-// seen). A graphic that is destroyed, inactive or disabled by then is skipped
-// and stays dirty until it is rebuilt. Tests rebuild at once with
+// seen). A graphic that is destroyed, inactive or disabled by then is skipped;
+// it stays dirty and is queued again when it is enabled. Tests rebuild at once with
 // PerformUpdate() or Graphic::Rebuild().
 
 #include <vector>

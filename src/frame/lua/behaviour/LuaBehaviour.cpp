@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "brevin/core/state/Lua.h"
-#include "brevin/core/state/LuaError.h"
 #include "brevin/core/state/State.h"
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "frame/lua/LuaManager.h"
+#include "frame/lua/behaviour/LuaUiParts.h"
 #include "frame/mvc/facade/AppFacade.h"
 #include "frame/settings/AppConst.h"
 #include "frame/sound/SoundManager.h"
@@ -25,11 +25,6 @@
 #include "frame/util/Util.h"
 #include "resources/progress/ProgressFactory.h"
 #include "resources/progress/ValueFollowProgress.h"
-#include "ui/carousel/EnhanceScrollView.h"
-#include "ui/paths/PointController.h"
-#include "ui/pointer/ButtonLongPress.h"
-#include "ui/pointer/ButtonPressDown.h"
-#include "ui/pointer/ButtonPressUp.h"
 
 namespace DravikGame {
 
@@ -105,11 +100,11 @@ void LuaBehaviour::Bind() {
         engine::Debug::LogError(_luaScriptName.substr(dot + 1) + ".New gave no table");
         return;
     }
-    luaObject_ = made->front().AsRef();
-    lua_State* L = luaObject_.MainState();
+    const brevin::LuaRef object = made->front().AsRef();
+    lua_State* L = object.MainState();
     const int top = lua_gettop(L);
     try {
-        luaObject_.Push(L);
+        object.Push(L);
         auto set = [L](const std::string& key, auto push) {
             lua_pushlstring(L, key.data(), key.size());
             push();
@@ -127,82 +122,16 @@ void LuaBehaviour::Bind() {
         throw;
     }
     lua_settop(L, top);
-    handlerRef_ = state->core()->handlerRef();
-    MakeTickCallers(L);
+    table_ = brevin::LuaTableCaller(object, "Update");
     CallTable("Awake");
 }
 
-void LuaBehaviour::MakeTickCallers(lua_State* L) {
-    static const char kKey[] = "dravik.LuaBehaviour.tickCaller";
-    static const char kFactory[] =
-        "local t, name = ...\n"
-        "return function() local f = t[name] if f then f(t) end end";
-    const int top = lua_gettop(L);
-    lua_getfield(L, LUA_REGISTRYINDEX, kKey);
-    if (!lua_isfunction(L, -1)) {
-        lua_pop(L, 1);
-        if (luaL_loadbuffer(L, kFactory, sizeof(kFactory) - 1, "=LuaBehaviour") != 0) {
-            const std::string error = lua_tostring(L, -1);
-            lua_settop(L, top);
-            throw std::runtime_error(error);
-        }
-        lua_pushvalue(L, -1);
-        lua_setfield(L, LUA_REGISTRYINDEX, kKey);
-    }
-    const int factory = lua_gettop(L);
-    auto make = [&](const char* name) {
-        lua_pushvalue(L, factory);
-        luaObject_.Push(L);
-        lua_pushstring(L, name);
-        lua_call(L, 2, 1);
-        SlotRef caller(brevin::LuaRef::FromStack(L, -1));
-        lua_pop(L, 1);
-        return caller;
-    };
-    L_ = L;
-    updateCaller_ = make("Update");
-    lua_pushstring(L, "FixedUpdate");
-    fixedUpdateKey_ = SlotRef(brevin::LuaRef::FromStack(L, -1));
-    lua_pop(L, 1);
-    tableSlot_ = SlotRef(luaObject_);
-    lua_settop(L, top);
-}
-
-// The hot path: the caller is live (checked by the caller), ticks run on the main thread.
-void LuaBehaviour::CallTick(const SlotRef& caller) {
-    lua_State* L = L_;
-    const int base = lua_gettop(L);
-    lua_rawgeti(L, LUA_REGISTRYINDEX, handlerRef_);
-    lua_rawgeti(L, LUA_REGISTRYINDEX, caller.slot());
-    if (lua_pcall(L, 0, 0, base + 1) != 0) throw brevin::detail::PopError(L, base);
-    lua_settop(L, base);
-}
-
 void LuaBehaviour::CallTable(const char* name) {
-    CallTable(name, 0, false);
+    table_.Call(name);
 }
 
 void LuaBehaviour::CallTable(const char* name, bool flag) {
-    CallTable(name, 1, flag);
-}
-
-void LuaBehaviour::CallTable(const char* name, int nargs, bool flag) {
-    if (!luaObject_.IsValid()) return;
-    lua_State* L = luaObject_.MainState();
-    if (L == nullptr) return;
-    brevin::State* state = brevin::State::From(L);
-    const int base = lua_gettop(L);
-    lua_rawgeti(L, LUA_REGISTRYINDEX, state->core()->handlerRef());
-    luaObject_.Push(L);
-    lua_getfield(L, -1, name);
-    if (!lua_isfunction(L, -1)) {
-        lua_settop(L, base);
-        return;
-    }
-    lua_insert(L, -2);  // handler, function, table
-    if (nargs > 0) lua_pushboolean(L, flag ? 1 : 0);
-    if (lua_pcall(L, 1 + nargs, 0, base + 1) != 0) throw brevin::detail::PopError(L, base);
-    lua_settop(L, base);
+    table_.Call(name, flag);
 }
 
 void LuaBehaviour::Start() {
@@ -243,7 +172,7 @@ void LuaBehaviour::Update() {
         const brevin::LuaFunction f = updateFunc;  // the call may replace it
         f.Call(engine::Time::deltaTime());
     }
-    if (updateCaller_.IsValid()) CallTick(updateCaller_);
+    table_.Tick();
     ReportKeys();
 }
 
@@ -252,21 +181,8 @@ void LuaBehaviour::FixedUpdate() {
         const brevin::LuaFunction f = fixedUpdateFunc;
         f.Call(engine::Time::fixedDeltaTime());
     }
-    if (!fixedUpdateKey_.IsValid()) return;
-    // Looked up every step (the table may gain or lose it); a table without it costs no call.
-    lua_State* L = L_;
-    const int base = lua_gettop(L);
-    lua_rawgeti(L, LUA_REGISTRYINDEX, handlerRef_);
-    lua_rawgeti(L, LUA_REGISTRYINDEX, tableSlot_.slot());
-    lua_rawgeti(L, LUA_REGISTRYINDEX, fixedUpdateKey_.slot());
-    lua_gettable(L, -2);
-    if (!lua_isfunction(L, -1)) {
-        lua_settop(L, base);
-        return;
-    }
-    lua_insert(L, -2);  // handler, function, table
-    if (lua_pcall(L, 1, 0, base + 1) != 0) throw brevin::detail::PopError(L, base);
-    lua_settop(L, base);
+    // Looked up every step (the table may gain or lose it).
+    table_.Call("FixedUpdate");
 }
 
 void LuaBehaviour::OnDestroyHandler() {
@@ -356,26 +272,32 @@ void LuaBehaviour::AddScrollRect(engine::GameObject* go, brevin::LuaFunction f) 
 }
 
 void LuaBehaviour::AddLongPress(engine::GameObject* go, brevin::LuaFunction f) {
-    if (go != nullptr && Live(f)) Listen(GetOrAdd<ButtonLongPress>(go)->onLongPress, Hold(std::move(f)), go);
+    if (go == nullptr || !Live(f)) return;
+    if (auto* event = LuaUiParts::Require(&LuaUiParts::longPress, "AddLongPress")(*go))
+        Listen(*event, Hold(std::move(f)), go);
 }
 
 void LuaBehaviour::AddPressDown(engine::GameObject* go, brevin::LuaFunction f) {
-    if (go != nullptr && Live(f)) Listen(GetOrAdd<ButtonPressDown>(go)->onLongPress, Hold(std::move(f)), go);
+    if (go == nullptr || !Live(f)) return;
+    if (auto* event = LuaUiParts::Require(&LuaUiParts::pressDown, "AddPressDown")(*go))
+        Listen(*event, Hold(std::move(f)), go);
 }
 
 void LuaBehaviour::AddPressUp(engine::GameObject* go, brevin::LuaFunction f) {
-    if (go != nullptr && Live(f)) Listen(GetOrAdd<ButtonPressUp>(go)->onLongPress, Hold(std::move(f)), go);
+    if (go == nullptr || !Live(f)) return;
+    if (auto* event = LuaUiParts::Require(&LuaUiParts::pressUp, "AddPressUp")(*go))
+        Listen(*event, Hold(std::move(f)), go);
 }
 
 // --- Other operations ---------------------------------------------------------
 
 void LuaBehaviour::buttonClickHandler(const std::string& handlerName) {
-    if (!luaObject_.IsValid()) return;
     CallTable(handlerName.c_str());
 }
 
-void LuaBehaviour::AddItem(EnhanceScrollView* view, EnhanceItem* item) {
-    if (view != nullptr && item != nullptr) view->AddItem(item);
+void LuaBehaviour::AddItem(engine::Behaviour* view, engine::Behaviour* item) {
+    if (view != nullptr && item != nullptr)
+        LuaUiParts::Require(&LuaUiParts::addItem, "AddItem")(*view, *item);
 }
 
 std::shared_ptr<App::IProgress> LuaBehaviour::CreateProgress(int type) {
@@ -408,11 +330,11 @@ engine::Vector2 LuaBehaviour::Lerp2D(engine::Vector2 a, engine::Vector2 b, float
 
 std::vector<engine::Vector3> LuaBehaviour::PointList(const std::vector<engine::Vector3>& path,
                                                      int pointSize) {
-    return PointController::PointList(path, pointSize);
+    return LuaUiParts::Require(&LuaUiParts::pointList, "PointList")(path, pointSize);
 }
 
 engine::Vector3 LuaBehaviour::Interp(const std::vector<engine::Vector3>& path, float t) {
-    return PointController::Interp(path, t);
+    return LuaUiParts::Require(&LuaUiParts::interp, "Interp")(path, t);
 }
 
 void LuaBehaviour::SetImgAlpha(engine::GameObject* go, engine::Color toValue, float duration, float alpha) {

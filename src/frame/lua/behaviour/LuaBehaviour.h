@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "brevin/core/state/LuaFunction.h"
+#include "brevin/core/state/LuaTableCaller.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -35,14 +36,13 @@ class AppRoot;
 class ValueFollowProgress;
 
 namespace engine {
+class Behaviour;
 class Text;
 class Tween;
 }  // namespace engine
 
 namespace DravikGame {
 
-class EnhanceItem;
-class EnhanceScrollView;
 class SoundManager;
 
 class LuaBehaviour : public View {
@@ -69,10 +69,11 @@ public:
     FunctionMap longPress;
 
     // The bound table (empty when nothing was bound).
-    const brevin::LuaRef& luaObject() const { return luaObject_; }
+    const brevin::LuaRef& luaObject() const { return table_.table(); }
 
     void buttonClickHandler(const std::string& handlerName);
-    void AddItem(EnhanceScrollView* view, EnhanceItem* item);
+    // EnhanceScrollView::AddItem (the UI parts, LuaUiParts); nulls are ignored.
+    void AddItem(engine::Behaviour* view, engine::Behaviour* item);
     std::shared_ptr<App::IProgress> CreateProgress(int type);
     void SetValueFollowProgressParams(ValueFollowProgress* progress, float param);
     float GetProgress(App::IProgress* progress);
@@ -134,11 +135,6 @@ private:
     // table[name](table, args...) when the table has that function; a Lua error throws LuaError.
     void CallTable(const char* name);
     void CallTable(const char* name, bool flag);
-    void CallTable(const char* name, int nargs, bool flag);
-    // Makes the per-frame caller (a Lua closure that looks up and calls the
-    // table's Update, so a frame is one protected call from here) and the
-    // cached key the physics step looks FixedUpdate up with.
-    void MakeTickCallers(lua_State* L);
     void PlayClickSound();
     void Record(FunctionMap& map, const engine::GameObject* go, const std::shared_ptr<Held>& held,
                 const char* operation);
@@ -146,19 +142,8 @@ private:
     static void Clear(FunctionMap& map);
     static void ReportKeys();
 
-    brevin::LuaRef luaObject_;
-    // A reference whose registry slot the tick reads directly.
-    struct SlotRef : brevin::LuaRef {
-        SlotRef() = default;
-        explicit SlotRef(brevin::LuaRef r) : brevin::LuaRef(std::move(r)) {}
-        int slot() const { return cell_ != nullptr ? cell_->ref : LUA_NOREF; }
-    };
-    void CallTick(const SlotRef& caller);
-    SlotRef updateCaller_;
-    SlotRef tableSlot_;
-    SlotRef fixedUpdateKey_;
-    lua_State* L_ = nullptr;
-    int handlerRef_ = LUA_NOREF;
+    // The bound table: its functions by name, Update as the cached tick.
+    brevin::LuaTableCaller table_;
     bool bound_ = false;
 };
 

@@ -1,6 +1,6 @@
 #include "frame/mvc/facade/AppFacade.h"
 
-#include "frame/mvc/facade/AppManagers.h"
+#include "frame/startup/HostConfig.h"
 
 namespace DravikGame {
 
@@ -10,7 +10,9 @@ void AppFacade::InitFramework() {
 
 void AppFacade::StartUp() {
     AddAndroidCallback();
-    ForEachAppManager([this](auto manager) { AddManager<typename decltype(manager)::Type>(manager.name); });
+    // A copy: a manager's creation step may install another configuration.
+    const auto managers = HostConfig::Current().managers;
+    if (managers) managers(*this);
 }
 
 }  // namespace DravikGame

@@ -12,10 +12,11 @@ public:
     AppFacade() = default;
 
     void InitFramework() override;
-    // Adds the head-image component, then each manager of the app's list
-    // (ForEachAppManager, frame/mvc/AppManagers.h: LuaManager first,
-    // SpriteManager last) under its class name, in that order; each one's
-    // creation step runs as it is added, so it may use the ones before it.
+    // Adds the head-image component, then each manager of the host
+    // configuration's list (the composition root's, src/app/AppManagers.h:
+    // LuaManager first, SpriteManager last) under its class name, in that
+    // order; each one's creation step runs as it is added, so it may use the
+    // ones before it.
     void StartUp();
 };
 

@@ -3,7 +3,7 @@
 #include "engine/scene/Behaviour.h"
 #include "frame/mvc/notices/Controller.h"
 #include "frame/mvc/notices/Message.h"
-#include "ui/media/HeadImagePro.h"
+#include "frame/startup/HostConfig.h"
 
 namespace DravikGame {
 
@@ -74,7 +74,9 @@ void Facade::RemoveManager(const std::string& typeName) {
 }
 
 void Facade::AddAndroidCallback() {
-    RequireManagerObject()->AddComponent<HeadImagePro>();
+    const auto add = HostConfig::Current().androidCallback;
+    engine::GameObject* managers = RequireManagerObject();
+    if (add) add(*managers);
 }
 
 }  // namespace DravikGame

@@ -18,6 +18,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "frame/mvc/SingleT.h"
 #include "frame/mvc/notices/ICommand.h"
 #include "framework/core/SingleT.h"
 
@@ -72,7 +73,8 @@ public:
     // Removes the name; a registered behaviour is destroyed.
     void RemoveManager(const std::string& typeName);
 
-    // Adds the head-image component to the manager object.
+    // Adds the host configuration's first components (the head image) to the
+    // manager object.
     void AddAndroidCallback();
 
 protected:

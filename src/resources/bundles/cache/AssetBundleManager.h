@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/bundles/AssetBundleManifest.h"
+#include "frame/mvc/SingleT.h"
 #include "framework/core/SingleT.h"
 #include "resources/bundles/cache/ResAssetBundle.h"
 

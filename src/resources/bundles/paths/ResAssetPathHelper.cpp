@@ -81,6 +81,11 @@ std::string ResAssetPathHelper::GetAssetBundlePath(const std::string& key) {
     return {};
 }
 
+std::string ResAssetPathHelper::GetPathByName(const std::string& name) const {
+    const PathVo* vo = FindByName(name);
+    return vo != nullptr ? vo->path : std::string();
+}
+
 std::string ResAssetPathHelper::GetAssetBundleManifestPath(const std::string& key) {
     const auto it = pathDic_.find(key);
     if (it != pathDic_.end()) return it->second.path;

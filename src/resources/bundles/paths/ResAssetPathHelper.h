@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/mvc/SingleT.h"
 #include "framework/core/SingleT.h"
 #include "resources/bundles/paths/E_ResModel.h"
 
@@ -55,6 +56,9 @@ public:
     std::string GetAssetBundleNameByKey(const std::string& key);
     // Local path of a key; "" and an error line when unknown.
     std::string GetAssetBundlePath(const std::string& key);
+    // Local path of the file registered under exactly this whole name (a list
+    // path such as "builds/lua/com/game/main.lo", lower case); "" when none.
+    std::string GetPathByName(const std::string& name) const;
     // Local path of the entry whose key is exactly `key` (the manifest "abundleinfo").
     std::string GetAssetBundleManifestPath(const std::string& key);
     // Empties the bundle entries; the script-bundle records stay.

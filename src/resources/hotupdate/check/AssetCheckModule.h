@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/mvc/SingleT.h"
 #include "framework/core/SingleT.h"
 #include "resources/hotupdate/check/ItemModule.h"
 

@@ -9,6 +9,7 @@
 #include "engine/io/File.h"
 #include "engine/io/SafePath.h"
 #include "frame/util/Util.h"
+#include "resources/bundles/paths/BundleNames.h"
 #include "resources/bundles/paths/ResAssetPathHelper.h"
 #include "resources/hotupdate/check/AssetCheck_Config.h"
 #include "resources/hotupdate/download/NotiConst.h"
@@ -65,12 +66,8 @@ std::string ItemModule::RemoteListURL() const {
 }
 
 std::string ItemModule::PackSuffix(const std::string& name) {
-    const bool has = name.size() >= 3 && name.compare(name.size() - 3, 3, ".lo") == 0;
-    std::string key = name;
-    std::transform(key.begin(), key.end(), key.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (!has) key += ".lo";
-    return key;
+    // The resource system's one rule, so that a name checked here is the key it loads.
+    return Ostrel::Game::BundleNames::PackSuffix(name);
 }
 
 bool ItemModule::SetFilesContent(const std::string& str_file, ItemLineMap& file_list, std::string* error) {

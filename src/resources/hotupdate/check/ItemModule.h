@@ -84,7 +84,8 @@ public:
     bool set_remote_file_str(const std::string& str_file, std::string* error = nullptr);
     float getTotalBytes() const { return totalBytes; }
 
-    // Bundle key of a name: lower case, ".lo" added unless it ends with it.
+    // Bundle key of a name: the resource system's rule (BundleNames::PackSuffix):
+    // lower case, ".lo" added unless the lower-cased name ends with it.
     static std::string PackSuffix(const std::string& name);
     // Whether a module name is one safe folder name.
     static bool IsSafeName(const std::string& name);

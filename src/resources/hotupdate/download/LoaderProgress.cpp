@@ -39,38 +39,70 @@ void LoaderProgress::addlist(const std::vector<Ostrel::AssetCheck::ItemLine>& fi
         if (onLoadDone) onLoadDone(true, progressName);
         return;
     }
-    auto& factory = App::LoaderFactory::Instance();
+    subFolderPath_ = subFolderPath;
+    pending_.reserve(pending_.size() + fileList.size());
     for (const auto& line : fileList) {
-        auto data = factory.Load(AssetCheck_Config::GetResourceURL(subFolderPath, line.fileName), {},
+        pending_.push_back({line.fileName, line.md5, line.size});
+        pendingBytes_ += static_cast<double>(line.size);
+    }
+    TopUp();
+}
+
+void LoaderProgress::TopUp() {
+    std::size_t inFlight = 0;
+    for (const auto& d : loaderList)
+        if (d->state() != App::LoaderSate::load_error && d->state() != App::LoaderSate::load_done) ++inFlight;
+    auto& factory = App::LoaderFactory::Instance();
+    while (inFlight < kWindow && nextPending_ < pending_.size()) {
+        Pending& line = pending_[nextPending_++];
+        auto data = factory.Load(AssetCheck_Config::GetResourceURL(subFolderPath_, line.fileName), {},
                                  App::LoaderType::HTTP_GET, Completion());
-        data->subFolderPath = subFolderPath;
-        data->fileName = line.fileName;
+        data->subFolderPath = subFolderPath_;
+        data->fileName = std::move(line.fileName);
         data->totalBytes = static_cast<float>(line.size);
-        md5_[data.get()] = line.md5;
+        pendingBytes_ -= static_cast<double>(line.size);
+        md5_[data.get()] = std::move(line.md5);
         loaderList.push_back(std::move(data));
+        ++inFlight;
+    }
+    if (nextPending_ == pending_.size()) {
+        pending_.clear();
+        pending_.shrink_to_fit();
+        nextPending_ = 0;
+        pendingBytes_ = 0.0;
     }
 }
 
 void LoaderProgress::FixedUpdate() {
-    if (loaderList.empty()) return;
-    float total = 0.0f;
-    float loaded = 0.0f;
-    std::size_t done = 0;
+    if (loaderList.empty() && pendingCount() == 0) return;
+    double total = finishedListed_ + pendingBytes_;
+    double loaded = finishedLoaded_;
     std::size_t failed = 0;
+    std::size_t open = 0;
     for (const auto& d : loaderList) {
         total += d->totalBytes;
         loaded += d->downloadedBytes;
-        if (d->state() == App::LoaderSate::load_done) {
-            ++done;
-            // Saved by now (every action of the load has run): a long
-            // download holds only the bytes still in flight.
-            d->data.reset();
-        }
-        if (d->state() == App::LoaderSate::load_error) ++failed;
+        if (d->state() == App::LoaderSate::load_error)
+            ++failed;
+        else if (d->state() != App::LoaderSate::load_done)
+            ++open;
     }
-    const float totalMB = total / 1024.0f / 1024.0f;
-    const float loadedMB = loaded / 1024.0f / 1024.0f;
-    if (done + failed < loaderList.size()) {
+    const float totalMB = static_cast<float>(total) / 1024.0f / 1024.0f;
+    const float loadedMB = static_cast<float>(loaded) / 1024.0f / 1024.0f;
+    if (open > 0 || pendingCount() > 0) {
+        // Saved by now (every action of the load has run): the finished files
+        // leave the list with their bytes, and the next lines are asked for.
+        const auto finished = std::remove_if(loaderList.begin(), loaderList.end(), [&](const auto& d) {
+            if (d->state() != App::LoaderSate::load_done) return false;
+            finishedListed_ += d->totalBytes;
+            finishedLoaded_ += d->downloadedBytes;
+            ++finishedCount_;
+            d->data.reset();
+            md5_.erase(d.get());
+            return true;
+        });
+        loaderList.erase(finished, loaderList.end());
+        TopUp();
         state = App::LoaderSate::loading;
         if (loadedMB > m_loadedSize) {
             const float shown = std::min(loadedMB, totalMB);
@@ -83,6 +115,7 @@ void LoaderProgress::FixedUpdate() {
         }
         return;
     }
+    for (const auto& d : loaderList) d->data.reset();
     loaderList.clear();
     md5_.clear();
     if (failed > 0) {

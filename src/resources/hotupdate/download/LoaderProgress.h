@@ -5,8 +5,15 @@
 // sizes and received bytes add up to a progress in megabytes; the end reports
 // success or failure once. A file that does not match its digest, or cannot
 // be saved, fails the download and is neither saved nor registered.
+//
+// A list may hold millions of lines: only kWindow requests at a time are asked
+// of the loader factory (the rest wait here as small path, digest and size
+// records), a finished file leaves the request list (its bytes go with it),
+// and a step walks only the requests in flight and the failed ones.
 // Main thread only.
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,7 +34,10 @@ public:
 
     LoaderProgress() = default;
 
+    // Requests in flight or failed (done ones leave it), in list order.
     std::vector<App::LoaderData::Ptr> loaderList;
+    // The most requests of one download asked of the factory at once.
+    static constexpr std::size_t kWindow = 50;
     ProgressAction onProgress;
     DoneAction onLoadDone;
     ErrorAction onError;
@@ -46,9 +56,27 @@ public:
                          const std::vector<std::uint8_t>& content);
     void Dispose();
 
+    // Lines not yet asked of the factory.
+    std::size_t pendingCount() const { return pending_.size() - nextPending_; }
+
 private:
+    struct Pending {
+        std::string fileName;
+        std::string md5;
+        std::int64_t size = 0;
+    };
     App::LoaderData::Action Completion();
+    // Asks the factory for pending lines until kWindow requests are in flight.
+    void TopUp();
+
     std::unordered_map<const App::LoaderData*, std::string> md5_;
+    std::vector<Pending> pending_;
+    std::size_t nextPending_ = 0;
+    std::string subFolderPath_;
+    double pendingBytes_ = 0.0;    // listed sizes of the lines not yet asked
+    double finishedListed_ = 0.0;  // listed sizes of the files done and gone from the list
+    double finishedLoaded_ = 0.0;  // their received bytes
+    std::size_t finishedCount_ = 0;
 };
 
 }  // namespace DravikGame

@@ -6,9 +6,11 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Guard.h"
+#include "engine/io/File.h"
 #include "frame/mvc/facade/AppFacade.h"
 #include "frame/settings/AppConst.h"
 #include "frame/util/Util.h"
+#include "resources/bundles/paths/BundleNames.h"
 #include "resources/bundles/paths/ResAssetPathHelper.h"
 #include "resources/hotupdate/check/AssetCheckModule.h"
 #include "resources/hotupdate/check/AssetCheck_Config.h"
@@ -19,10 +21,8 @@ namespace Ostrel::AssetCheck {
 
 namespace {
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
+std::string Lower(const std::string& text) {
+    return Ostrel::Game::BundleNames::Lower(text);
 }
 
 }  // namespace
@@ -76,6 +76,9 @@ void ResourceUpdate::StartCheckHome() {
         if (onUpdateLoadDone) onUpdateLoadDone();
         return;
     }
+    // What writers killed in the middle of a save left in the data folder.
+    if (const int stale = engine::File::RemoveStaleTemporariesBelow(Util::DataPath()); stale > 0)
+        engine::Debug::Log("Removed " + std::to_string(stale) + " unfinished downloads of an earlier run");
     home->StartCheckHome([this, home](bool needed) {
         engine::Debug::Log(std::string("xxxxx大厅检查检查 ") + (needed ? "True" : "False"));
         if (needed)

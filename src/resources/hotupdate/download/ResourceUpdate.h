@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/mvc/SingleT.h"
 #include "framework/core/SingleT.h"
 #include "resources/hotupdate/check/AssetCheck_XmlCfg.h"
 #include "resources/hotupdate/check/ItemLine.h"

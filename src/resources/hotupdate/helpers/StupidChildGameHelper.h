@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "frame/mvc/SingleT.h"
 #include "framework/core/SingleT.h"
 
 class StupidChildGameHelper : public Ostrel::Framework::SingleT<StupidChildGameHelper> {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/routine/Routine.h"
+#include "frame/mvc/SingleT.h"
 #include "framework/core/SingleT.h"
 
 class StupidWWWHelper : public Ostrel::Framework::SingleT<StupidWWWHelper> {

@@ -1,0 +1,12 @@
+#pragma once
+// The small media components by name, with their template fields:
+//   UILoadJPGImage      jpgImage(ref)
+//   UILoadJPGRawImage   jpgRawImage(ref)
+//   Localize_Image      m_TargetGraphic(ref)
+//   TextureChange
+//   ControlShader       mat (a material document: {"name", "shader", "floats", ...})
+//   GameLogo            vPlayer(ref) MovieName isPlayMovie isUrl
+//   test                m_rawImage(ref)
+// The JPG text assets, sprite lists and texture lists are set by code.
+
+void RegisterMovieComponents();

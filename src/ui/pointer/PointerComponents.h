@@ -1,0 +1,4 @@
+#pragma once
+// The pointer behaviours' component names and the fields templates set on them.
+
+void RegisterPointerComponents();
