@@ -18,9 +18,11 @@ find_library(LUA_MIME_LIB NAMES lua5.1-mime REQUIRED)
 pkg_check_modules(PROTOBUF REQUIRED IMPORTED_TARGET protobuf)
 find_program(PROTOC_EXECUTABLE protoc REQUIRED)
 
-# The web client: libcurl's multi interface; textures: libpng over zlib.
+# The web client: libcurl's multi interface; textures: libpng over zlib, and JPEG bodies of
+# web images through libjpeg-turbo (Debian's libjpeg62-turbo-dev provides libjpeg.pc).
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
+pkg_check_modules(JPEG REQUIRED IMPORTED_TARGET libjpeg)
 find_package(ZLIB REQUIRED)
 # The loopback HTTP fixture of the tests (Debian builds it as a library).
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -8,7 +8,7 @@ PACKAGES=(
   libluajit-5.1-dev luajit
   lua-cjson lua-cjson-dev lua-socket lua-socket-dev lua-lpeg lua-lpeg-dev
   libcurl4-openssl-dev libcpp-httplib-dev libpugixml-dev libssl-dev openssl
-  nlohmann-json3-dev libgmp-dev libpng-dev zlib1g-dev libzip-dev
+  nlohmann-json3-dev libgmp-dev libpng-dev libjpeg62-turbo-dev zlib1g-dev libzip-dev
   libprotobuf-dev protobuf-compiler
   libgtest-dev libgmock-dev libbenchmark-dev
   nginx

@@ -54,7 +54,7 @@ http {
   fastcgi_temp_path $PREFIX/tmp/fastcgi;
   uwsgi_temp_path $PREFIX/tmp/uwsgi;
   scgi_temp_path $PREFIX/tmp/scgi;
-  types { text/plain txt; application/xml xml; }
+  types { text/plain txt; application/xml xml; image/png png; }
   default_type application/octet-stream;
   keepalive_requests 100000;
   server { listen 127.0.0.1:$PORT; root $OUT/server; location / { ${DRAVIK_LIMIT_RATE:+limit_rate $DRAVIK_LIMIT_RATE;} } }
@@ -76,6 +76,10 @@ echo "run: content server http://127.0.0.1:$PORT/ (nginx, pid $NGINX_PID)"
 
 "$BUILD/src/content/dravik-content" build "${DRAVIK_CONTENT_SRC:-$ROOT/content}" "$OUT" --url "http://127.0.0.1:$PORT/" \
   --ship none
+# The sample web images (avatars) that scripts show through the sprite manager, under "web/".
+mkdir -p "$OUT/server/web"
+cp "$ROOT"/content/web/*.png "$OUT/server/web/"
+echo "run: sample images at http://127.0.0.1:$PORT/web/"
 status=0
 "$BUILD/src/player/dravik" --data "$DATA" --cache "$RUN_DIR/cache" --packaged "$OUT/packaged" \
   --resources "$OUT/builtin" "$@" || status=$?

@@ -8,7 +8,7 @@
 #include "frame/settings/AppConst.h"
 #include "frame/settings/SettingsKeys.h"
 #include "services/ServiceSettings.h"
-#include "ui/HeadImagePro.h"
+#include "ui/media/HeadImagePro.h"
 
 DravikGame::HostConfig AppHostConfig() {
     DravikGame::HostConfig host;

@@ -26,7 +26,7 @@
 #include "services/signin/GooglePlayManger.h"
 #include "services/social/FacebookManager.h"
 #include "services/store/IAPManager.h"
-#include "ui/SpriteManager.h"
+#include "ui/media/SpriteManager.h"
 
 namespace DravikGame {
 

@@ -39,6 +39,7 @@
 #include "ui/anim/AnimLua.h"
 #include "ui/helpers/HelpersLua.h"
 #include "ui/lines/LinesLua.h"
+#include "ui/media/MediaLua.h"
 #include "ui/motion/MotionLua.h"
 #include "ui/movie/MovieLua.h"
 #include "ui/pointer/PointerLua.h"
@@ -82,6 +83,7 @@ constexpr LuaBindingArea kAreas[] = {
     {"scroll widgets", &RegisterScrollLua},
     {"scratch card", &RegisterScratchLua},
     {"ui motion", &RegisterMotionLua},
+    {"ui media", &RegisterMediaLua},
     {"pointer behaviours", &RegisterPointerLua},
     {"text parts", &RegisterTextLua},
     {"lua components", &RegisterLuaComponentsLua},

@@ -5,11 +5,12 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "frame/lua/behaviour/LuaUiParts.h"
-#include "ui/HeadImagePro.h"
 #include "ui/anim/AnimComponents.h"
 #include "ui/helpers/HelpersComponents.h"
 #include "ui/lines/LinesComponents.h"
+#include "ui/media/MediaComponents.h"
 #include "ui/movie/MovieComponents.h"
+#include "ui/paths/PathsComponents.h"
 #include "ui/paths/PointController.h"
 #include "ui/pointer/ButtonLongPress.h"
 #include "ui/pointer/ButtonPressDown.h"
@@ -44,7 +45,6 @@ void AddCarouselItem(engine::Behaviour& view, engine::Behaviour& item) {
 
 void RegisterUiComponents() {
     auto& r = engine::ComponentRegistry::Instance();
-    r.Register<HeadImagePro>("HeadImagePro");
     r.Register<ButtonLongPress>("ButtonLongPress");
     r.Register<ButtonPressDown>("ButtonPressDown");
     r.Register<ButtonPressUp>("ButtonPressUp");
@@ -57,6 +57,8 @@ void RegisterUiComponents() {
     RegisterAnimComponents();
     RegisterHelpersComponents();
     RegisterMovieComponents();
+    RegisterMediaComponents();
+    RegisterPathsComponents();
 
     LuaUiParts parts;
     parts.longPress = &PressEventOf<ButtonLongPress>;

@@ -29,6 +29,40 @@ Color32 RenderTexture::GetPixel(int x, int y) const {
                    static_cast<std::size_t>(x)];
 }
 
+void RenderTexture::Draw(const Texture2D& source) {
+    const auto& src = source.gpuPixels();
+    if (src.empty()) return;
+    const long long sw = source.width(), sh = source.height();
+    for (int y = 0; y < height_; ++y) {
+        const long long sy = y * sh / height_;
+        for (int x = 0; x < width_; ++x) {
+            const long long sx = x * sw / width_;
+            pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                    static_cast<std::size_t>(x)] = src[static_cast<std::size_t>(sy * sw + sx)];
+        }
+    }
+}
+
+namespace {
+int& Temporaries() {
+    static int count = 0;
+    return count;
+}
+}  // namespace
+
+RenderTexturePtr RenderTexture::GetTemporary(int width, int height, int depth) {
+    ++Temporaries();
+    return std::make_shared<RenderTexture>(width, height, depth);
+}
+
+void RenderTexture::ReleaseTemporary(const RenderTexturePtr& target) {
+    if (target && Temporaries() > 0) --Temporaries();
+}
+
+int RenderTexture::temporaryCount() {
+    return Temporaries();
+}
+
 RenderTexturePtr RenderTexture::active() {
     return Active();
 }

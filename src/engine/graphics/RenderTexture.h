@@ -23,6 +23,15 @@ public:
     void Clear(Color32 color);
     // Out-of-range coordinates clamp to the edge.
     Color32 GetPixel(int x, int y) const;
+    // Draws the texture's graphics-side pixels over the whole target, stretched (nearest pixel).
+    // Works on non-readable textures: it is a copy on the graphics side.
+    void Draw(const Texture2D& source);
+
+    // A target for short use (a copy, a read-back), handed back with ReleaseTemporary.
+    static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depth = 0);
+    static void ReleaseTemporary(const std::shared_ptr<RenderTexture>& target);
+    // Temporaries handed out and not yet released.
+    static int temporaryCount();
 
     // The target that pixel reads come from; null is the screen.
     static std::shared_ptr<RenderTexture> active();

@@ -1,5 +1,11 @@
 #include "engine/graphics/Texture2D.h"
 
+#include "engine/app/Screen.h"
+#include "engine/core/Debug.h"
+#include "engine/graphics/JpegCodec.h"
+#include "engine/graphics/RenderTexture.h"
+#include "engine/io/File.h"
+
 #include <png.h>
 
 #include <algorithm>
@@ -95,6 +101,18 @@ std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
 }
 
 bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
+    if (JpegCodec::Looks(bytes)) {
+        JpegCodec::Image image;
+        if (!JpegCodec::Decode(bytes, kMaxSize, image)) return false;
+        width_ = image.width;
+        height_ = image.height;
+        pixels_ = std::move(image.pixels);
+        return true;
+    }
+    return LoadPng(bytes);
+}
+
+bool Texture2D::LoadPng(std::span<const std::uint8_t> bytes) {
     if (bytes.empty()) return false;
     png_image image;
     std::memset(&image, 0, sizeof image);
@@ -127,8 +145,113 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
 
 std::shared_ptr<Texture2D> Texture2D::FromPNG(std::span<const std::uint8_t> bytes) {
     auto texture = std::make_shared<Texture2D>(0, 0);
+    if (!texture->LoadPng(bytes)) return nullptr;
+    return texture;
+}
+
+std::shared_ptr<Texture2D> Texture2D::FromImage(std::span<const std::uint8_t> bytes) {
+    auto texture = std::make_shared<Texture2D>(0, 0);
     if (!texture->LoadImage(bytes)) return nullptr;
     return texture;
+}
+
+std::shared_ptr<Texture2D> Texture2D::LoadFromFile(std::string name, const std::string& filePath) {
+    std::string error;
+    auto bytes = File::ReadAllBytes(filePath, &error);
+    if (!bytes) {
+        Debug::LogError("Resources: " + error);
+        return nullptr;
+    }
+    auto texture = FromImage(*bytes);
+    if (!texture) {
+        Debug::LogError("Resources: " + filePath + " is not a PNG or JPEG image");
+        return nullptr;
+    }
+    texture->set_name(std::move(name));
+    texture->MakeNoLongerReadable();
+    return texture;
+}
+
+void Texture2D::RequireBlock(int x, int y, int w, int h, const char* operation) const {
+    if (x < 0 || y < 0 || w < 0 || h < 0 || x > width_ - w || y > height_ - h)
+        throw std::out_of_range(std::string(operation) + ": the block (" + std::to_string(x) + ", " +
+                                std::to_string(y) + ", " + std::to_string(w) + "x" + std::to_string(h) +
+                                ") is outside the " + std::to_string(width_) + "x" + std::to_string(height_) +
+                                " texture");
+}
+
+std::vector<Color32> Texture2D::GetPixels(int x, int y, int blockWidth, int blockHeight) const {
+    RequireReadable("GetPixels");
+    RequireBlock(x, y, blockWidth, blockHeight, "GetPixels");
+    std::vector<Color32> out;
+    out.reserve(static_cast<std::size_t>(blockWidth) * static_cast<std::size_t>(blockHeight));
+    for (int row = 0; row < blockHeight; ++row) {
+        const auto first = pixels_.begin() + static_cast<std::ptrdiff_t>(y + row) * width_ + x;
+        out.insert(out.end(), first, first + blockWidth);
+    }
+    return out;
+}
+
+void Texture2D::SetPixels(int x, int y, int blockWidth, int blockHeight, std::span<const Color32> colors) {
+    RequireReadable("SetPixels");
+    RequireBlock(x, y, blockWidth, blockHeight, "SetPixels");
+    if (colors.size() != static_cast<std::size_t>(blockWidth) * static_cast<std::size_t>(blockHeight))
+        throw std::invalid_argument("SetPixels: " + std::to_string(colors.size()) + " colours for a " +
+                                    std::to_string(blockWidth) + "x" + std::to_string(blockHeight) +
+                                    " block");
+    for (int row = 0; row < blockHeight; ++row)
+        std::copy_n(colors.begin() + static_cast<std::ptrdiff_t>(row) * blockWidth, blockWidth,
+                    pixels_.begin() + static_cast<std::ptrdiff_t>(y + row) * width_ + x);
+}
+
+void Texture2D::ReadPixels(int sourceX, int sourceY, int sourceWidth, int sourceHeight, int destX,
+                           int destY) {
+    RequireReadable("ReadPixels");
+    const RenderTexturePtr target = RenderTexture::active();
+    const int tw = target ? target->width() : Screen::width();
+    const int th = target ? target->height() : Screen::height();
+    for (int row = 0; row < sourceHeight; ++row) {
+        const int sy = sourceY + row, dy = destY + row;
+        if (sy < 0 || sy >= th || dy < 0 || dy >= height_) continue;
+        for (int col = 0; col < sourceWidth; ++col) {
+            const int sx = sourceX + col, dx = destX + col;
+            if (sx < 0 || sx >= tw || dx < 0 || dx >= width_) continue;
+            pixels_[static_cast<std::size_t>(dy) * width_ + dx] =
+                target ? target->GetPixel(sx, sy) : Color32{0, 0, 0, 255};
+        }
+    }
+}
+
+void Texture2D::ScaleDownToFit(int maxSide) {
+    const int longer = std::max(width_, height_);
+    if (maxSide < 1 || longer <= maxSide) return;
+    // The new size in double precision, so that the longer side lands exactly on maxSide.
+    const double scale = static_cast<double>(maxSide) / longer;
+    const int w = std::max(1, static_cast<int>(std::lround(width_ * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(height_ * scale)));
+    std::vector<Color32> out(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int ny = 0; ny < h; ++ny) {
+        const int y0 = static_cast<int>(static_cast<long long>(ny) * height_ / h);
+        const int y1 = std::max(y0 + 1, static_cast<int>(static_cast<long long>(ny + 1) * height_ / h));
+        for (int nx = 0; nx < w; ++nx) {
+            const int x0 = static_cast<int>(static_cast<long long>(nx) * width_ / w);
+            const int x1 = std::max(x0 + 1, static_cast<int>(static_cast<long long>(nx + 1) * width_ / w));
+            unsigned long long sum[4] = {0, 0, 0, 0};
+            for (int sy = y0; sy < y1; ++sy)
+                for (int sx = x0; sx < x1; ++sx) {
+                    const Color32 c = pixels_[static_cast<std::size_t>(sy) * width_ + sx];
+                    sum[0] += c.r, sum[1] += c.g, sum[2] += c.b, sum[3] += c.a;
+                }
+            const unsigned long long n = static_cast<unsigned long long>(y1 - y0) * (x1 - x0);
+            out[static_cast<std::size_t>(ny) * w + nx] = {static_cast<std::uint8_t>((sum[0] + n / 2) / n),
+                                                          static_cast<std::uint8_t>((sum[1] + n / 2) / n),
+                                                          static_cast<std::uint8_t>((sum[2] + n / 2) / n),
+                                                          static_cast<std::uint8_t>((sum[3] + n / 2) / n)};
+        }
+    }
+    width_ = w;
+    height_ = h;
+    pixels_ = std::move(out);
 }
 
 }  // namespace engine

@@ -97,4 +97,37 @@ Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
     return n > 0.0f ? Quaternion(r.x / n, r.y / n, r.z / n, r.w / n) : identity();
 }
 
+Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 upwards) {
+    const float fm = forward.magnitude();
+    if (!(fm > 1e-6f)) return identity();
+    const Vector3 f = forward / fm;
+    Vector3 r = Vector3::Cross(upwards, f);
+    if (!(r.magnitude() > 1e-6f)) {
+        // Looking straight along the up axis: any right-angled up will do.
+        r = Vector3::Cross(std::fabs(f.z) < 0.9f ? Vector3::forward() : Vector3::right(), f);
+    }
+    r = r / r.magnitude();
+    const Vector3 u = Vector3::Cross(f, r);
+    // The rotation matrix with columns r, u, f as a quaternion.
+    const float m00 = r.x, m01 = u.x, m02 = f.x;
+    const float m10 = r.y, m11 = u.y, m12 = f.y;
+    const float m20 = r.z, m21 = u.z, m22 = f.z;
+    const float trace = m00 + m11 + m22;
+    Quaternion q;
+    if (trace > 0.0f) {
+        const float s = std::sqrt(trace + 1.0f) * 2.0f;
+        q = {(m21 - m12) / s, (m02 - m20) / s, (m10 - m01) / s, 0.25f * s};
+    } else if (m00 > m11 && m00 > m22) {
+        const float s = std::sqrt(1.0f + m00 - m11 - m22) * 2.0f;
+        q = {0.25f * s, (m01 + m10) / s, (m02 + m20) / s, (m21 - m12) / s};
+    } else if (m11 > m22) {
+        const float s = std::sqrt(1.0f + m11 - m00 - m22) * 2.0f;
+        q = {(m01 + m10) / s, 0.25f * s, (m12 + m21) / s, (m02 - m20) / s};
+    } else {
+        const float s = std::sqrt(1.0f + m22 - m00 - m11) * 2.0f;
+        q = {(m02 + m20) / s, (m12 + m21) / s, 0.25f * s, (m10 - m01) / s};
+    }
+    return q;
+}
+
 }  // namespace engine

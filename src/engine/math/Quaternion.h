@@ -20,6 +20,9 @@ struct Quaternion {
     static Quaternion Euler(Vector3 degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
     static Quaternion AngleAxis(float degrees, Vector3 axis);
     static Quaternion Inverse(Quaternion q);
+    // The rotation whose forward (+z) points along `forward` with its up as close to `upwards` as
+    // possible; identity for a zero forward. A forward parallel to upwards picks another up.
+    static Quaternion LookRotation(Vector3 forward, Vector3 upwards = Vector3::up());
     // Spherical interpolation the short way round; t is clamped to [0, 1].
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);
     // Angles in degrees, each in [0, 360).

@@ -3,6 +3,8 @@
 // player is given. `Load<T>("Folder/Name")` tries Name + each of T's known
 // extensions; the same path and type give the same instance on every load.
 // A missing resource gives nullptr; an unsafe path is refused (logged).
+// `LoadAsync<T>` does the same load as a request that finishes in a later
+// frame's poll (the asset pump).
 //
 // An asset type T offers `static constexpr ... kExtensions` (a range of
 // std::string_view) and `static std::shared_ptr<T> LoadFromFile(std::string
@@ -14,6 +16,9 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+
+#include "engine/core/AsyncPump.h"
+#include "engine/resources/ResourceRequest.h"
 
 namespace engine {
 
@@ -29,6 +34,16 @@ public:
             return T::LoadFromFile(std::move(name), file);
         };
         return std::static_pointer_cast<T>(LoadErased(path, typeid(T), T::kExtensions, loader));
+    }
+
+    template <class T>
+    static ResourceRequestPtr LoadAsync(std::string_view path) {
+        auto request = std::make_shared<ResourceRequest>(typeid(T));
+        AsyncPump::Instance().Add([request, path = std::string(path)] {
+            request->Complete(Load<T>(path));
+            return true;
+        });
+        return request;
     }
 
     // Forgets every loaded asset (holders keep theirs).

@@ -149,4 +149,10 @@ Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
     return {SafeDivide(d.x, localScale_.x), SafeDivide(d.y, localScale_.y), SafeDivide(d.z, localScale_.z)};
 }
 
+void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
+    const Vector3 direction = worldPosition - position();
+    if (!(direction.magnitude() > 1e-6f)) return;
+    set_rotation(Quaternion::LookRotation(direction, worldUp));
+}
+
 }  // namespace engine

@@ -63,6 +63,12 @@ public:
     // Local point of this transform -> world point, and back.
     Vector3 TransformPoint(Vector3 localPoint) const;
     Vector3 InverseTransformPoint(Vector3 worldPoint) const;
+    // Turns the transform so that its forward (+z) points at the world position, its up as close
+    // to worldUp as possible; nothing when the point is where the transform is.
+    void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3::up());
+    void LookAt(const Transform& target, Vector3 worldUp = Vector3::up()) {
+        LookAt(target.position(), worldUp);
+    }
     // Directions: rotation only.
     Vector3 TransformDirection(Vector3 localDirection) const { return rotation() * localDirection; }
     Vector3 InverseTransformDirection(Vector3 worldDirection) const {

@@ -42,6 +42,39 @@ std::shared_ptr<Tweener<Vector3>> Tweens::Move(Transform* tr, Vector3 to, float 
     return t;
 }
 
+std::shared_ptr<PathTween> Tweens::Path(Transform* tr, std::vector<Vector3> waypoints, float duration,
+                                        PathType type, int resolution) {
+    auto t = std::make_shared<PathTween>(tr, std::move(waypoints), duration, type, resolution);
+    Start(t);
+    return t;
+}
+
+std::shared_ptr<Tweener<float>> Tweens::LookAt(Transform* tr, Vector3 towards, float duration) {
+    Ref<Transform> ref(tr);
+    struct Turn {
+        bool started = false;
+        Quaternion from, to;
+    };
+    auto turn = std::make_shared<Turn>();
+    auto t = std::make_shared<Tweener<float>>(
+        [] { return 0.0f; },
+        [ref, turn, towards](float progress) {
+            Transform* o = ref.Get();
+            if (o == nullptr) return;
+            if (!turn->started) {
+                turn->started = true;
+                turn->from = o->rotation();
+                const Vector3 direction = towards - o->position();
+                turn->to = direction.magnitude() > 1e-6f ? Quaternion::LookRotation(direction) : turn->from;
+            }
+            o->set_rotation(Quaternion::Slerp(turn->from, turn->to, progress));
+        },
+        1.0f, duration);
+    t->SetTarget(tr);
+    Start(t);
+    return t;
+}
+
 std::shared_ptr<Tweener<Vector3>> Tweens::LocalMove(Transform* tr, Vector3 to, float duration) {
     auto t = Over(
         tr, to, duration, [](Transform& o) { return o.localPosition(); },

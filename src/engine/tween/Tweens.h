@@ -7,10 +7,12 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/tween/PathTween.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweener.h"
 
@@ -45,6 +47,11 @@ public:
     static std::shared_ptr<Tweener<float>> Fade(Graphic* g, float toAlpha, float duration);
     static std::shared_ptr<Tweener<float>> Fade(CanvasGroup* g, float toAlpha, float duration);
     static std::shared_ptr<Tweener<Color>> ColorTo(Graphic* g, Color to, float duration);
+    // Along waypoints from the current world position (see PathTween).
+    static std::shared_ptr<PathTween> Path(Transform* t, std::vector<Vector3> waypoints, float duration,
+                                           PathType type = PathType::Linear, int resolution = 10);
+    // Turns the transform to face a world point, from its rotation when the tween starts.
+    static std::shared_ptr<Tweener<float>> LookAt(Transform* t, Vector3 towards, float duration);
     // Values through a setter; `target`, when given, ends the tween when destroyed.
     static std::shared_ptr<Tweener<float>> Value(float from, float to, float duration,
                                                  std::function<void(float)> setter, Object* target = nullptr);

@@ -1,5 +1,5 @@
 #pragma once
-// A download handler that decodes the received body (PNG) into a texture once the request has
+// A download handler that decodes the received body (PNG or JPEG) into a texture once the request has
 // ended. A non-readable texture keeps its pixels on the graphics side only.
 
 #include "engine/graphics/Texture2D.h"

@@ -24,7 +24,7 @@ public:
     using Ptr = std::shared_ptr<WebRequest>;
 
     static Ptr Get(std::string url);
-    // GET whose body becomes a texture (PNG); a non-readable one keeps its pixels graphics-side.
+    // GET whose body becomes a texture (PNG or JPEG); a non-readable one keeps its pixels graphics-side.
     static Ptr GetTexture(std::string url, bool nonReadable = false);
     // POST of a text, URL-encoded, as "application/x-www-form-urlencoded" (an empty text sends an
     // empty body).

@@ -32,7 +32,7 @@
 #include "services/social/FacebookManager.h"
 #include "services/store/IAPManager.h"
 #include "support/LuaComponentsFixture.h"
-#include "ui/SpriteManager.h"
+#include "ui/media/SpriteManager.h"
 
 namespace {
 
