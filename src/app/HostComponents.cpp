@@ -4,6 +4,9 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "frame/FrameComponents.h"
 #include "framework/components/FrameworkComponents.h"
+#include "games/gems/GemsComponents.h"
+#include "games/marbles/MarblesComponents.h"
+#include "games/reel/ReelGameComponents.h"
 #include "resources/ResourcesComponents.h"
 #include "services/ServiceComponents.h"
 #include "ui/UiComponents.h"
@@ -29,6 +32,9 @@ constexpr ComponentArea kAreas[] = {
     {"services", &RegisterServiceComponents},
     {"resources", &RegisterResourcesComponents},
     {"ui", &RegisterUiComponents},
+    {"games gems", &RegisterGemsComponents},
+    {"games marbles", &RegisterMarblesComponents},
+    {"games reel", &RegisterReelGameComponents},
 };
 
 }  // namespace

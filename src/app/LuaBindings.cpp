@@ -22,6 +22,8 @@
 #include "framework/components/ComponentsLua.h"
 #include "framework/core/FrameworkLua.h"
 #include "framework/values/ValuesLua.h"
+#include "games/gems/GemsLua.h"
+#include "games/marbles/MarblesLua.h"
 #include "resources/bundles/BundlesLua.h"
 #include "resources/hotupdate/HotUpdateLua.h"
 #include "resources/hotupdate/UpdatePanelLua.h"
@@ -38,8 +40,8 @@
 #include "ui/anim/AnimLua.h"
 #include "ui/helpers/HelpersLua.h"
 #include "ui/lines/LinesLua.h"
-#include "ui/movie/MovieLua.h"
 #include "ui/motion/MotionLua.h"
+#include "ui/movie/MovieLua.h"
 #include "ui/pointer/PointerLua.h"
 #include "ui/reel/ReelLua.h"
 #include "ui/text/TextLua.h"
@@ -80,6 +82,8 @@ constexpr LuaBindingArea kAreas[] = {
     {"ui motion", &RegisterMotionLua},
     {"pointer behaviours", &RegisterPointerLua},
     {"text parts", &RegisterTextLua},
+    {"gem cells", &RegisterGemsLua},
+    {"marbles", &RegisterMarblesLua},
     {"lua components", &RegisterLuaComponentsLua},
     {"update panel", &RegisterUpdatePanelLua},
     {"panels", &RegisterPanelsLua},

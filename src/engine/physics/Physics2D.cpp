@@ -3,6 +3,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactDelivery.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 
@@ -30,6 +31,11 @@ namespace {
 void Tell(ContactPhase phase, bool trigger, Collider2D* self, Collider2D* other, Vector2 velocity,
           Vector2 point) {
     if (self == nullptr || other == nullptr) return;
+    // An object on its way out takes no more contacts (a box entered twice in one step counts once).
+    if (const Scene* scene = Scene::Active();
+        scene != nullptr && (scene->IsDestroyPending(self) || scene->IsDestroyPending(other)))
+        return;
+    if (!self->enabled() || !other->enabled()) return;
     static const char* const kTrigger[] = {"OnTriggerEnter2D", "OnTriggerStay2D", "OnTriggerExit2D"};
     static const char* const kCollision[] = {"OnCollisionEnter2D", "OnCollisionStay2D", "OnCollisionExit2D"};
     const int i = static_cast<int>(phase);
