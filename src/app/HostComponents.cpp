@@ -4,6 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "frame/FrameComponents.h"
 #include "framework/components/FrameworkComponents.h"
+#include "games/bird/BirdComponents.h"
 #include "games/gems/GemsComponents.h"
 #include "games/marbles/MarblesComponents.h"
 #include "games/reel/ReelGameComponents.h"
@@ -32,6 +33,7 @@ constexpr ComponentArea kAreas[] = {
     {"services", &RegisterServiceComponents},
     {"resources", &RegisterResourcesComponents},
     {"ui", &RegisterUiComponents},
+    {"games bird", &RegisterBirdComponents},
     {"games gems", &RegisterGemsComponents},
     {"games marbles", &RegisterMarblesComponents},
     {"games reel", &RegisterReelGameComponents},
