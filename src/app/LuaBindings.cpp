@@ -23,6 +23,8 @@
 #include "framework/core/FrameworkLua.h"
 #include "framework/values/ValuesLua.h"
 #include "games/scratch/ScratchLua.h"
+#include "games/gems/GemsLua.h"
+#include "games/marbles/MarblesLua.h"
 #include "resources/bundles/BundlesLua.h"
 #include "resources/hotupdate/HotUpdateLua.h"
 #include "resources/hotupdate/UpdatePanelLua.h"
@@ -86,6 +88,8 @@ constexpr LuaBindingArea kAreas[] = {
     {"ui media", &RegisterMediaLua},
     {"pointer behaviours", &RegisterPointerLua},
     {"text parts", &RegisterTextLua},
+    {"gem cells", &RegisterGemsLua},
+    {"marbles", &RegisterMarblesLua},
     {"lua components", &RegisterLuaComponentsLua},
     {"update panel", &RegisterUpdatePanelLua},
     {"panels", &RegisterPanelsLua},

@@ -1,6 +1,10 @@
 #include "games/GamesComponents.h"
 
+#include "games/bird/BirdComponents.h"
+#include "games/gems/GemsComponents.h"
 #include "games/lucky/LuckyComponents.h"
+#include "games/marbles/MarblesComponents.h"
+#include "games/reel/ReelGameComponents.h"
 #include "games/scratch/ScratchComponents.h"
 #include "games/slots/SlotsComponents.h"
 #include "games/wheel/WheelComponents.h"
@@ -10,4 +14,8 @@ void RegisterGamesComponents() {
     RegisterSlotsComponents();
     RegisterScratchComponents();
     RegisterWheelComponents();
+    RegisterBirdComponents();
+    RegisterMarblesComponents();
+    RegisterGemsComponents();
+    RegisterReelGameComponents();
 }

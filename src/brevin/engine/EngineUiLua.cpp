@@ -145,7 +145,15 @@ void RegisterEngineUi(State& s) {
         .Method("IsActive", &Tween::IsActive)
         .Method("IsPlaying", &Tween::IsPlaying);
 
-    Class<Collider2D, Behaviour>(s, "", "Collider2D").Property("isTrigger", &Collider2D::isTrigger);
+    Class<PhysicsMaterial2D>(s, "", "PhysicsMaterial2D")
+        .Ctor<>()
+        .Ctor<std::string>()
+        .Property("name", &PhysicsMaterial2D::name)
+        .Property("friction", &PhysicsMaterial2D::friction)
+        .Property("bounciness", &PhysicsMaterial2D::bounciness);
+    Class<Collider2D, Behaviour>(s, "", "Collider2D")
+        .Property("isTrigger", &Collider2D::isTrigger)
+        .Property("sharedMaterial", &Collider2D::sharedMaterial);
     Class<Collider, Behaviour>(s, "", "Collider").Property("isTrigger", &Collider::isTrigger);
     Class<Rigidbody2D, Behaviour>(s, "", "Rigidbody2D")
         .Property("gravityScale", &Rigidbody2D::gravityScale)

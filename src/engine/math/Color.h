@@ -18,6 +18,9 @@ struct Color {
     static constexpr Color red() { return {1.0f, 0.0f, 0.0f, 1.0f}; }
     static constexpr Color green() { return {0.0f, 1.0f, 0.0f, 1.0f}; }
     static constexpr Color blue() { return {0.0f, 0.0f, 1.0f, 1.0f}; }
+    static constexpr Color gray() { return {0.5f, 0.5f, 0.5f, 1.0f}; }
+    static constexpr Color cyan() { return {0.0f, 1.0f, 1.0f, 1.0f}; }
+    static constexpr Color yellow() { return {1.0f, 0.92f, 0.016f, 1.0f}; }
 
     // Channel-wise interpolation, t clamped to 0..1.
     static Color Lerp(Color x, Color y, float t);

@@ -3,6 +3,7 @@
 // (Physics2D), not computed. A trigger reports overlaps instead of collisions.
 
 #include "engine/math/Vector2.h"
+#include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
@@ -13,6 +14,8 @@ class Collider2D : public Behaviour {
 public:
     bool isTrigger = false;
     Vector2 offset;
+    // Null: the physics defaults.
+    PhysicsMaterial2DPtr sharedMaterial;
     // The body on this object or the nearest parent; null when none.
     Rigidbody2D* attachedRigidbody() const;
 };

@@ -18,6 +18,7 @@
 #include "engine/physics/ContactDelivery.h"
 #include "engine/physics/Contacts.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Scene.h"
 
 namespace engine::detail {
 
@@ -54,6 +55,12 @@ private:
     static void Tell(ContactPhase phase, bool trigger, Collider* self, Collider* other, Vector velocity,
                      Vector point) {
         if (self == nullptr || other == nullptr) return;
+        // A disabled collider takes no contacts, and neither does an object on its way out at the
+        // end of the frame (a box that destroys itself on entry counts once).
+        if (!self->enabled() || !other->enabled()) return;
+        if (const Scene* scene = Scene::Active();
+            scene != nullptr && (scene->IsDestroyPending(self) || scene->IsDestroyPending(other)))
+            return;
         using Handler = typename D::Handler;
         const int i = static_cast<int>(phase);
         if (trigger) {

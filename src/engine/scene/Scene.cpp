@@ -249,6 +249,23 @@ void Scene::QueueDestroy(Object* obj, float delay) {
     destroyQueue_.push_back({Ref<Object>(obj), due});
 }
 
+bool Scene::IsDestroyPending(const Object* obj) const {
+    if (obj == nullptr || destroyQueue_.empty()) return false;
+    const double now = Time::timeAsDouble();
+    // The object itself, or the game object of a component, or any parent of that object.
+    const GameObject* go = dynamic_cast<const GameObject*>(obj);
+    if (go == nullptr)
+        if (const auto* c = dynamic_cast<const Component*>(obj)) go = c->gameObject();
+    for (const PendingDestroy& entry : destroyQueue_) {
+        const Object* target = entry.target.Get();
+        if (target == nullptr || !Time::Reached(now, entry.due)) continue;
+        if (target == obj) return true;
+        for (const Transform* t = go != nullptr ? go->transform() : nullptr; t != nullptr; t = t->parent())
+            if (target == t->gameObject()) return true;
+    }
+    return false;
+}
+
 void Scene::FlushDestroys() {
     const double now = Time::timeAsDouble();
     std::size_t keep = 0;

@@ -71,6 +71,9 @@ private:
     };
 
     void QueueDestroy(Object* obj, float delay);
+    // Whether `obj`, or an object above it, goes at the end of this frame (a destroy without a
+    // delay, or one whose delay has run out).
+    bool IsDestroyPending(const Object* obj) const;
     void DestroyNow(Object* obj);
     void MarkPersistent(Object* obj);
     void ComponentAttached(Component* component);

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/random/Random.h"
+#include "engine/scene/GameObject.h"
+#include "games/gems/GemCellThrow.h"
+#include "games/gems/GemsComponents.h"
+#include "games/gems/GemsLua.h"
+#include "support/LuaComponentsFixture.h"
+#include "support/ScriptedRandom.h"
+
+namespace {
+
+using DravikGame::CandyCaptureGemCellDestroy;
+using DravikGame::CaptureGemCellDestroy;
+
+class GemCellThrowTest : public LuaComponentsFixture {
+protected:
+    void SetUp() override {
+        LuaComponentsFixture::SetUp();
+        RegisterGemsComponents();
+        RegisterGemsLua(State());
+        Run(R"(
+            GemPoolmanager = {Destroy = function(cell) Note("plain " .. cell.name) end}
+            CandyGemPoolmanager = {Destroy = function(cell) Note("candy " .. cell.name) end})");
+    }
+    engine::GameObject* Cell(const std::string& name, engine::Vector3 at) {
+        engine::GameObject* cell = engine::GameObject::Create(name);
+        cell->transform()->set_position(at);
+        return cell;
+    }
+};
+
+// Thrown from Lua: up by h and half of r, then down to 2 below its start and r sideways, and only
+// then handed back to the board's pool; each board has its own numbers and pool.
+TEST_F(GemCellThrowTest, ACellFliesUpSidewaysAndDownBeforeItGoesBackToItsPool) {
+    struct Case {
+        const char* component;
+        float r;
+        float total;  // rise + fall
+        const char* report;
+    };
+    const Case cases[] = {
+        {"CaptureGemCellDestroy", -1.9f, 0.95f, "plain cell"},
+        {"CandyCaptureGemCellDestroy", 2.5f, 0.65f, "candy cell"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.component);
+        engine::GameObject* board = engine::GameObject::Create("board");
+        auto* thrower = static_cast<DravikGame::GemCellThrower*>(board->AddComponent(c.component));
+        ASSERT_NE(thrower, nullptr);
+        engine::GameObject* cell = Cell("cell", {1, 1, 0});
+        testsupport::ScriptedRandom draws;
+        draws.Floats({c.r, 0.6f});
+        engine::Random::Scope scope(draws);
+        SetGlobal("thrower", thrower);
+        SetGlobal("cell", cell);
+        Run("thrower:Destroy(cell.transform)");
+        EXPECT_EQ(draws.Left(), 0u);
+        player.StepFrames(static_cast<int>(std::floor(c.total / 0.05f)) - 1, 0.05);
+        EXPECT_EQ(TakeLog(), "");  // still flying
+        player.StepFrames(4, 0.05);
+        EXPECT_EQ(TakeLog(), c.report);
+        const engine::Vector3 landed = cell->transform()->position();
+        EXPECT_NEAR(landed.x, 1 + c.r, 1e-4);
+        EXPECT_NEAR(landed.y, -1, 1e-4);
+        EXPECT_EQ(thrower->m_Target, cell->transform());
+        engine::Object::DestroyImmediate(board);
+        engine::Object::DestroyImmediate(cell);
+    }
+}
+
+TEST_F(GemCellThrowTest, NoCellNoThrowAndTwoThrowsHandBothCellsBack) {
+    engine::GameObject* board = engine::GameObject::Create("board");
+    auto* thrower = board->AddComponent<CaptureGemCellDestroy>();
+    testsupport::ScriptedRandom draws;
+    draws.Floats({0.0f, 0.4f, 1.0f, 0.8f});
+    engine::Random::Scope scope(draws);
+    thrower->Destroy(nullptr);
+    EXPECT_EQ(draws.Draws(), 0);
+    EXPECT_EQ(thrower->m_Target, nullptr);
+    // A second cell before the first has landed: each throw keeps its own cell.
+    thrower->Destroy(Cell("first", {0, 0, 0})->transform());
+    player.StepFrames(2, 0.05);
+    thrower->Destroy(Cell("second", {5, 0, 0})->transform());
+    player.StepFrames(30, 0.05);
+    EXPECT_EQ(TakeLog(), "plain first,plain second");
+}
+
+}  // namespace
