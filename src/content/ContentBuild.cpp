@@ -15,6 +15,7 @@
 #include "content/ContentError.h"
 #include "content/ContentNames.h"
 #include "content/VersionFile.h"
+#include "engine/bundles/AssetBundle.h"
 #include "engine/bundles/AssetBundleManifest.h"
 #include "engine/bundles/BundleFormat.h"
 #include "engine/core/JsonReader.h"
@@ -215,15 +216,32 @@ std::optional<std::string> CompileError(const fs::path& listed, const std::vecto
     return std::string(message != nullptr ? message : "does not compile");
 }
 
-// What an instance of the template would report with the components the app registers.
-std::vector<std::string> TemplateProblems(const std::string& fileName, const std::string& text) {
-    // The trial instance needs a scene: the running one, or a scratch one of its own.
+// What an instance of each template of a bundle would report with the components the app
+// registers, each problem with its file.
+std::vector<std::string> TemplateProblems(const fs::path& folder, const BundleFolderResult& result) {
+    std::vector<std::string> problems;
+    if (result.templates.empty()) return problems;
+    // The trial instances need a scene: the running one, or a scratch one of their own.
     std::optional<engine::Scene> scratch;
     if (engine::Scene::Active() == nullptr) scratch.emplace();
-    std::string error;
-    auto tpl = engine::GameObjectTemplate::Parse(fs::path(fileName).stem().string(), text, &error);
-    if (!tpl) return {error};
-    return tpl->Problems();
+    const std::vector<std::uint8_t> bytes = result.writer.Write();
+    auto bundle = engine::AssetBundle::LoadFromMemory(bytes);
+    for (const auto& [fileName, text] : result.templates) {
+        const std::string where = (folder / fileName).string() + ": ";
+        const std::string stem = fs::path(fileName).stem().string();
+        auto tpl = bundle ? bundle->LoadAsset<engine::GameObjectTemplate>(stem) : nullptr;
+        if (!tpl) {
+            std::string error;
+            tpl = engine::GameObjectTemplate::Parse(stem, text, &error);
+            if (!tpl) {
+                problems.push_back(where + error);
+                continue;
+            }
+        }
+        for (const std::string& p : tpl->Problems()) problems.push_back(where + p);
+    }
+    if (bundle) bundle->Unload(true);
+    return problems;
 }
 
 // A dependency that names no bundle of the source, with what to write instead.
@@ -403,9 +421,9 @@ BuildReport ContentBuild::Run(const BuildOptions& o) {
                     throw ContentError(group.string() +
                                        ": the group names lua and builds belong to the scripts");
                 auto result = BundleFolder::Read(folder);
-                for (const auto& [fileName, text] : result.templates)
-                    for (const std::string& problem : TemplateProblems(fileName, text))
-                        problems.push_back((folder / fileName).string() + ": " + problem);
+                // Each template as the app gets it: out of its bundle, with the bundle's assets.
+                for (const std::string& problem : TemplateProblems(folder, result))
+                    problems.push_back(problem);
                 const bool boot = key == "loadprefabs.lo";
                 if (boot) bootTemplates = result.templates;
                 addBundle(name, result.writer.Write(), boot);

@@ -21,7 +21,7 @@ std::string RunSummary::LastProblem() const {
 std::string RunSummary::FinalLine(bool plainMode, bool luaStarted, int frames) const {
     const int errors = LuaErrors();
     const std::string count =
-        std::to_string(errors) + (errors == 1 ? " uncaught Lua error" : " uncaught Lua errors");
+        std::to_string(errors) + (errors == 1 ? " Lua error" : " Lua errors") + " left uncaught";
     if (plainMode && !luaStarted) {
         std::string why = LastProblem();
         if (why.empty())

@@ -39,22 +39,22 @@ check() {
 }
 
 build good ":"
-check good 0 ":" "^dravik: the run ended with 0 uncaught Lua errors$"
+check good 0 ":" "^dravik: the run ended with 0 Lua errors left uncaught$"
 
 build noxml ":"
-check noxml 1 "rm */*.xml" "^dravik: the run ended before the Lua start was reached: 请求 configURL=>失败 .*; 0 uncaught Lua errors$"
+check noxml 1 "rm */*.xml" "^dravik: the run ended before the Lua start was reached: 请求 configURL=>失败 .*; 0 Lua errors left uncaught$"
 
 build nofile ":"
 check nofile 1 "rm */Android/lua/lua.lo" "^dravik: the run ended before the Lua start was reached: .*lua\.lo"
 
 build noentry "rm lua/GameStart.lua"
-check noentry 1 ":" "^dravik: the run ended before the Lua start was reached: .*cannot open GameStart.lua; 0 uncaught Lua errors$"
+check noentry 1 ":" "^dravik: the run ended before the Lua start was reached: .*cannot open GameStart.lua; 0 Lua errors left uncaught$"
 
 raise_in_update() {
   sed -i 's/^  GameStart.updates = GameStart.updates + 1$/&\n  if GameStart.updates == 3 then error("boom") end/' lua/GameStart.lua
   grep -q 'error("boom")' lua/GameStart.lua
 }
 build luaerror raise_in_update
-check luaerror 0 ":" "^dravik: the run ended with 1 uncaught Lua error$"
+check luaerror 0 ":" "^dravik: the run ended with 1 Lua error left uncaught$"
 
 exit $failed

@@ -33,6 +33,9 @@ public:
 
     // The active scene, or null when there is none.
     static Scene* Active();
+    // Whether `obj`, or an object above it, goes at the end of this frame (a destroy without a
+    // delay, or one whose delay has run out).
+    bool IsDestroyPending(const Object* obj) const;
 
     GameObject* CreateGameObject(std::string name);
     std::vector<GameObject*> GetRootGameObjects() const;
@@ -71,9 +74,6 @@ private:
     };
 
     void QueueDestroy(Object* obj, float delay);
-    // Whether `obj`, or an object above it, goes at the end of this frame (a destroy without a
-    // delay, or one whose delay has run out).
-    bool IsDestroyPending(const Object* obj) const;
     void DestroyNow(Object* obj);
     void MarkPersistent(Object* obj);
     void ComponentAttached(Component* component);

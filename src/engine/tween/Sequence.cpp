@@ -76,6 +76,7 @@ void Sequence::LoopStarted(int loop) {
 void Sequence::Render(float position, int, float eased) {
     // The sequence's own ease maps its clock onto the time line.
     const float time = duration() > 0.0f ? eased * duration() : position;
+    const bool reachedEnd = duration() > 0.0f && position >= duration();
     for (std::size_t i = 0; i < parts_.size(); ++i) {
         Part& p = parts_[i];
         if (p.callback) {
@@ -88,8 +89,12 @@ void Sequence::Render(float position, int, float eased) {
         }
         const TweenPtr t = p.tween;
         if (!t->IsActive()) continue;
-        const float local = time - p.start - t->delay();
+        float local = time - p.start - t->delay();
         if (local < 0.0f && !t->started_) continue;
+        // At the sequence's end every part of a single loop is at its own end: the float sum of
+        // the parts' starts and lengths may fall a hair short of it, which would leave the last
+        // part unfinished and its completion never called.
+        if (reachedEnd && t->loops() == 1) local = std::max(local, t->duration());
         t->Goto(std::max(local, 0.0f), true);
     }
     lastPosition_ = time;

@@ -1,5 +1,6 @@
 #include "games/bird/BirdComponents.h"
 
+#include "engine/scene/ComponentCopies.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SerializedFields.h"
 #include "games/bird/BirdGameManager.h"
@@ -69,4 +70,14 @@ void RegisterBirdComponents() {
     });
     ReporterField<DravikGame::BirdManager>("BirdManager");
     ReporterField<DravikGame::BoxManager>("BoxManager");
+    // Live copies (the pillars are copies of their template, with their boxes' reporters).
+    auto& copies = engine::ComponentCopies::Instance();
+    copies.Register<DravikGame::BirdManager>(
+        [](const DravikGame::BirdManager& from, DravikGame::BirdManager& to, const engine::CopyContext& c) {
+            to.birdM = c.Map(from.birdM);
+        });
+    copies.Register<DravikGame::BoxManager>(
+        [](const DravikGame::BoxManager& from, DravikGame::BoxManager& to, const engine::CopyContext& c) {
+            to.birdM = c.Map(from.birdM);
+        });
 }

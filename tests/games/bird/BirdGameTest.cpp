@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/physics/BoxCollider2D.h"
@@ -7,6 +8,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/graphics/Text.h"
 #include "games/bird/BirdComponents.h"
 #include "games/bird/BirdGameManager.h"
@@ -78,12 +80,24 @@ protected:
                 draws.Ints({0});
         }
     }
-    engine::GameObject* Find(engine::GameObject* game, const char* path) {
-        engine::Transform* t = game->transform()->Find(path);
-        return t != nullptr ? t->gameObject() : nullptr;
+    // The object at `path` below `from`; a missing one fails the test (it throws).
+    static engine::GameObject& Find(const engine::GameObject* from, const char* path) {
+        engine::Transform* t = from != nullptr ? from->transform()->Find(path) : nullptr;
+        if (t == nullptr) throw std::runtime_error(std::string("no object ") + path);
+        return *t->gameObject();
     }
-    std::string TextOf(engine::GameObject* game, const char* path) {
-        return Find(game, path)->GetComponent<engine::Text>()->text();
+    template <class T>
+    static T& Part(const engine::GameObject* from, const char* path) {
+        T* part = Find(from, path).GetComponent<T>();
+        if (part == nullptr) throw std::runtime_error(std::string("no component at ") + path);
+        return *part;
+    }
+    static std::string TextOf(const engine::GameObject* game, const char* path) {
+        return Part<engine::Text>(game, path).text();
+    }
+    static engine::Rigidbody2D& BodyOf(const BirdGameManager& game) {
+        if (game.birdR2D == nullptr) throw std::runtime_error("the bird has no body");
+        return *game.birdR2D;
     }
 };
 
@@ -96,22 +110,23 @@ TEST_F(BirdGameTest, ARunCountsItsBoxesEndsOnceAndCreditsOneAmountPerBox) {
     ASSERT_NE(game, nullptr);
     player.Step(0.02);  // Start
     auto* bird = game->GetComponent<BirdGameManager>();
-    EXPECT_EQ(Find(game, "Pillars")->transform()->childCount(), 41);
-    EXPECT_EQ(Find(game, "Floors")->transform()->childCount(), 7);
-    EXPECT_EQ(bird->birdR2D->gravityScale, 0.0f);
+    ASSERT_NE(bird, nullptr);
+    EXPECT_EQ(Find(game, "Pillars").transform()->childCount(), 41);
+    EXPECT_EQ(Find(game, "Floors").transform()->childCount(), 7);
+    EXPECT_EQ(BodyOf(*bird).gravityScale, 0.0f);
     EXPECT_EQ(TextOf(game, "DownTime/Count"), "3");
     player.StepFrames(240, 0.02);  // 4.8 s: the countdown is over, the first tick came at once
     EXPECT_EQ(TextOf(game, "Time"), "29");
-    EXPECT_FLOAT_EQ(bird->birdR2D->gravityScale, 0.2f);
+    EXPECT_FLOAT_EQ(BodyOf(*bird).gravityScale, 0.2f);
 
     // Through both boxes; the "tong" box twice in one step counts once (it goes at the end of the frame).
-    auto* birdCollider = Find(game, "Bird")->GetComponent<engine::BoxCollider2D>();
-    engine::Transform* pillars = Find(game, "Pillars")->transform();
-    auto* tong = pillars->GetChild(1)->Find("tong")->GetComponent<engine::BoxCollider2D>();
-    auto* zuan = pillars->GetChild(2)->Find("zuan")->GetComponent<engine::BoxCollider2D>();
-    engine::Physics2D::InjectTrigger(engine::ContactPhase::Enter, tong, birdCollider);
-    engine::Physics2D::InjectTrigger(engine::ContactPhase::Enter, tong, birdCollider);
-    engine::Physics2D::InjectTrigger(engine::ContactPhase::Enter, zuan, birdCollider);
+    auto& birdCollider = Part<engine::BoxCollider2D>(game, "Bird");
+    engine::Transform* pillars = Find(game, "Pillars").transform();
+    auto& tong = Part<engine::BoxCollider2D>(pillars->GetChild(1)->gameObject(), "tong");
+    auto& zuan = Part<engine::BoxCollider2D>(pillars->GetChild(2)->gameObject(), "zuan");
+    engine::Physics2D::InjectTrigger(engine::ContactPhase::Enter, &tong, &birdCollider);
+    engine::Physics2D::InjectTrigger(engine::ContactPhase::Enter, &tong, &birdCollider);
+    engine::Physics2D::InjectTrigger(engine::ContactPhase::Enter, &zuan, &birdCollider);
     player.Step(0.02);
     EXPECT_EQ(bird->box1Txt, 1);
     EXPECT_EQ(bird->box4Txt, 1);
@@ -123,15 +138,15 @@ TEST_F(BirdGameTest, ARunCountsItsBoxesEndsOnceAndCreditsOneAmountPerBox) {
     bird->TicktackTime();
     player.StepFrames(60, 0.02);
     EXPECT_EQ(TakeLog(), "credit 4200");
-    EXPECT_TRUE(Find(game, "Reward")->activeSelf());
-    engine::Transform* rows = Find(game, "Reward")->transform();
+    EXPECT_TRUE(Find(game, "Reward").activeSelf());
+    engine::Transform* rows = Find(game, "Reward").transform();
     ASSERT_EQ(rows->childCount(), 3);
-    EXPECT_EQ(rows->GetChild(1)->Find("GoldTxt")->GetComponent<engine::Text>()->text(), "3500");
-    EXPECT_EQ(rows->GetChild(2)->Find("GoldTxt")->GetComponent<engine::Text>()->text(), "700");
-    EXPECT_FALSE(birdCollider->enabled());
+    EXPECT_EQ(TextOf(rows->GetChild(1)->gameObject(), "GoldTxt"), "3500");
+    EXPECT_EQ(TextOf(rows->GetChild(2)->gameObject(), "GoldTxt"), "700");
+    EXPECT_FALSE(birdCollider.enabled());
     // Jumps after the end are ignored.
     bird->Jump();
-    EXPECT_FLOAT_EQ(bird->birdR2D->gravityScale, 1.0f);
+    EXPECT_FLOAT_EQ(BodyOf(*bird).gravityScale, 1.0f);
     EXPECT_EQ(draws.Left(), 0u);
 }
 
@@ -143,13 +158,15 @@ TEST_F(BirdGameTest, ARunWithoutBoxesCreditsNothingAndTheClockEndsIt) {
     ASSERT_NE(game, nullptr);
     player.StepFrames(5, 0.02);
     // The jump works during the countdown: its completion sets the flight gravity.
-    game->GetComponent<BirdGameManager>()->Jump();
+    auto* bird = game->GetComponent<BirdGameManager>();
+    ASSERT_NE(bird, nullptr);
+    bird->Jump();
     player.StepFrames(15, 0.02);
-    EXPECT_FLOAT_EQ(game->GetComponent<BirdGameManager>()->birdR2D->gravityScale, 0.2f);
+    EXPECT_FLOAT_EQ(BodyOf(*bird).gravityScale, 0.2f);
     player.StepFrames(2000, 0.02);  // 40 s: the clock runs out 29 s after the countdown
     EXPECT_EQ(TakeLog(), "credit 0");
     EXPECT_EQ(TextOf(game, "Time"), "0");
-    EXPECT_EQ(Find(game, "Reward")->transform()->childCount(), 1);
+    EXPECT_EQ(Find(game, "Reward").transform()->childCount(), 1);
 }
 
 }  // namespace

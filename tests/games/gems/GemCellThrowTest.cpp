@@ -26,6 +26,17 @@ protected:
             GemPoolmanager = {Destroy = function(cell) Note("plain " .. cell.name) end}
             CandyGemPoolmanager = {Destroy = function(cell) Note("candy " .. cell.name) end})");
     }
+
+public:
+    template <class T>
+    void Publish(const std::string& name, T* object) {
+        SetGlobal(name, object);
+    }
+    void Lua(const std::string& code) { Run(code); }
+    std::string Log() { return TakeLog(); }
+    void Frames(int n) { player.StepFrames(n, 0.05); }
+
+protected:
     engine::GameObject* Cell(const std::string& name, engine::Vector3 at) {
         engine::GameObject* cell = engine::GameObject::Create(name);
         cell->transform()->set_position(at);
@@ -35,41 +46,40 @@ protected:
 
 // Thrown from Lua: up by h and half of r, then down to 2 below its start and r sideways, and only
 // then handed back to the board's pool; each board has its own numbers and pool.
-TEST_F(GemCellThrowTest, ACellFliesUpSidewaysAndDownBeforeItGoesBackToItsPool) {
-    struct Case {
-        const char* component;
-        float r;
-        float total;  // rise + fall
-        const char* report;
-    };
-    const Case cases[] = {
-        {"CaptureGemCellDestroy", -1.9f, 0.95f, "plain cell"},
-        {"CandyCaptureGemCellDestroy", 2.5f, 0.65f, "candy cell"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.component);
-        engine::GameObject* board = engine::GameObject::Create("board");
-        auto* thrower = static_cast<DravikGame::GemCellThrower*>(board->AddComponent(c.component));
-        ASSERT_NE(thrower, nullptr);
-        engine::GameObject* cell = Cell("cell", {1, 1, 0});
-        testsupport::ScriptedRandom draws;
-        draws.Floats({c.r, 0.6f});
-        engine::Random::Scope scope(draws);
-        SetGlobal("thrower", thrower);
-        SetGlobal("cell", cell);
-        Run("thrower:Destroy(cell.transform)");
-        EXPECT_EQ(draws.Left(), 0u);
-        player.StepFrames(static_cast<int>(std::floor(c.total / 0.05f)) - 1, 0.05);
-        EXPECT_EQ(TakeLog(), "");  // still flying
-        player.StepFrames(4, 0.05);
-        EXPECT_EQ(TakeLog(), c.report);
-        const engine::Vector3 landed = cell->transform()->position();
-        EXPECT_NEAR(landed.x, 1 + c.r, 1e-4);
-        EXPECT_NEAR(landed.y, -1, 1e-4);
-        EXPECT_EQ(thrower->m_Target, cell->transform());
-        engine::Object::DestroyImmediate(board);
-        engine::Object::DestroyImmediate(cell);
-    }
+void ThrowAndLand(GemCellThrowTest& t, const char* component, float r, float total, const char* report) {
+    SCOPED_TRACE(component);
+    engine::GameObject* board = engine::GameObject::Create("board");
+    engine::Component* added = board->AddComponent(component);
+    auto* thrower = dynamic_cast<DravikGame::GemCellThrower*>(added);
+    ASSERT_NE(thrower, nullptr);
+    engine::GameObject* cell = engine::GameObject::Create("cell");
+    cell->transform()->set_position({1, 1, 0});
+    testsupport::ScriptedRandom draws;
+    draws.Floats({r, 0.6f});
+    engine::Random::Scope scope(draws);
+    if (auto* plain = dynamic_cast<CaptureGemCellDestroy*>(added))
+        t.Publish("thrower", plain);
+    else
+        t.Publish("thrower", dynamic_cast<CandyCaptureGemCellDestroy*>(added));
+    t.Publish("cell", cell);
+    t.Lua("thrower:Destroy(cell.transform)");
+    EXPECT_EQ(draws.Left(), 0u);
+    t.Frames(static_cast<int>(std::floor(total / 0.05f)) - 1);
+    EXPECT_EQ(t.Log(), "");  // still flying
+    t.Frames(4);
+    EXPECT_EQ(t.Log(), report);
+    const engine::Vector3 landed = cell->transform()->position();
+    EXPECT_NEAR(landed.x, 1 + r, 1e-4);
+    EXPECT_NEAR(landed.y, -1, 1e-4);
+    EXPECT_EQ(thrower->m_Target, cell->transform());
+}
+
+TEST_F(GemCellThrowTest, APlainCellFliesUpSidewaysAndDownBeforeItGoesBackToItsPool) {
+    ThrowAndLand(*this, "CaptureGemCellDestroy", -1.9f, 0.95f, "plain cell");
+}
+
+TEST_F(GemCellThrowTest, ACandyCellFliesWiderAndFasterToItsOwnPool) {
+    ThrowAndLand(*this, "CandyCaptureGemCellDestroy", 2.5f, 0.65f, "candy cell");
 }
 
 TEST_F(GemCellThrowTest, NoCellNoThrowAndTwoThrowsHandBothCellsBack) {

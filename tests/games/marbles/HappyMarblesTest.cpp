@@ -11,6 +11,7 @@
 #include "games/marbles/MarblesComponents.h"
 #include "games/marbles/MarblesLua.h"
 #include "support/LuaComponentsFixture.h"
+#include "support/SteppedPlayer.h"
 #include "support/UiBundleSupport.h"
 
 namespace {
@@ -112,12 +113,14 @@ TEST_F(HappyMarblesTest, ScriptsSetUpObstaclesAndReadTheHitsValue) {
     EXPECT_EQ(TakeLog(), "cash 4,gone CashObstacleItem(Clone),4/1 true 0");
     ASSERT_NE(colliders["CashObstacleItem(Clone)"]->sharedMaterial, nullptr);
     EXPECT_EQ(colliders["CashObstacleItem(Clone)"]->sharedMaterial->name, "cash");
-    EXPECT_EQ(ball->GetComponent<engine::Rigidbody2D>()->constraints,
-              engine::RigidbodyConstraints2D::FreezeAll);
+    const auto* body = ball->GetComponent<engine::Rigidbody2D>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->constraints, static_cast<int>(engine::RigidbodyConstraints2D::FreezeAll));
     EXPECT_TRUE(ball->isFreeBall);
 }
 
 TEST(HappyMarblesTemplates, AnObstaclesMaterialsComeFromItsTemplate) {
+    testsupport::SteppedPlayer player;
     RegisterMarblesComponents();
     engine::GameObject* go =
         testsupport::InstantiateFromBundle(R"({"name": "CoinObstacleItem", "components": [

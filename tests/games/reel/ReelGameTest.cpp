@@ -102,6 +102,7 @@ TEST_F(CommonReelTest, AReelWithoutACellTemplateSaysSo) {
 }
 
 TEST(ReelGameTemplates, AReelsConfigComesFromItsTemplate) {
+    testsupport::SteppedPlayer player;
     RegisterReelGameComponents();
     engine::GameObject* go = testsupport::InstantiateFromBundle(R"({"name": "Reel", "components": [
         {"type": "CommonReel", "fields": {"config": {"startSpeed": 3, "uniformSpeed": 12, "mode": 1}}},
