@@ -42,6 +42,7 @@
 #include "ui/movie/MovieLua.h"
 #include "ui/pointer/PointerLua.h"
 #include "ui/reel/ReelLua.h"
+#include "ui/scroll/ScrollLua.h"
 #include "ui/text/TextLua.h"
 
 namespace {
@@ -77,6 +78,7 @@ constexpr LuaBindingArea kAreas[] = {
     {"small ui helpers", &RegisterHelpersLua},
     {"small media", &RegisterMovieLua},
     {"reel widgets", &RegisterReelLua},
+    {"scroll widgets", &RegisterScrollLua},
     {"ui motion", &RegisterMotionLua},
     {"pointer behaviours", &RegisterPointerLua},
     {"text parts", &RegisterTextLua},

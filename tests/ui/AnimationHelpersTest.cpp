@@ -85,6 +85,19 @@ TEST_F(AnimationHelpersTest, WithAPauseTheFirstLoopWaitsTooAndEachLoopAfterIt) {
     EXPECT_EQ(Shown(), "s2");
 }
 
+TEST_F(AnimationHelpersTest, AListShortenedByAScriptWhilePlayingStartsAgainFromItsFirstSprite) {
+    auto* a = OnImage<SequenceFrameAnim>();
+    for (int i = 0; i < 6; ++i) a->FixedUpdate();  // the third sprite is next
+    ASSERT_EQ(a->mIndex, 2);
+    a->Source.resize(2);
+    for (int i = 0; i < 5; ++i) a->FixedUpdate();
+    EXPECT_EQ(Shown(), "s0");
+    auto* one = OnImage<SingleSequenceFrameAnim>();
+    one->mIndex = 7;
+    one->FixedUpdate();
+    EXPECT_EQ(Shown(), "s0");
+}
+
 TEST_F(AnimationHelpersTest, TheOneShotSequenceEndsOnItsFirstSprite) {
     auto* a = OnImage<SingleSequenceFrameAnim>();
     a->Source.pop_back();

@@ -1,7 +1,5 @@
 #include "frame/settings/AppConst.h"
 
-#include "frame/settings/SettingsSection.h"
-
 #include <cstdint>
 #include <optional>
 
@@ -14,6 +12,8 @@
 #include "engine/web/WebClient.h"
 #include "frame/net/NetworkManager.h"
 #include "frame/net/SocketClient.h"
+#include "frame/settings/SettingsKeys.h"
+#include "frame/settings/SettingsSection.h"
 #include "framework/values/IntegerText.h"
 #include "resources/bundles/ResManager.h"
 #include "resources/bundles/crypto/StreamEncryption.h"
@@ -214,24 +214,28 @@ bool AppConst::ApplySettings(const nlohmann::json& settings) {
     return ok;
 }
 
-bool AppConst::LoadSettingsFile(const std::filesystem::path& file, std::span<const SectionReader> more) {
-    const DravikGame::SettingsSection::File settingsFile = DravikGame::SettingsSection::Read(file);
-    if (!settingsFile.readable) {
-        engine::Debug::LogError("AppConst settings: " + settingsFile.error);
+bool AppConst::LoadSettingsFile(const std::filesystem::path& file, std::span<const SectionReader> more,
+                                std::span<const DravikGame::SettingsSectionKeys> known) {
+    const DravikGame::SettingsSection::File read = DravikGame::SettingsSection::Read(file);
+    if (!read.readable) {
+        engine::Debug::LogError("AppConst settings: " + read.error);
         return false;
     }
-    if (!settingsFile.ok()) {
+    if (!read.ok()) {
         engine::Debug::LogError("AppConst settings file is not a JSON object: " + file.string());
         return false;
     }
-    const nlohmann::json& doc = settingsFile.doc;
+    const nlohmann::json& doc = read.doc;
+    if (!known.empty())
+        for (const std::string& warning : DravikGame::SettingsKeys::Unknown(doc, known, file.string()))
+            engine::Debug::LogWarning(warning);
     // The same file carries the script-text key, the bundle scramble key and
     // the package download's test address, and the vendor services' keys and ids.
     bool ok = ApplySettings(doc);
     ok = StreamEncryption::ApplySettings(doc) && ok;
     ok = Ostrel::Game::ResManager::ApplySettings(doc) && ok;
     ok = DravikGame::DownProject::ApplySettings(doc) && ok;
-    for (SectionReader read : more) ok = read(doc) && ok;
+    for (SectionReader reader : more) ok = reader(doc) && ok;
     return ok;
 }
 

@@ -1,7 +1,7 @@
 -- A script-mode demo of the effect components: an image line of three points
 -- that reports its segments, a frame sequence that prints its sprite index,
 -- and a spline band whose recorded quads are counted.
---   dravik --lua-dir content/lua --main EffectsDemo --frames 40
+--   dravik --lua-dir content/demos/effects --main EffectsDemo --frames 40
 
 EffectsDemo = {frames = 0, shown = -1}
 
