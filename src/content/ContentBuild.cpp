@@ -63,12 +63,12 @@ Settings ReadSettings(const fs::path& file) {
     Settings s;
     if (file.empty()) return s;
     // The player's reader of the same file.
-    const DravikGame::SettingsSection::File settingsFile = DravikGame::SettingsSection::Read(file);
-    if (!settingsFile.readable)
+    const DravikGame::SettingsSection::File read = DravikGame::SettingsSection::Read(file);
+    if (!read.readable)
         throw ContentError(file.string() + ": the settings file cannot be read" +
-                           (settingsFile.error.empty() ? "" : ": " + settingsFile.error));
-    if (!settingsFile.ok()) throw ContentError(file.string() + ": the settings file is not a JSON object");
-    const nlohmann::json& doc = settingsFile.doc;
+                           (read.error.empty() ? "" : ": " + read.error));
+    if (!read.ok()) throw ContentError(file.string() + ": the settings file is not a JSON object");
+    const nlohmann::json& doc = read.doc;
     if (doc.contains("ResManager") && doc["ResManager"].is_object() &&
         doc["ResManager"].contains("ScriptTextKey")) {
         const auto& k = doc["ResManager"]["ScriptTextKey"];
