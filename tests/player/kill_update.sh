@@ -43,7 +43,10 @@ while IFS='|' read -r path md5 size; do
   [ -n "$path" ] || continue
   cmp -s "$served/$path" "$data/$path" || { echo "kill_update: $path differs from the served file" >&2; status=1; }
 done < "$served/files.txt"
-cmp -s "$served/files.txt" "$data/files.txt" || { echo "kill_update: the saved list differs" >&2; status=1; }
+# The list is saved after a download; a start that found every file current keeps the one it had.
+if [ -f "$data/files.txt" ]; then
+  cmp -s "$served/files.txt" "$data/files.txt" || { echo "kill_update: the saved list differs" >&2; status=1; }
+fi
 leftovers=$(find "$data" -name '*.tmp*' | head -5)
 [ -z "$leftovers" ] || { echo "kill_update: half-written files stayed: $leftovers" >&2; status=1; }
 [ "$status" -eq 0 ] && echo "kill_update: every listed file is installed byte-exact"

@@ -364,6 +364,10 @@ TEST_F(HostileUpdateTest, ASavedFileNoLongerHoldsItsBytesWhileTheRestOfTheDownlo
     progress->FixedUpdate();
     EXPECT_EQ(progress->state, App::LoaderSate::loading);  // z.lo still to come
     EXPECT_EQ(first->bytes(), nullptr);
+    // The test's own end of the load that never ran: the request and the download let go of each other.
+    progress->loaderList.clear();
+    factory.dataList.clear();
+    factory.dataDic.clear();
     factory.Play();
 }
 
