@@ -6,17 +6,18 @@
 #include "engine/scene/GameObject.h"
 #include "frame/lua/behaviour/LuaUiParts.h"
 #include "ui/HeadImagePro.h"
-#include "ui/carousel/EnhanceScrollView.h"
-#include "ui/paths/PointController.h"
-#include "ui/pointer/ButtonLongPress.h"
-#include "ui/pointer/ButtonPressDown.h"
-#include "ui/pointer/ButtonPressUp.h"
 #include "ui/anim/AnimComponents.h"
 #include "ui/helpers/HelpersComponents.h"
 #include "ui/lines/LinesComponents.h"
 #include "ui/movie/MovieComponents.h"
+#include "ui/paths/PointController.h"
+#include "ui/pointer/ButtonLongPress.h"
+#include "ui/pointer/ButtonPressDown.h"
+#include "ui/pointer/ButtonPressUp.h"
 #include "ui/pointer/PointerComponents.h"
 #include "ui/reel/ReelComponents.h"
+#include "ui/scroll/EnhanceScrollView.h"
+#include "ui/scroll/ScrollComponents.h"
 #include "ui/text/TextComponents.h"
 
 namespace {
@@ -44,13 +45,12 @@ void AddCarouselItem(engine::Behaviour& view, engine::Behaviour& item) {
 void RegisterUiComponents() {
     auto& r = engine::ComponentRegistry::Instance();
     r.Register<HeadImagePro>("HeadImagePro");
-    r.Register<EnhanceScrollView>("EnhanceScrollView");
-    r.Register<EnhanceItem>("EnhanceItem");
     r.Register<ButtonLongPress>("ButtonLongPress");
     r.Register<ButtonPressDown>("ButtonPressDown");
     r.Register<ButtonPressUp>("ButtonPressUp");
     // The families with components of their own.
     RegisterReelComponents();
+    RegisterScrollComponents();
     RegisterPointerComponents();
     RegisterTextComponents();
     RegisterLinesComponents();

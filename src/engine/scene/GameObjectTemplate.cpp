@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/JsonReader.h"
 #include "engine/io/File.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Ref.h"
@@ -73,11 +74,22 @@ void CollectAssetNames(const nlohmann::json& v, std::vector<std::string>& out) {
 
 class Builder final : public FieldContext {
 public:
-    Builder(std::string templateName, const GameObjectTemplate& owner)
-        : templateName_(std::move(templateName)), owner_(owner) {}
+    // With `problems`, what would be logged is recorded there instead (and an unknown
+    // component type is not added).
+    explicit Builder(std::string templateName, const GameObjectTemplate& owner,
+                     std::vector<std::string>* problems = nullptr)
+        : templateName_(std::move(templateName)), owner_(owner), problems_(problems) {}
 
     Asset FindAsset(std::string_view name, AssetType type) const override {
         return owner_.FindAsset(name, type);
+    }
+    bool AssetsKnown() const override { return problems_ == nullptr; }
+
+    void Report(const std::string& text) const {
+        if (problems_ != nullptr)
+            problems_->push_back(text);
+        else
+            Debug::LogError("Template " + templateName_ + ": " + text);
     }
 
     Object* Resolve(const nlohmann::json& value) const override {
@@ -104,6 +116,9 @@ public:
                     comp = go->AddComponent<RectTransform>();
                 } else if (type == "Transform") {
                     comp = go->transform();
+                } else if (problems_ != nullptr && !ComponentRegistry::Instance().Contains(type)) {
+                    Report("no component type " + type + " is registered");
+                    continue;
                 } else {
                     comp = go->AddComponent(type);
                 }
@@ -125,15 +140,13 @@ public:
             for (const auto& [field, value] : p.fields->items()) {
                 const auto* setter = SerializedFields::Instance().Find(p.type, field);
                 if (!setter) {
-                    Debug::LogError("Template " + templateName_ + ": " + p.type +
-                                    " has no serialised field " + field);
+                    Report(p.type + " has no serialised field " + field);
                     continue;
                 }
                 try {
                     (*setter)(*p.component.Get(), value, *this);
                 } catch (const std::exception& e) {
-                    Debug::LogError("Template " + templateName_ + ": field " + p.type + "." + field + ": " +
-                                    e.what());
+                    Report("field " + p.type + "." + field + ": " + e.what());
                 }
             }
         }
@@ -160,6 +173,7 @@ private:
     };
     std::string templateName_;
     const GameObjectTemplate& owner_;
+    std::vector<std::string>* problems_;
     std::map<std::int64_t, Object*> byId_;
     std::vector<Pending> pending_;
     std::vector<Activation> activation_;
@@ -211,6 +225,17 @@ Asset GameObjectTemplate::FindAsset(std::string_view name, AssetType type) const
     for (const auto& a : assets_)
         if (a.type == type && a.name == name) return a;
     return {};
+}
+
+std::vector<std::string> GameObjectTemplate::Problems() const {
+    std::vector<std::string> problems;
+    Builder builder(name_, *this, &problems);
+    GameObject* root = builder.Build(tree_, nullptr);
+    Ref<GameObject> built(root);
+    builder.ApplyFields();
+    // Never activated: nothing of it woke; it goes at once.
+    if (GameObject* go = built.Get()) Object::DestroyImmediate(go);
+    return problems;
 }
 
 GameObject* GameObjectTemplate::Instantiate(Transform* parent) const {

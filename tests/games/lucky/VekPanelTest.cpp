@@ -5,12 +5,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/sdk/ads/AdsSdk.h"
-#include "engine/sdk/ads/RecordingAdsSdk.h"
 #include "engine/ui/graphics/Text.h"
 #include "games/lucky/Grid.h"
 #include "games/lucky/VekPanel.h"
 #include "services/ads/MaxAdsManager.h"
 #include "support/LuckyPanelSupport.h"
+#include "support/sdk/ads/RecordingAdsSdk.h"
 
 namespace {
 
