@@ -83,6 +83,7 @@ public:
     Asset FindAsset(std::string_view name, AssetType type) const override {
         return owner_.FindAsset(name, type);
     }
+    bool AssetsKnown() const override { return problems_ == nullptr; }
 
     void Report(const std::string& text) const {
         if (problems_ != nullptr)

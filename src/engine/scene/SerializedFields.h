@@ -55,7 +55,7 @@ public:
             throw std::invalid_argument("expected {\"asset\": name}");
         const std::string name = value["asset"].get<std::string>();
         auto found = FindAsset(name, AssetTypeOf<T>::value).template As<T>();
-        if (!found)
+        if (!found && AssetsKnown())
             throw std::invalid_argument("the template's bundle has no " +
                                         std::string(AssetTypeName(AssetTypeOf<T>::value)) + " " + name);
         return found;
@@ -63,6 +63,9 @@ public:
     // The bundle's asset of that name and type (empty when none, or when the
     // template does not come from a bundle).
     virtual Asset FindAsset(std::string_view /*name*/, AssetType /*type*/) const { return {}; }
+    // False while a template is only checked, before its bundle exists: a missing asset is then
+    // no problem of the template.
+    virtual bool AssetsKnown() const { return true; }
     // The component of type T a value names: the component itself, or the
     // named object's own component of that type; null for null. A value that
     // names nothing of that type is std::invalid_argument.
