@@ -99,6 +99,21 @@ void BM_MethodFromLua_Brevin(benchmark::State& st) {
 }
 BENCHMARK(BM_MethodFromLua_Brevin);
 
+// The same method bound with the member known at compile time
+// (`Method<&Counter::Add>`): the guarded entry calls it directly, without
+// reading its closure.
+struct FixedCounter : Counter {};
+
+void BM_MethodFromLua_BrevinFixed(benchmark::State& st) {
+    brevin::State state;
+    brevin::Class<FixedCounter>(state, "Bench", "Counter").Method<&FixedCounter::Add>("Add");
+    lua_State* L = state.L();
+    FixedCounter counter;
+    brevin::Stack<FixedCounter*>::Push(L, &counter);
+    RunLoop(st, L, lua_gettop(L));
+}
+BENCHMARK(BM_MethodFromLua_BrevinFixed);
+
 // The same method declared as never calling back into Lua: the FFI fast path.
 struct FastCounter : Counter {};
 
@@ -137,6 +152,98 @@ void BM_MethodFromLua_BrevinWithProperties(benchmark::State& st) {
     RunLoop(st, L, lua_gettop(L));
 }
 BENCHMARK(BM_MethodFromLua_BrevinWithProperties);
+
+// Properties: a loop of `obj.total = obj.total + 1`. The hand-written baseline
+// reaches its C getter and setter the way the binder reaches its own (a Lua
+// __index / __newindex looking the name up in a table of C functions), so the
+// rows compare the entries.
+const char kPropertyLoop[] = R"lua(
+return function(obj, n)
+  for i = 1, n do obj.total = obj.total + 1 end
+  return obj.total
+end
+)lua";
+
+const char kRawPropertyMeta[] = R"lua(
+local getters, setters = ...
+return {
+  __index = function(o, k) local g = getters[k] if g ~= nil then return g(o) end end,
+  __newindex = function(o, k, v) local s = setters[k] if s ~= nil then return s(o, v) end end,
+}
+)lua";
+
+int RawGetTotal(lua_State* L) {
+    auto* c = *static_cast<Counter**>(lua_touserdata(L, 1));
+    lua_pushnumber(L, c->total);
+    return 1;
+}
+int RawSetTotal(lua_State* L) {
+    auto* c = *static_cast<Counter**>(lua_touserdata(L, 1));
+    c->total = lua_tonumber(L, 2);
+    return 0;
+}
+
+void RunPropertyLoop(benchmark::State& st, lua_State* L, int objIdx) {
+    luaL_loadstring(L, kPropertyLoop);
+    lua_call(L, 0, 1);
+    int fn = lua_gettop(L);
+    for (auto _ : st) {
+        lua_pushvalue(L, fn);
+        lua_pushvalue(L, objIdx);
+        lua_pushnumber(L, kCallsPerRun);
+        if (lua_pcall(L, 2, 1, 0) != 0) {
+            st.SkipWithError(lua_tostring(L, -1));
+            break;
+        }
+        benchmark::DoNotOptimize(lua_tonumber(L, -1));
+        lua_pop(L, 1);
+    }
+    st.SetItemsProcessed(st.iterations() * kCallsPerRun);
+}
+
+void BM_PropertyFromLua_RawApi(benchmark::State& st) {
+    lua_State* L = luaL_newstate();
+    luaL_openlibs(L);
+    Counter counter;
+    *static_cast<Counter**>(lua_newuserdata(L, sizeof(Counter*))) = &counter;
+    int obj = lua_gettop(L);
+    luaL_loadstring(L, kRawPropertyMeta);
+    lua_newtable(L);
+    lua_pushcfunction(L, &RawGetTotal);
+    lua_setfield(L, -2, "total");
+    lua_newtable(L);
+    lua_pushcfunction(L, &RawSetTotal);
+    lua_setfield(L, -2, "total");
+    lua_call(L, 2, 1);
+    lua_setmetatable(L, obj);
+    RunPropertyLoop(st, L, obj);
+    lua_close(L);
+}
+BENCHMARK(BM_PropertyFromLua_RawApi);
+
+struct TotalCounter : Counter {};
+
+void BM_PropertyFromLua_Brevin(benchmark::State& st) {
+    brevin::State state;
+    brevin::Class<TotalCounter>(state, "Bench", "Counter").Property("total", &TotalCounter::total);
+    lua_State* L = state.L();
+    TotalCounter counter;
+    brevin::Stack<TotalCounter*>::Push(L, &counter);
+    RunPropertyLoop(st, L, lua_gettop(L));
+}
+BENCHMARK(BM_PropertyFromLua_Brevin);
+
+struct FixedTotalCounter : Counter {};
+
+void BM_PropertyFromLua_BrevinFixed(benchmark::State& st) {
+    brevin::State state;
+    brevin::Class<FixedTotalCounter>(state, "Bench", "Counter").Property<&FixedTotalCounter::total>("total");
+    lua_State* L = state.L();
+    FixedTotalCounter counter;
+    brevin::Stack<FixedTotalCounter*>::Push(L, &counter);
+    RunPropertyLoop(st, L, lua_gettop(L));
+}
+BENCHMARK(BM_PropertyFromLua_BrevinFixed);
 
 const char kAddOne[] = "return function(x) return x + 1 end";
 

@@ -21,7 +21,7 @@ declare -A MAY=(
   [filler]="filler engine"
   [app]="app games ui services filler frame resources framework brevin engine"
   [player]="player app games ui services filler frame resources framework brevin engine"
-  [content]="content frame resources framework brevin engine"
+  [content]="content app games ui services filler frame resources framework brevin engine"
 )
 
 status=0

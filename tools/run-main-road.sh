@@ -5,7 +5,9 @@
 # The data folder is kept between runs, so a second run finds everything current.
 #
 #   tools/run-main-road.sh BUILD_DIR [player options...]
-# DRAVIK_RUN_DIR names another folder for the built content and the data (default BUILD_DIR/run).
+# DRAVIK_RUN_DIR names another folder for the built content and the data (default BUILD_DIR/run);
+# DRAVIK_CONTENT_SRC another content source (default content/); DRAVIK_LIMIT_RATE an nginx
+# limit_rate ("1m") that makes every download slow, for tests that stop the player mid-update.
 set -euo pipefail
 
 BUILD_DIR=${1:?usage: run-main-road.sh BUILD_DIR [player options]}
@@ -55,7 +57,7 @@ http {
   types { text/plain txt; application/xml xml; image/png png; }
   default_type application/octet-stream;
   keepalive_requests 100000;
-  server { listen 127.0.0.1:$PORT; root $OUT/server; location / { } }
+  server { listen 127.0.0.1:$PORT; root $OUT/server; location / { ${DRAVIK_LIMIT_RATE:+limit_rate $DRAVIK_LIMIT_RATE;} } }
 }
 CONF
   "$NGINX" -p "$PREFIX" -c "$PREFIX/nginx.conf" -e "$PREFIX/error.log" &
@@ -72,7 +74,7 @@ done
 [[ -n "$NGINX_PID" ]] || { echo "run: nginx did not start:" >&2; cat "$PREFIX/error.log" >&2; exit 1; }
 echo "run: content server http://127.0.0.1:$PORT/ (nginx, pid $NGINX_PID)"
 
-"$BUILD/src/content/dravik-content" build "$ROOT/content" "$OUT" --url "http://127.0.0.1:$PORT/" \
+"$BUILD/src/content/dravik-content" build "${DRAVIK_CONTENT_SRC:-$ROOT/content}" "$OUT" --url "http://127.0.0.1:$PORT/" \
   --ship none
 # The sample web images (avatars) that scripts show through the sprite manager, under "web/".
 mkdir -p "$OUT/server/web"

@@ -2,9 +2,11 @@
 
 #include "app/AppManagers.h"
 #include "app/LuaBindings.h"
+#include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "frame/mvc/facade/AppFacade.h"
 #include "frame/settings/AppConst.h"
+#include "frame/settings/SettingsKeys.h"
 #include "services/ServiceSettings.h"
 #include "ui/media/HeadImagePro.h"
 
@@ -21,7 +23,32 @@ DravikGame::HostConfig AppHostConfig() {
     return host;
 }
 
+namespace {
+
+// Every section and key a reader of the settings file takes (README.md lists them); a new
+// setting adds its key here beside its reader.
+const DravikGame::SettingsSectionKeys kSettingsKeys[] = {
+    {"AppConst",
+     {"apk_url", "EmaillEnvironment", "FeedBackEnvironment", "AESEncryptKey", "AESEncryptIV", "EncryptABBol",
+      "SecretLogTaps"}},
+    {"Services",
+     {"MaxSdkKey", "InterstitialAdUnitId", "RewardedAdUnitId", "RewardedInterstitialAdUnitId",
+      "BannerAdUnitId", "MRecAdUnitId", "WebClientId"}},
+    {"ResManager", {"ScriptTextKey"}},
+    {"StreamEncryption", {"encryKey"}},
+    {"DownProject", {"TestUrl"}},
+    {"Limits",
+     {"SocketEventQueue", "SocketSendQueueBytes", "WebBodyMaxBytes", "WebHeldMaxBytes",
+      "BundleDecodedMaxBytes"}},
+};
+
+}  // namespace
+
 bool LoadAppSettingsFile(const std::filesystem::path& file) {
     static constexpr AppConst::SectionReader kMore[] = {&ServiceSettings::ApplySettings};
-    return AppConst::LoadSettingsFile(file, kMore);
+    const bool ok = AppConst::LoadSettingsFile(file, kMore, kSettingsKeys);
+    if (!ok)
+        engine::Debug::LogError("The settings file " + file.string() +
+                                " has values that were refused (above)");
+    return ok;
 }

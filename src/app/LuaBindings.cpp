@@ -43,6 +43,7 @@
 #include "ui/movie/MovieLua.h"
 #include "ui/pointer/PointerLua.h"
 #include "ui/reel/ReelLua.h"
+#include "ui/scroll/ScrollLua.h"
 #include "ui/text/TextLua.h"
 
 namespace {
@@ -78,6 +79,7 @@ constexpr LuaBindingArea kAreas[] = {
     {"small ui helpers", &RegisterHelpersLua},
     {"small media", &RegisterMovieLua},
     {"reel widgets", &RegisterReelLua},
+    {"scroll widgets", &RegisterScrollLua},
     {"ui motion", &RegisterMotionLua},
     {"ui media", &RegisterMediaLua},
     {"pointer behaviours", &RegisterPointerLua},

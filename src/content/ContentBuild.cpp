@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
+#include <memory>
+#include <optional>
 #include <set>
 
 #include <nlohmann/json.hpp>
 
+#include "app/HostComponents.h"
+#include "brevin/core/state/Lua.h"
 #include "content/BundleFolder.h"
 #include "content/ContentError.h"
 #include "content/ContentNames.h"
@@ -14,8 +19,11 @@
 #include "engine/bundles/BundleFormat.h"
 #include "engine/core/JsonReader.h"
 #include "engine/io/File.h"
+#include "engine/scene/GameObjectTemplate.h"
+#include "engine/scene/Scene.h"
 #include "engine/web/WebClient.h"
 #include "frame/settings/ServerSettings.h"
+#include "frame/settings/SettingsSection.h"
 #include "framework/util/Md5.h"
 #include "resources/bundles/crypto/ScriptTextCipher.h"
 #include "resources/bundles/crypto/StreamEncryption.h"
@@ -53,7 +61,13 @@ nlohmann::json ReadJsonFile(const fs::path& file, const char* what) {
 Settings ReadSettings(const fs::path& file) {
     Settings s;
     if (file.empty()) return s;
-    const auto doc = ReadJsonFile(file, "settings file");
+    // The player's reader of the same file.
+    const DravikGame::SettingsSection::File read = DravikGame::SettingsSection::Read(file);
+    if (!read.readable)
+        throw ContentError(file.string() + ": the settings file cannot be read" +
+                           (read.error.empty() ? "" : ": " + read.error));
+    if (!read.ok()) throw ContentError(file.string() + ": the settings file is not a JSON object");
+    const nlohmann::json& doc = read.doc;
     if (doc.contains("ResManager") && doc["ResManager"].is_object() &&
         doc["ResManager"].contains("ScriptTextKey")) {
         const auto& k = doc["ResManager"]["ScriptTextKey"];
@@ -189,6 +203,43 @@ std::string ScriptBundlePath(const std::string& folder) {
     return "lua/" + f + ".lo";
 }
 
+// A script that does not compile: "lua/x/y.lua:12: <what>"; nothing when it compiles.
+std::optional<std::string> CompileError(const fs::path& listed, const std::vector<std::uint8_t>& source) {
+    std::unique_ptr<lua_State, void (*)(lua_State*)> L(luaL_newstate(), &lua_close);
+    if (!L) return listed.generic_string() + ": cannot be checked (no memory for a Lua state)";
+    const std::string chunk = "@" + listed.generic_string();
+    if (luaL_loadbuffer(L.get(), reinterpret_cast<const char*>(source.data()), source.size(),
+                        chunk.c_str()) == 0)
+        return std::nullopt;
+    const char* message = lua_tostring(L.get(), -1);
+    return std::string(message != nullptr ? message : "does not compile");
+}
+
+// What an instance of the template would report with the components the app registers.
+std::vector<std::string> TemplateProblems(const std::string& fileName, const std::string& text) {
+    // The trial instance needs a scene: the running one, or a scratch one of its own.
+    std::optional<engine::Scene> scratch;
+    if (engine::Scene::Active() == nullptr) scratch.emplace();
+    std::string error;
+    auto tpl = engine::GameObjectTemplate::Parse(fs::path(fileName).stem().string(), text, &error);
+    if (!tpl) return {error};
+    return tpl->Problems();
+}
+
+// A dependency that names no bundle of the source, with what to write instead.
+std::string DependencyProblem(const fs::path& source, const std::string& bundle,
+                              const std::string& dependency,
+                              const std::map<std::string, std::vector<std::string>>& manifest) {
+    const fs::path file = source / "bundles" / fs::path(bundle).replace_extension() / "bundle.json";
+    std::string known;
+    for (const auto& [name, deps] : manifest)
+        if (name.rfind("lua/", 0) != 0) known += (known.empty() ? "" : ", ") + ("\"" + name + "\"");
+    return file.string() + ": the dependency \"" + dependency +
+           "\" is not a bundle of the source: write a bundle's group and folder name with .lo, as "
+           "\"group/name.lo\" for bundles/group/name/" +
+           (known.empty() ? std::string() : " (the bundles here: " + known + ")");
+}
+
 }  // namespace
 
 const char* ContentBuild::Usage() {
@@ -250,6 +301,8 @@ bool ContentBuild::IsHttpUrlWithHost(std::string_view url) {
 BuildReport ContentBuild::Run(const BuildOptions& o) {
     if (!fs::is_directory(o.source))
         throw ContentError(o.source.string() + ": the content source folder does not exist");
+    // Templates are checked against the components the app registers.
+    RegisterHostComponents();
     const fs::path luaDir = o.source / "lua";
     if (!fs::is_directory(luaDir))
         throw ContentError(luaDir.string() + ": the script folder lua/ is missing");
@@ -302,6 +355,13 @@ BuildReport ContentBuild::Run(const BuildOptions& o) {
     if (settings.scriptTextKey.empty())
         report.notes.push_back(
             "no ResManager.ScriptTextKey in the settings: the script texts (builds/lua/com/) are not made");
+    // Every problem a build can find is collected first and reported together, each with its
+    // file; nothing is written to OUT while one is left.
+    std::vector<std::string> problems;
+    for (const auto& [folder, files] : scripts.byFolder)
+        for (const auto& [name, source] : files)
+            if (auto error = CompileError(fs::path("lua") / folder / name, source))
+                problems.push_back(*error);
     for (const auto& [folder, files] : scripts.byFolder) {
         engine::BundleWriter writer;
         for (const auto& [name, source] : files) {
@@ -343,6 +403,9 @@ BuildReport ContentBuild::Run(const BuildOptions& o) {
                     throw ContentError(group.string() +
                                        ": the group names lua and builds belong to the scripts");
                 auto result = BundleFolder::Read(folder);
+                for (const auto& [fileName, text] : result.templates)
+                    for (const std::string& problem : TemplateProblems(fileName, text))
+                        problems.push_back((folder / fileName).string() + ": " + problem);
                 const bool boot = key == "loadprefabs.lo";
                 if (boot) bootTemplates = result.templates;
                 addBundle(name, result.writer.Write(), boot);
@@ -352,8 +415,13 @@ BuildReport ContentBuild::Run(const BuildOptions& o) {
     }
     for (const auto& [name, deps] : manifest)
         for (const auto& d : deps)
-            if (!manifest.count(d))
-                throw ContentError(name + ": its dependency " + d + " is not a bundle of the source");
+            if (!manifest.count(d)) problems.push_back(DependencyProblem(o.source, name, d, manifest));
+    if (!problems.empty()) {
+        std::string text = std::to_string(problems.size()) +
+                           (problems.size() == 1 ? " problem" : " problems") + ", nothing written:";
+        for (const std::string& p : problems) text += "\n" + p;
+        throw ContentError(text);
+    }
 
     {
         const engine::AssetBundleManifest m(manifest);

@@ -51,6 +51,7 @@ FrameRunner::End FrameRunner::Run(engine::PlayerLoop& loop) const {
             break;
         }
         loop.RunFrame();
+        if (afterFrame) afterFrame();
         if (!paced) continue;
         int rate = engine::Application::targetFrameRate();
         if (rate <= 0) rate = kDefaultFrameRate;
@@ -62,6 +63,7 @@ FrameRunner::End FrameRunner::Run(engine::PlayerLoop& loop) const {
             next = now;  // running late: do not try to catch up
         }
     }
+    if (beforeShutdown) beforeShutdown();
     loop.Shutdown();
     return end;
 }

@@ -4,6 +4,8 @@
 // also ends before the next frame when a stop signal came (StopOnSignals) or
 // when the watched boot object is gone.
 
+#include <functional>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 
@@ -16,6 +18,10 @@ struct FrameRunner {
     bool paced = true;  // sleep out the rest of each frame
     // The boot object; once it was set and is destroyed, the run logs it and ends.
     engine::Ref<engine::GameObject> boot;
+    // Called after every frame, before the loop shuts down (which takes the scene with it).
+    std::function<void()> afterFrame;
+    // Called once the frames have ended, just before the loop shuts down.
+    std::function<void()> beforeShutdown;
     // The rate when the application sets none (the mobile default).
     static constexpr int kDefaultFrameRate = 30;
 

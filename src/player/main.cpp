@@ -27,10 +27,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/SteadyClock.h"
 #include "engine/web/WebClient.h"
+#include "frame/startup/GameManager.h"
 #include "frame/startup/GameStart.h"
 #include "frame/startup/HostConfig.h"
 #include "player/FrameRunner.h"
 #include "player/PlayerFolders.h"
+#include "player/RunSummary.h"
 
 namespace {
 
@@ -116,6 +118,7 @@ int main(int argc, char** argv) {
     if (!settingsFile.empty() && !LoadAppSettingsFile(settingsFile)) return 1;
 
     int status = 0;
+    RunSummary summary;
     RegisterHostComponents();
     DravikGame::HostConfig host = AppHostConfig();
     if (scriptMode) {
@@ -139,8 +142,19 @@ int main(int argc, char** argv) {
     FrameRunner::StopOnSignals();
     // A stop signal ends the run as a quit does: the preferences are saved and the status is 0.
     // Without the boot object nothing of the app is left to run: that ends it with a failure.
+    bool luaStarted = false;
+    runner.afterFrame = [&luaStarted, &runner] {
+        if (luaStarted || !runner.boot) return;
+        const auto* game = runner.boot->GetComponent<DravikGame::GameManager>();
+        luaStarted = game != nullptr && game->initialized();
+    };
+    runner.beforeShutdown = [&summary] { summary.Stop(); };
     const FrameRunner::End end = runner.Run(loop);
     engine::PlayerPrefs::Save();
     if (end == FrameRunner::End::BootGone) status = 1;
+    // A plain run that never reached the Lua start did not do its job: a smoke test sees it in
+    // the status and the last line says why.
+    if (!scriptMode && !luaStarted && end != FrameRunner::End::Signal) status = 1;
+    std::cerr << summary.FinalLine(!scriptMode, luaStarted, runner.frames) << "\n";
     return status;
 }

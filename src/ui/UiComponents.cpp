@@ -6,7 +6,6 @@
 #include "engine/scene/GameObject.h"
 #include "frame/lua/behaviour/LuaUiParts.h"
 #include "ui/anim/AnimComponents.h"
-#include "ui/carousel/EnhanceScrollView.h"
 #include "ui/helpers/HelpersComponents.h"
 #include "ui/lines/LinesComponents.h"
 #include "ui/media/MediaComponents.h"
@@ -18,6 +17,8 @@
 #include "ui/pointer/ButtonPressUp.h"
 #include "ui/pointer/PointerComponents.h"
 #include "ui/reel/ReelComponents.h"
+#include "ui/scroll/EnhanceScrollView.h"
+#include "ui/scroll/ScrollComponents.h"
 #include "ui/text/TextComponents.h"
 
 namespace {
@@ -44,13 +45,12 @@ void AddCarouselItem(engine::Behaviour& view, engine::Behaviour& item) {
 
 void RegisterUiComponents() {
     auto& r = engine::ComponentRegistry::Instance();
-    r.Register<EnhanceScrollView>("EnhanceScrollView");
-    r.Register<EnhanceItem>("EnhanceItem");
     r.Register<ButtonLongPress>("ButtonLongPress");
     r.Register<ButtonPressDown>("ButtonPressDown");
     r.Register<ButtonPressUp>("ButtonPressUp");
     // The families with components of their own.
     RegisterReelComponents();
+    RegisterScrollComponents();
     RegisterPointerComponents();
     RegisterTextComponents();
     RegisterLinesComponents();

@@ -2,16 +2,12 @@
 
 #include "brevin/core/binder/Class.h"
 #include "engine/ui/events/EventData.h"
-#include "ui/carousel/EnhanceScrollView.h"
 #include "ui/pointer/ButtonLongPress.h"
 #include "ui/pointer/ButtonPressDown.h"
 #include "ui/pointer/ButtonPressUp.h"
 
 void RegisterUiPartsLua(brevin::State& s) {
     using namespace DravikGame;
-    brevin::Class<EnhanceItem, engine::Behaviour>(s, "DravikGame", "EnhanceItem");
-    brevin::Class<EnhanceScrollView, engine::Behaviour>(s, "DravikGame", "EnhanceScrollView")
-        .Method("AddItem", &EnhanceScrollView::AddItem);
     brevin::Class<ButtonLongPress, engine::Behaviour>(s, "DravikGame", "ButtonLongPress")
         .Property("onLongPress", [](ButtonLongPress& b) { return &b.onLongPress; })
         .Property("holdTime", &ButtonLongPress::holdTime)

@@ -1,7 +1,7 @@
 #pragma once
-// Bindings of the UI toolkit's parts the behaviour component reaches:
-// DravikGame.EnhanceScrollView (AddItem), DravikGame.EnhanceItem and the press
-// components DravikGame.ButtonLongPress, ButtonPressDown and ButtonPressUp.
+// Bindings of the UI toolkit's press components the behaviour component
+// reaches: DravikGame.ButtonLongPress, ButtonPressDown and ButtonPressUp. The
+// carousel it fills is bound with the scrolling widgets (RegisterScrollLua).
 // Needs the engine (with its UI) first.
 
 namespace brevin {

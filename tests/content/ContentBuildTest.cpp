@@ -342,6 +342,36 @@ TEST_F(ContentBuildTest, EveryLanguageTextOfTheVersionXmlIsTheSourcesOrTheAppsDe
     EXPECT_EQ(lan["Lan9"], DravikContent::VersionFile::DefaultText(9));
 }
 
+// Every mistake of a build is reported at once, each with its file, and OUT is left as it was.
+TEST_F(ContentBuildTest, EveryMistakeIsReportedWithItsFileAndNothingIsWritten) {
+    src.Write("lua/game/broken.lua", "local x = = 1\nreturn x");
+    src.Write("bundles/panels/vekmenu/bad.prefab", R"({"name": "bad", "id": 1, "components": [
+        {"type": "NoSuchComponent"},
+        {"type": "RectTransform", "fields": {"sizeDelta": "wide", "colour": [1, 2]}},
+        {"type": "Slider", "id": 2, "fields": {"fillRect": {"ref": 99}}}]})");
+    src.Write("bundles/panels/vekmenu/bundle.json",
+              R"({"dependencies": ["common/sounds.lo", "panels/missing"]})");
+    testsupport::TempFolder previous;
+    previous.Write("server/keep.txt", "from the last build");
+    try {
+        ContentBuild::Run(Options(previous.path()));
+        ADD_FAILURE() << "a build with mistakes was published";
+    } catch (const ContentError& e) {
+        const std::string text = e.what();
+        const char* expected[] = {
+            "6 problems, nothing written:",
+            "lua/game/broken.lua:1: unexpected symbol near '='",
+            "bad.prefab: no component type NoSuchComponent is registered",
+            "bad.prefab: field RectTransform.sizeDelta: ",
+            "bad.prefab: RectTransform has no serialised field colour",
+            "bad.prefab: field Slider.fillRect: the reference names nothing of the needed type",
+            "vekmenu/bundle.json: the dependency \"panels/missing\" is not a bundle of the source: write",
+        };
+        for (const char* line : expected)
+            EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    }
+    EXPECT_EQ(Read((fs::path(previous.path()) / "server/keep.txt").string()), "from the last build");
+}
 
 TEST(ContentBuildOptions, TheContentServerAddressIsHttpWithAHost) {
     const std::pair<const char*, bool> cases[] = {

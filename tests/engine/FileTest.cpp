@@ -47,6 +47,24 @@ TEST(File, WritesReplaceWholeFilesAndLeaveNoTemporaries) {
     EXPECT_TRUE(File::Delete(tmp / "copy.bin"));  // already gone
 }
 
+// A batch of unsynced writes: each file is whole under its name at once and leaves no
+// temporary; the batch's sync passes over files and folders removed since.
+TEST(File, UnsyncedWritesAreWholeAtOnceAndTheirBatchSyncs) {
+    testsupport::TempFolder tmp;
+    Directory::CreateDirectory(tmp / "sub");
+    const std::vector<std::uint8_t> bytes = {7, 0, 9};
+    ASSERT_TRUE(File::WriteAllBytesUnsynced(tmp / "a.bin", bytes));
+    ASSERT_TRUE(File::WriteAllBytesUnsynced(tmp / "sub/b.bin", bytes));
+    EXPECT_EQ(File::ReadAllBytes(tmp / "sub/b.bin"), bytes);
+    EXPECT_EQ(Names(tmp / "sub"), std::vector<std::string>{"b.bin"});
+
+    std::string error;
+    EXPECT_TRUE(File::Sync({tmp / "a.bin", tmp / "sub/b.bin"}, &error)) << error;
+    ASSERT_TRUE(File::Delete(tmp / "a.bin"));
+    EXPECT_TRUE(File::Sync({tmp / "a.bin", tmp / "sub/b.bin"}, &error)) << error;
+    EXPECT_TRUE(File::Sync({tmp / "gone/c.bin"}, &error)) << error;
+}
+
 TEST(File, FailuresAreReportedNotThrown) {
     testsupport::TempFolder tmp;
     std::string error;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "brevin/core/state/State.h"
+#include "brevin/engine/EngineAnimationLua.h"
 #include "brevin/engine/EngineGraphicsLua.h"
 #include "brevin/engine/EngineLua.h"
 #include "brevin/engine/EngineUiLua.h"
@@ -31,6 +32,7 @@
 #include "support/TempFolder.h"
 #include "ui/UiComponents.h"
 #include "ui/UiPartsLua.h"
+#include "ui/scroll/ScrollLua.h"
 
 class LuaComponentsFixture : public ::testing::Test {
 protected:
@@ -48,12 +50,14 @@ protected:
                 brevin::RegisterEngine(s);
                 brevin::RegisterEngineGraphics(s);
                 brevin::RegisterEngineUi(s);
+                brevin::RegisterEngineAnimation(s);
                 RegisterFrameworkLua(s);
                 RegisterManagerBasesLua(s);
                 RegisterUtilLua(s);
                 RegisterHostLua(s);
                 RegisterBundlesLua(s);
                 RegisterUiPartsLua(s);
+                RegisterScrollLua(s);
                 RegisterLuaComponentsLua(s);
             };
         });

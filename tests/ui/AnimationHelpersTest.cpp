@@ -12,9 +12,9 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/ui/graphics/Image.h"
+#include "support/EffectsTestSupport.h"
 #include "support/ScriptedRandom.h"
 #include "support/SteppedPlayer.h"
-#include "support/EffectsTestSupport.h"
 #include "ui/anim/Fireworks.h"
 #include "ui/anim/OpenCloseAnimation.h"
 #include "ui/anim/PlayAnim.h"
@@ -83,6 +83,19 @@ TEST_F(AnimationHelpersTest, WithAPauseTheFirstLoopWaitsTooAndEachLoopAfterIt) {
     a->PlayOrStop(false);
     for (int i = 0; i < 100; ++i) a->FixedUpdate();
     EXPECT_EQ(Shown(), "s2");
+}
+
+TEST_F(AnimationHelpersTest, AListShortenedByAScriptWhilePlayingStartsAgainFromItsFirstSprite) {
+    auto* a = OnImage<SequenceFrameAnim>();
+    for (int i = 0; i < 6; ++i) a->FixedUpdate();  // the third sprite is next
+    ASSERT_EQ(a->mIndex, 2);
+    a->Source.resize(2);
+    for (int i = 0; i < 5; ++i) a->FixedUpdate();
+    EXPECT_EQ(Shown(), "s0");
+    auto* one = OnImage<SingleSequenceFrameAnim>();
+    one->mIndex = 7;
+    one->FixedUpdate();
+    EXPECT_EQ(Shown(), "s0");
 }
 
 TEST_F(AnimationHelpersTest, TheOneShotSequenceEndsOnItsFirstSprite) {

@@ -6,8 +6,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
-#include "support/SteppedPlayer.h"
 #include "support/EffectsTestSupport.h"
+#include "support/SteppedPlayer.h"
 #include "ui/lines/DrawImageLine.h"
 
 namespace {

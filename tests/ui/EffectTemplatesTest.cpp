@@ -12,41 +12,46 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/scene/GameObjectTemplate.h"
+#include "engine/scene/ObjectCopier.h"
 #include "engine/spline/BezierSpline.h"
 #include "engine/spline/BezierWalkerWithSpeed.h"
 #include "engine/ui/graphics/Canvas.h"
 #include "engine/video/VideoPlayer.h"
-#include "ui/anim/AnimComponents.h"
-#include "ui/helpers/HelpersComponents.h"
-#include "ui/lines/LinesComponents.h"
-#include "ui/movie/MovieComponents.h"
+#include "support/EffectsTestSupport.h"
 #include "support/QuietLog.h"
 #include "support/SteppedPlayer.h"
-#include "support/EffectsTestSupport.h"
+#include "ui/anim/AniCurve.h"
+#include "ui/anim/AnimComponents.h"
 #include "ui/anim/DepthParticleSystemController.h"
 #include "ui/anim/Fireworks.h"
 #include "ui/anim/OpenCloseAnimation.h"
+#include "ui/anim/ParticleSystemController.h"
 #include "ui/anim/RandomAnimation.h"
 #include "ui/anim/RenderQueue.h"
 #include "ui/anim/SequenceFrameAnim.h"
 #include "ui/helpers/AnchorPosition.h"
+#include "ui/helpers/HelpersComponents.h"
 #include "ui/helpers/TableViewCellData.h"
 #include "ui/helpers/UIDepth.h"
 #include "ui/helpers/UIRotationFixChildState.h"
 #include "ui/lines/DrawImageLine.h"
+#include "ui/lines/LinesComponents.h"
 #include "ui/lines/ResetBezierStartEndPoint.h"
 #include "ui/movie/ControlShader.h"
 #include "ui/movie/GameLogo.h"
 #include "ui/movie/Localize_Image.h"
+#include "ui/movie/MovieComponents.h"
 
 namespace {
 
 class EffectTemplatesTest : public ::testing::Test {
 protected:
-    void SetUp() override { RegisterLinesComponents();
+    void SetUp() override {
+        RegisterLinesComponents();
         RegisterAnimComponents();
         RegisterHelpersComponents();
-        RegisterMovieComponents(); }
+        RegisterMovieComponents();
+    }
     void TearDown() override { engine::AssetBundle::UnloadAllAssetBundles(true); }
 
     // Writes the template into a bundle, opens it and makes an instance.
@@ -107,7 +112,8 @@ TEST_F(EffectTemplatesTest, AnimationHelpersReadClipsReferencesAndTimes) {
         {"type": "RandomAnimation", "fields": {"ani": {"ref": 2}, "fMin": 0.1, "fMax": 0.2}},
         {"type": "SequenceFrameAnim", "fields": {"mFrame": 24, "needpause": true, "paseTimes": 1.5,
             "playingAnim": false}},
-        {"type": "ScrollUV", "fields": {"speed": 0.25}}],
+        {"type": "ScrollUV", "fields": {"speed": 0.25}},
+        {"type": "AniCurve", "fields": {"curve": [[0, 0, 1, 1], [2, 2, 1, 1]]}}],
       "children": [{"name": "Sparks", "components": [
         {"type": "Fireworks", "fields": {"duration": 1, "coolDown": 2, "waitTime": 3}}]}]})");
     ASSERT_NE(go, nullptr);
@@ -124,6 +130,8 @@ TEST_F(EffectTemplatesTest, AnimationHelpersReadClipsReferencesAndTimes) {
     EXPECT_TRUE(seq->needpause);
     EXPECT_EQ(seq->paseTimes, 1.5f);
     EXPECT_FALSE(seq->playingAnim);
+    EXPECT_FLOAT_EQ(
+        testsupport::Need(testsupport::Need(go->GetComponent<AniCurve>()).curve.get()).Evaluate(1.0f), 1.0f);
     auto* fw = &testsupport::Need(
         testsupport::Need(go->transform()->GetChild(0)).gameObject()->GetComponent<Fireworks>());
     EXPECT_EQ(fw->waitTime, 3.0f);
@@ -194,6 +202,45 @@ TEST_F(EffectTemplatesTest, MediaComponentsGetTheirPlayerMaterialAndTarget) {
     ASSERT_TRUE(shader->mat);
     EXPECT_EQ(shader->mat->GetFloat("_Speed"), 3.0f);
     EXPECT_EQ(shader->mat->shader(), "Custom/Shine");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EffectCopiesTest, ALiveEffectCopiesWithItsSettingsAndItsInsideReferences) {
+    RegisterLinesComponents();
+    RegisterAnimComponents();
+    testsupport::SteppedPlayer player;
+    engine::LogCapture log;
+    auto* root = engine::GameObject::Create("flight");
+    auto* path = engine::GameObject::Create("path");
+    path->transform()->SetParent(root->transform());
+    auto* spline = path->AddComponent<engine::BezierSpline>();
+    spline->Initialize(2);
+    spline->thickNess = 0.7f;
+    auto* walker = root->AddComponent<engine::BezierWalkerWithSpeed>();
+    walker->spline = spline;
+    walker->speed = 3.0f;
+    root->AddComponent<engine::ParticleSystem>()->startSize = 4.0f;
+    auto* c = root->AddComponent<ParticleSystemController>();
+    c->Duration = 7.0f;
+    root->AddComponent<SenmorGame::ResetBezierStartEndPoint>()->linear = true;
+
+    engine::GameObject* copy = engine::Instantiate(root, nullptr, false);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "")) << "a component without a copy";
+    auto& w = testsupport::Need(copy->GetComponent<engine::BezierWalkerWithSpeed>());
+    auto& s = testsupport::Need(copy->GetComponentInChildren<engine::BezierSpline>());
+    EXPECT_EQ(w.spline.Get(), &s);  // mapped into the copy
+    EXPECT_EQ(w.speed, 3.0f);
+    EXPECT_EQ(s.thickNess, 0.7f);
+    EXPECT_EQ(s.Count(), 2);
+    EXPECT_EQ(testsupport::Need(copy->GetComponent<ParticleSystemController>()).Duration, 7.0f);
+    EXPECT_EQ(testsupport::Need(copy->GetComponent<engine::ParticleSystem>()).startSize, 4.0f);
+    auto& reset = testsupport::Need(copy->GetComponent<SenmorGame::ResetBezierStartEndPoint>());
+    EXPECT_TRUE(reset.linear);
+    EXPECT_EQ(reset.spline.Get(), &s);
 }
 
 }  // namespace

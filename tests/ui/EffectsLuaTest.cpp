@@ -4,6 +4,7 @@
 #include <string>
 
 #include "brevin/core/state/State.h"
+#include "brevin/engine/EngineAnimationLua.h"
 #include "brevin/engine/EngineEffectsLua.h"
 #include "brevin/engine/EngineGraphicsLua.h"
 #include "brevin/engine/EngineLua.h"
@@ -16,10 +17,6 @@
 #include "frame/lua/LuaComponentsLua.h"
 #include "frame/lua/LuaManager.h"
 #include "frame/mvc/facade/AppFacade.h"
-#include "ui/anim/AnimComponents.h"
-#include "ui/helpers/HelpersComponents.h"
-#include "ui/lines/LinesComponents.h"
-#include "ui/movie/MovieComponents.h"
 #include "frame/startup/HostConfig.h"
 #include "frame/startup/HostLua.h"
 #include "frame/util/UtilLua.h"
@@ -27,12 +24,16 @@
 #include "support/StartUpTestSupport.h"
 #include "support/SteppedPlayer.h"
 #include "support/TempFolder.h"
+#include "ui/anim/AnimComponents.h"
 #include "ui/anim/AnimLua.h"
 #include "ui/anim/AnimationEvents.h"
 #include "ui/anim/ParticleSystemScaleUtil.h"
+#include "ui/helpers/HelpersComponents.h"
 #include "ui/helpers/HelpersLua.h"
+#include "ui/lines/LinesComponents.h"
 #include "ui/lines/LinesLua.h"
 #include "ui/movie/ControlShader.h"
+#include "ui/movie/MovieComponents.h"
 #include "ui/movie/MovieLua.h"
 
 namespace {
@@ -50,6 +51,7 @@ protected:
             host.bindings = [](brevin::State& s) {
                 brevin::RegisterEngine(s);
                 brevin::RegisterEngineGraphics(s);
+                brevin::RegisterEngineAnimation(s);
                 brevin::RegisterEngineUi(s);
                 brevin::RegisterEngineEffects(s);
                 RegisterFrameworkLua(s);
@@ -147,8 +149,13 @@ TEST_F(EffectsLuaTest, AScriptDrivesFrameSequencesAndTheCloseOfAPanel) {
         oc.OnCloseCompleted = function() Note("closed") end
         oc:PlayCloseAnimation()
         Note(oc.closeAudioName)
+
+        local holder = GameObject.New("curve"):AddComponent("AniCurve")
+        holder.curve:AddKey(0, 0)
+        holder.curve:AddKey(1, 4)
+        Note(holder.curve.length)
     )");
-    EXPECT_EQ(TakeLog(), "true,false,false,1,closewindow");
+    EXPECT_EQ(TakeLog(), "true,false,false,1,closewindow,2");
     player.StepFrames(3, 0.25);
     EXPECT_EQ(TakeLog(), "closed");
 }
@@ -234,6 +241,38 @@ TEST_F(EffectsLuaTest, AScriptDragsAPanelAndCopiesMaterials) {
         Note(r.material.name .. "/" .. r.material:GetFloat("_Random"))
     )");
     EXPECT_EQ(TakeLog(), "400/30,2000/3000/glow,glow (Instance)/5");
+}
+
+TEST_F(EffectsLuaTest, ScriptsReachTheVideoPlayerTrailsParticleRenderersAndTheTimeWalker) {
+    Run(R"(
+        local logo = GameObject.New("logo")
+        VIDEO = logo:AddComponent("VideoPlayer")
+        VIDEO.source = VideoSource.Url
+        VIDEO.url = "file:///logo.mp4"
+        VIDEO.length = 0.5
+        VIDEO:Play()
+        Note(VIDEO.isPrepared)
+        local fx = GameObject.New("fx")
+        local trail = fx:AddComponent("TrailRenderer")
+        trail:Clear()
+        trail.sortingOrder = 4
+        local pr = fx:AddComponent("ParticleSystemRenderer")
+        pr.lengthScale = 3
+        Note(pr.lengthScale .. "/" .. trail.sortingOrder)
+        local path = GameObject.New("path"):AddComponent("BezierSpline")
+        path:Initialize(2)
+        WALKER = fx:AddComponent("BezierWalkerWithTime")
+        WALKER.spline = path
+        WALKER.travelTime = 0.5
+        WALKER.travelMode = TravelMode.Once
+        WALKER.onPathCompleted:AddListener(function() Note("walked") end)
+    )");
+    EXPECT_EQ(TakeLog(), "false,3/4");
+    player.Step(0.25);
+    Run("Note(VIDEO.isPlaying)");
+    player.StepFrames(3, 0.25);
+    Run("Note(VIDEO.isPlaying); Note(WALKER.NormalizedT)");
+    EXPECT_EQ(TakeLog(), "true,walked,false,1");
 }
 
 }  // namespace

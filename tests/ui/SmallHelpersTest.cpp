@@ -16,6 +16,7 @@
 #include "support/SteppedPlayer.h"
 #include "ui/helpers/AnchorPosition.h"
 #include "ui/helpers/Bezier.h"
+#include "ui/helpers/ClickMask.h"
 #include "ui/helpers/DragPanel.h"
 #include "ui/helpers/GyroController.h"
 #include "ui/helpers/ToggleGroupSwitch.h"
@@ -142,6 +143,15 @@ TEST_F(SmallHelpersTest, UIDepthSortsACanvasItAddsOrEveryRenderer) {
     EXPECT_EQ(canvas->sortingOrder, 12);
     EXPECT_EQ(r->sortingOrder(), 4);
     EXPECT_EQ(r2->sortingOrder(), 4);
+}
+
+TEST_F(SmallHelpersTest, AClickMaskTakesClicksButDrawsNothing) {
+    auto* go = engine::GameObject::Create("mask");
+    go->AddComponent<engine::RectTransform>()->set_sizeDelta({50, 50});
+    auto* mask = go->AddComponent<ClickMask>();
+    mask->Rebuild();
+    EXPECT_TRUE(mask->mesh().vertices.empty());
+    EXPECT_TRUE(mask->raycastTarget);
 }
 
 TEST_F(SmallHelpersTest, BezierFormsAgreeWhenTheHandlesAreMadeAbsolute) {

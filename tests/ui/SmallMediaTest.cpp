@@ -19,13 +19,14 @@
 #include "frame/settings/AppConst.h"
 #include "frame/util/Util.h"
 #include "resources/bundles/paths/Global.h"
+#include "support/EffectsTestSupport.h"
 #include "support/QuietLog.h"
 #include "support/ScriptedRandom.h"
 #include "support/SteppedPlayer.h"
 #include "support/TempFolder.h"
-#include "support/EffectsTestSupport.h"
 #include "ui/movie/ControlShader.h"
 #include "ui/movie/GameLogo.h"
+#include "ui/movie/LoadLocalImage.h"
 #include "ui/movie/Localize_Image.h"
 #include "ui/movie/TextureChange.h"
 #include "ui/movie/UILoadJPGRawImage.h"
@@ -193,6 +194,19 @@ TEST_F(SmallMediaTest, DecodedImagesReachTheRawImageAndTexturesCombineAtX100) {
     ASSERT_TRUE(raw->texture());
     EXPECT_EQ(raw->texture()->width(), 3);
     EXPECT_EQ(raw->texture()->GetPixel(2, 1), (engine::Color32{9, 9, 9, 255}));
+    auto* element = engine::GameObject::Create("panel")->AddComponent<LoadLocalImage>();
+    element->jpgfile = loader->jpgfile;
+    element->jpgImage = std::make_shared<engine::ElementImage>();
+    player.Step();
+    ASSERT_TRUE(element->jpgImage->image());
+    EXPECT_EQ(element->jpgImage->image()->height(), 2);
+    auto* broken = engine::GameObject::Create("broken")->AddComponent<UILoadJPGRawImage>();
+    broken->jpgfile = std::make_shared<engine::TextAsset>("broken", "not an image");
+    broken->jpgRawImage = raw;
+    engine::LogCapture log;
+    player.Step();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot be decoded"));
+    EXPECT_EQ(raw->texture()->width(), 3);  // unchanged
 
     auto* combo = engine::GameObject::Create("combo");
     combo->AddComponent<engine::RectTransform>();

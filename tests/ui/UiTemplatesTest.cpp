@@ -13,6 +13,7 @@
 #include "support/QuietLog.h"
 #include "support/SteppedPlayer.h"
 #include "support/UiBundleSupport.h"
+#include "ui/UiComponents.h"
 #include "ui/pointer/ButtonAlphaHitHandler.h"
 #include "ui/pointer/ButtonEffect.h"
 #include "ui/pointer/ButtonHover.h"
@@ -21,6 +22,7 @@
 #include "ui/pointer/ClickEffect.h"
 #include "ui/pointer/ImageRaycastFilter.h"
 #include "ui/pointer/IrregularButton.h"
+#include "ui/pointer/PointerComponents.h"
 #include "ui/pointer/UIAdaptation.h"
 #include "ui/pointer/UIEventDeliverer_PointerClick.h"
 #include "ui/pointer/UIEventDeliverer_PointerDown.h"
@@ -28,6 +30,7 @@
 #include "ui/text/LinkImageText.h"
 #include "ui/text/RichTextLabel_Custom.h"
 #include "ui/text/TextBestFitEx.h"
+#include "ui/text/TextComponents.h"
 #include "ui/text/TextRoll.h"
 #include "ui/text/TextSpacing.h"
 #include "ui/text/UITextAdjustSize.h"
@@ -223,7 +226,11 @@ TEST(UiTemplates, EveryPointerAndTextComponentTakesItsFieldsFromABundledTemplate
         engine::GameObject* it = FromBundle(c.components);
         ASSERT_NE(it, nullptr) << c.components;
         SCOPED_TRACE(c.components);
-        c.check(it);
+        try {
+            c.check(it);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
     }
     for (const auto& line : log.Lines(engine::LogLevel::Error)) ADD_FAILURE() << line;
 }

@@ -23,6 +23,7 @@ public:
     void AddClip(AnimationClipPtr clip, std::string name);
     AnimationClipPtr GetClip(std::string_view name) const;
     int GetClipCount() const { return static_cast<int>(clips_.size()); }
+    const std::vector<std::pair<std::string, AnimationClipPtr>>& clips() const { return clips_; }
 
     // False when there is no clip of that name (nothing plays then).
     bool Play();

@@ -32,6 +32,12 @@ public:
     // Clears the tracks and, when the graphic has woken (or `overwrite`),
     // starts the starting animation again.
     void Initialize(bool overwrite);
+    // Drops the playing state: no track plays and the skeleton is back in its
+    // setup pose until it is initialised again.
+    void Clear() {
+        state_.ClearTracks();
+        setupPose_ = true;
+    }
 
     void SetToSetupPose() { setupPose_ = true; }
     bool atSetupPose() const { return setupPose_; }

@@ -79,4 +79,9 @@ AnimationCurve AnimationCurve::FromJson(const nlohmann::json& value) {
     return curve;
 }
 
+std::shared_ptr<AnimationCurve> AnimationCurve::SharedFromJson(const nlohmann::json& value) {
+    if (value.is_null()) return nullptr;
+    return std::make_shared<AnimationCurve>(FromJson(value));
+}
+
 }  // namespace engine

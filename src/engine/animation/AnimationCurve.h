@@ -13,6 +13,7 @@
 // Templates write a curve as an array of keys, each [time, value] (flat
 // tangents) or [time, value, inTangent, outTangent] (FromJson).
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -45,6 +46,8 @@ public:
 
     // The template form above; anything else is std::invalid_argument.
     static AnimationCurve FromJson(const nlohmann::json& value);
+    // The form of an optional curve field: null gives no curve.
+    static std::shared_ptr<AnimationCurve> SharedFromJson(const nlohmann::json& value);
 
     friend bool operator==(const AnimationCurve&, const AnimationCurve&) = default;
 

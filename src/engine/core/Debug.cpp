@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -10,6 +11,7 @@ struct LogState {
     std::mutex mutex;
     bool echo = true;
     std::vector<LogCapture*> captures;
+    std::vector<LogWatch*> watches;
 };
 
 LogState& State() {
@@ -37,6 +39,7 @@ void Debug::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     for (LogCapture* c : s.captures) c->Add(level, text);
+    for (LogWatch* w : s.watches) w->onLine_(level, text);
     if (s.echo) {
         // Written as bytes: a text with a zero byte inside is shown whole.
         std::fputs(LevelMark(level), stderr);
@@ -86,6 +89,18 @@ LogCapture::~LogCapture() {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     s.captures.erase(std::remove(s.captures.begin(), s.captures.end(), this), s.captures.end());
+}
+
+LogWatch::LogWatch(OnLine onLine) : onLine_(std::move(onLine)) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.watches.push_back(this);
+}
+
+LogWatch::~LogWatch() {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.watches.erase(std::remove(s.watches.begin(), s.watches.end(), this), s.watches.end());
 }
 
 void LogCapture::Add(LogLevel level, std::string_view text) {

@@ -57,4 +57,20 @@ private:
     std::vector<LogEntry> entries_;
 };
 
+// Calls `onLine` with every line written while it lives (nesting is allowed),
+// on the thread that writes it, under the log's lock (so `onLine` must not
+// log); unlike a capture it keeps nothing itself.
+class LogWatch {
+public:
+    using OnLine = std::function<void(LogLevel, std::string_view)>;
+    explicit LogWatch(OnLine onLine);
+    ~LogWatch();
+    LogWatch(const LogWatch&) = delete;
+    LogWatch& operator=(const LogWatch&) = delete;
+
+private:
+    friend class Debug;
+    OnLine onLine_;
+};
+
 }  // namespace engine

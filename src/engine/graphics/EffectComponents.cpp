@@ -9,6 +9,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/particles/TrailRenderer.h"
+#include "engine/scene/ComponentCopies.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SerializedFields.h"
 #include "engine/spline/BezierSpline.h"
@@ -153,6 +154,76 @@ void RegisterEffectFields(SerializedFields& t) {
     t.Field<BezierWalkerWithTime>(
         "BezierWalkerWithTime", "travelTime",
         [](BezierWalkerWithTime& w, auto& v, auto&) { w.travelTime = C::Float(v); });
+}
+
+namespace {
+template <class R>
+void RendererCopy(const R& from, R& to) {
+    to.set_enabled(from.enabled());
+    to.set_sortingOrder(from.sortingOrder());
+    to.set_sharedMaterial(from.sharedMaterial());
+}
+template <class W>
+void WalkerCopy(const W& from, W& to, const CopyContext& ctx) {
+    to.spline = ctx.Map(from.spline);
+    to.travelMode = from.travelMode;
+    to.NormalizedT = from.NormalizedT;
+}
+}  // namespace
+
+void RegisterEffectCopies(ComponentCopies& t) {
+    t.Register<ParticleSystem>([](const ParticleSystem& from, ParticleSystem& to, const CopyContext&) {
+        to.playOnAwake = from.playOnAwake;
+        to.startSize = from.startSize;
+    });
+    t.Register<Renderer>(
+        [](const Renderer& from, Renderer& to, const CopyContext&) { RendererCopy(from, to); });
+    t.Register<ParticleSystemRenderer>(
+        [](const ParticleSystemRenderer& from, ParticleSystemRenderer& to, const CopyContext&) {
+            RendererCopy(from, to);
+            to.lengthScale = from.lengthScale;
+            to.velocityScale = from.velocityScale;
+        });
+    t.Register<TrailRenderer>([](const TrailRenderer& from, TrailRenderer& to, const CopyContext&) {
+        RendererCopy(from, to);
+        to.time = from.time;
+    });
+    t.Register<Animation>([](const Animation& from, Animation& to, const CopyContext&) {
+        for (const auto& [name, clip] : from.clips()) to.AddClip(clip, name);
+        to.clip = from.clip;
+        to.playAutomatically = from.playAutomatically;
+    });
+    t.Register<Animator>(
+        [](const Animator& from, Animator& to, const CopyContext&) { to.speed = from.speed; });
+    t.Register<VideoPlayer>([](const VideoPlayer& from, VideoPlayer& to, const CopyContext&) {
+        to.source = from.source;
+        to.url = from.url;
+        to.clip = from.clip;
+        to.isLooping = from.isLooping;
+        to.playOnAwake = from.playOnAwake;
+        to.length = from.length;
+    });
+    t.Register<BezierSpline>([](const BezierSpline& from, BezierSpline& to, const CopyContext&) {
+        to.loop = from.loop;
+        to.lineColor = from.lineColor;
+        to.lineStep = from.lineStep;
+        to.drawGizmos = from.drawGizmos;
+        to.thickNess = from.thickNess;
+    });
+    // The handles are child objects, copied with the tree.
+    t.Register<BezierPoint>([](const BezierPoint& from, BezierPoint& to, const CopyContext&) {
+        to.SetHandleModeOnly(from.handleMode());
+    });
+    t.Register<BezierWalkerWithSpeed>(
+        [](const BezierWalkerWithSpeed& from, BezierWalkerWithSpeed& to, const CopyContext& ctx) {
+            WalkerCopy(from, to, ctx);
+            to.speed = from.speed;
+        });
+    t.Register<BezierWalkerWithTime>(
+        [](const BezierWalkerWithTime& from, BezierWalkerWithTime& to, const CopyContext& ctx) {
+            WalkerCopy(from, to, ctx);
+            to.travelTime = from.travelTime;
+        });
 }
 
 }  // namespace engine

@@ -18,10 +18,14 @@
 
 namespace engine {
 
+class ComponentCopies;
 class ComponentRegistry;
 class SerializedFields;
 
 void RegisterEffectComponents(ComponentRegistry& registry);
 void RegisterEffectFields(SerializedFields& table);
+// Their copies (Object::Instantiate): the same settings; a copy plays nothing
+// until asked and shares its original's material until it asks for its own.
+void RegisterEffectCopies(ComponentCopies& table);
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <set>
 #include <system_error>
 
 namespace engine {
@@ -146,12 +147,48 @@ std::optional<std::string> File::ReadAllText(const std::string& path, std::strin
     return text;
 }
 
+namespace {
+// The folder a path lies in ("." for a bare name).
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+bool SyncPath(const char* path, int flags) {
+    int fd = ::open(path, flags | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0 || errno == EINVAL;  // some file systems cannot sync a folder
+    ::close(fd);
+    return ok;
+}
+}  // namespace
+
 bool File::WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes, std::string* error) {
     return WriteAtomic(path, bytes.data(), bytes.size(), error);
 }
 
 bool File::WriteAllText(const std::string& path, std::string_view text, std::string* error) {
     return WriteAtomic(path, text.data(), text.size(), error);
+}
+
+bool File::WriteAllBytesUnsynced(const std::string& path, std::span<const std::uint8_t> bytes,
+                                 std::string* error) {
+    return WriteAtomic(path, bytes.data(), bytes.size(), error, false);
+}
+
+bool File::Sync(const std::vector<std::string>& paths, std::string* error) {
+    std::set<std::string> folders;
+    for (const std::string& path : paths) {
+        // A file (or folder) removed since needs nothing.
+        if (!SyncPath(path.c_str(), O_RDONLY) && errno != ENOENT)
+            return Fail(error, ErrnoText("cannot flush", path));
+        folders.insert(FolderOf(path));
+    }
+    for (const std::string& folder : folders)
+        if (!SyncPath(folder.c_str(), O_RDONLY | O_DIRECTORY) && errno != ENOENT)
+            return Fail(error, ErrnoText("cannot flush the folder", folder));
+    return true;
 }
 
 bool File::Copy(const std::string& src, const std::string& dst, bool overwrite, std::string* error) {
@@ -176,7 +213,8 @@ void File::SetWriteFault(WriteFault fault) {
     g_fault = std::move(fault);
 }
 
-bool File::WriteAtomic(const std::string& path, const void* data, std::size_t size, std::string* error) {
+bool File::WriteAtomic(const std::string& path, const void* data, std::size_t size, std::string* error,
+                       bool durable) {
     if (std::string why = PathProblem(path); !why.empty()) return Fail(error, "cannot write " + why);
     {
         std::lock_guard lock(g_faultMutex);
@@ -203,7 +241,7 @@ bool File::WriteAtomic(const std::string& path, const void* data, std::size_t si
         p += n;
         left -= static_cast<std::size_t>(n);
     }
-    bool flushed = ::fsync(fd) == 0;
+    bool flushed = !durable || ::fsync(fd) == 0;
     std::string why = flushed ? std::string() : ErrnoText("cannot flush", temp);
     if (::close(fd) != 0 && flushed) {
         flushed = false;
@@ -218,6 +256,9 @@ bool File::WriteAtomic(const std::string& path, const void* data, std::size_t si
         ::unlink(temp.c_str());
         return Fail(error, why);
     }
+    // The rename lasts once its folder is on disk too.
+    if (durable && !SyncPath(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY))
+        return Fail(error, ErrnoText("cannot flush the folder of", path));
     return true;
 }
 

@@ -33,6 +33,15 @@ public:
                               std::string* error = nullptr);
     static bool WriteAllText(const std::string& path, std::string_view text, std::string* error = nullptr);
 
+    // The same replace without waiting for the disk: the new file is whole under its name at
+    // once (never a half file), but a crash may lose it until Sync has run. For batches that
+    // one commit mark ends (the hot update's files, then their list).
+    static bool WriteAllBytesUnsynced(const std::string& path, std::span<const std::uint8_t> bytes,
+                                      std::string* error = nullptr);
+    // Makes files written unsynced last: each file, then each of their folders once (what was
+    // removed since is passed over).
+    static bool Sync(const std::vector<std::string>& paths, std::string* error = nullptr);
+
     // Copies src to dst (atomically, replacing dst when `overwrite`).
     static bool Copy(const std::string& src, const std::string& dst, bool overwrite = true,
                      std::string* error = nullptr);
@@ -55,7 +64,8 @@ public:
     static void SetWriteFault(WriteFault fault);
 
 private:
-    static bool WriteAtomic(const std::string& path, const void* data, std::size_t size, std::string* error);
+    static bool WriteAtomic(const std::string& path, const void* data, std::size_t size, std::string* error,
+                            bool durable = true);
 };
 
 }  // namespace engine

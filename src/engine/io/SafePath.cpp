@@ -64,15 +64,22 @@ std::string SafePath::Check(std::string_view relative) {
     return {};
 }
 
-SafePathResult SafePath::Join(std::string_view base, std::string_view relative) {
+SafePathResult SafePath::JoinLexical(std::string_view base, std::string_view relative) {
     if (std::string error = Check(relative); !error.empty()) return SafePathResult::Fail(std::move(error));
     std::string cleaned;
     std::string error;
     CleanSegments(relative, cleaned, error);
-
     std::string root(base);
     while (root.size() > 1 && IsSeparator(root.back())) root.pop_back();
-    std::string joined = root.empty() ? cleaned : root + "/" + cleaned;
+    return SafePathResult::Ok(root.empty() ? cleaned : root + "/" + cleaned);
+}
+
+SafePathResult SafePath::Join(std::string_view base, std::string_view relative) {
+    SafePathResult lexical = JoinLexical(base, relative);
+    if (!lexical) return lexical;
+    std::string root(base);
+    while (root.size() > 1 && IsSeparator(root.back())) root.pop_back();
+    std::string joined = lexical.path();
 
     // Symbolic links below the base may point elsewhere: resolve what exists
     // and compare against the resolved base.

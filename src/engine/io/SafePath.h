@@ -39,6 +39,10 @@ public:
     // the base (trailing separators removed) and the cleaned relative part.
     static SafePathResult Join(std::string_view base, std::string_view relative);
 
+    // The same check and join on the names alone (no link is resolved): for a caller that
+    // checks the folder the file goes in with Join once and then saves many files in it.
+    static SafePathResult JoinLexical(std::string_view base, std::string_view relative);
+
     // True when path is folder itself or lies below it, compared by whole folder names as
     // written ("/a/bc" is not below "/a/b"); no file system look-up.
     static bool IsBelow(std::string_view path, std::string_view folder);

@@ -6,7 +6,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/ContactDelivery.h"
+#include "engine/physics/ContactQueue.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -14,22 +14,44 @@
 
 namespace engine {
 
-std::vector<Physics::Pending>& Physics::Queue() {
-    static std::vector<Pending> queue;
+namespace {
+
+struct Contacts3D {
+    using Collider = engine::Collider;
+    using Vector = Vector3;
+    using Collision = engine::Collision;
+    using Handler = ContactHandler3D;
+    static constexpr const char* kTriggerNames[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
+    static constexpr const char* kCollisionNames[] = {"OnCollisionEnter", "OnCollisionStay",
+                                                      "OnCollisionExit"};
+    static constexpr void (Handler::*kTrigger[])(Collider&) = {
+        &Handler::OnTriggerEnter, &Handler::OnTriggerStay, &Handler::OnTriggerExit};
+    static constexpr void (Handler::*kCollision[])(Collision&) = {
+        &Handler::OnCollisionEnter, &Handler::OnCollisionStay, &Handler::OnCollisionExit};
+};
+
+detail::ContactQueue<Contacts3D>& Queue() {
+    static detail::ContactQueue<Contacts3D> queue;
     return queue;
 }
 
+}  // namespace
+
 void Physics::InjectTrigger(ContactPhase phase, Collider* a, Collider* b) {
-    if (a != nullptr && b != nullptr) Queue().push_back({phase, true, a, b, {}, {}});
+    Queue().Inject(phase, true, a, b, {}, {});
 }
 
 void Physics::InjectCollision(ContactPhase phase, Collider* a, Collider* b, Vector3 relativeVelocity,
                               Vector3 point) {
-    if (a != nullptr && b != nullptr) Queue().push_back({phase, false, a, b, relativeVelocity, point});
+    Queue().Inject(phase, false, a, b, relativeVelocity, point);
 }
 
 void Physics::ClearPending() {
-    Queue().clear();
+    Queue().Clear();
+}
+
+void Physics::DeliverContacts() {
+    Queue().Deliver();
 }
 
 namespace {
@@ -96,50 +118,6 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) {
         }
     }
     return found;
-}
-
-namespace {
-void Tell(ContactPhase phase, bool trigger, Collider* self, Collider* other, Vector3 velocity,
-          Vector3 point) {
-    if (self == nullptr || other == nullptr) return;
-    static const char* const kTrigger[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
-    static const char* const kCollision[] = {"OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"};
-    const int i = static_cast<int>(phase);
-    if (trigger) {
-        Ref<Collider> keep(other);
-        detail::DeliverToHandlers<ContactHandler3D>(self->gameObject(), kTrigger[i],
-                                                    [&](ContactHandler3D& h) {
-                                                        if (Collider* o = keep.Get()) {
-                                                            if (phase == ContactPhase::Enter)
-                                                                h.OnTriggerEnter(*o);
-                                                            else if (phase == ContactPhase::Stay)
-                                                                h.OnTriggerStay(*o);
-                                                            else
-                                                                h.OnTriggerExit(*o);
-                                                        }
-                                                    });
-        return;
-    }
-    Collision c{other, self, velocity, point};
-    detail::DeliverToHandlers<ContactHandler3D>(self->gameObject(), kCollision[i], [&](ContactHandler3D& h) {
-        if (phase == ContactPhase::Enter)
-            h.OnCollisionEnter(c);
-        else if (phase == ContactPhase::Stay)
-            h.OnCollisionStay(c);
-        else
-            h.OnCollisionExit(c);
-    });
-}
-}  // namespace
-
-void Physics::DeliverContacts() {
-    if (Queue().empty()) return;
-    std::vector<Pending> now;
-    now.swap(Queue());
-    for (const Pending& p : now) {
-        Tell(p.phase, p.trigger, p.a.Get(), p.b.Get(), p.relativeVelocity, p.point);
-        Tell(p.phase, p.trigger, p.b.Get(), p.a.Get(), p.relativeVelocity * -1.0f, p.point);
-    }
 }
 
 }  // namespace engine

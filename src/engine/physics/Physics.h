@@ -21,15 +21,6 @@ public:
     static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance);
     static void DeliverContacts();
     static void ClearPending();
-
-private:
-    struct Pending {
-        ContactPhase phase;
-        bool trigger;
-        Ref<Collider> a, b;
-        Vector3 relativeVelocity, point;
-    };
-    static std::vector<Pending>& Queue();
 };
 
 }  // namespace engine

@@ -1,73 +1,51 @@
 #include "engine/physics/Physics2D.h"
 
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/ContactDelivery.h"
+#include "engine/physics/ContactQueue.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
 
 Vector2 Physics2D::gravity{0.0f, -9.81f};
 
-std::vector<Physics2D::Pending>& Physics2D::Queue() {
-    static std::vector<Pending> queue;
+namespace {
+
+struct Contacts2D {
+    using Collider = Collider2D;
+    using Vector = Vector2;
+    using Collision = Collision2D;
+    using Handler = ContactHandler2D;
+    static constexpr const char* kTriggerNames[] = {"OnTriggerEnter2D", "OnTriggerStay2D", "OnTriggerExit2D"};
+    static constexpr const char* kCollisionNames[] = {"OnCollisionEnter2D", "OnCollisionStay2D",
+                                                      "OnCollisionExit2D"};
+    static constexpr void (Handler::*kTrigger[])(Collider&) = {
+        &Handler::OnTriggerEnter2D, &Handler::OnTriggerStay2D, &Handler::OnTriggerExit2D};
+    static constexpr void (Handler::*kCollision[])(Collision&) = {
+        &Handler::OnCollisionEnter2D, &Handler::OnCollisionStay2D, &Handler::OnCollisionExit2D};
+};
+
+detail::ContactQueue<Contacts2D>& Queue() {
+    static detail::ContactQueue<Contacts2D> queue;
     return queue;
 }
 
+}  // namespace
+
 void Physics2D::InjectTrigger(ContactPhase phase, Collider2D* a, Collider2D* b) {
-    if (a != nullptr && b != nullptr) Queue().push_back({phase, true, a, b, {}, {}});
+    Queue().Inject(phase, true, a, b, {}, {});
 }
 
 void Physics2D::InjectCollision(ContactPhase phase, Collider2D* a, Collider2D* b, Vector2 relativeVelocity,
                                 Vector2 point) {
-    if (a != nullptr && b != nullptr) Queue().push_back({phase, false, a, b, relativeVelocity, point});
+    Queue().Inject(phase, false, a, b, relativeVelocity, point);
 }
 
 void Physics2D::ClearPending() {
-    Queue().clear();
+    Queue().Clear();
 }
-
-namespace {
-void Tell(ContactPhase phase, bool trigger, Collider2D* self, Collider2D* other, Vector2 velocity,
-          Vector2 point) {
-    if (self == nullptr || other == nullptr) return;
-    static const char* const kTrigger[] = {"OnTriggerEnter2D", "OnTriggerStay2D", "OnTriggerExit2D"};
-    static const char* const kCollision[] = {"OnCollisionEnter2D", "OnCollisionStay2D", "OnCollisionExit2D"};
-    const int i = static_cast<int>(phase);
-    if (trigger) {
-        Ref<Collider2D> keep(other);
-        detail::DeliverToHandlers<ContactHandler2D>(self->gameObject(), kTrigger[i],
-                                                    [&](ContactHandler2D& h) {
-                                                        if (Collider2D* o = keep.Get()) {
-                                                            if (phase == ContactPhase::Enter)
-                                                                h.OnTriggerEnter2D(*o);
-                                                            else if (phase == ContactPhase::Stay)
-                                                                h.OnTriggerStay2D(*o);
-                                                            else
-                                                                h.OnTriggerExit2D(*o);
-                                                        }
-                                                    });
-        return;
-    }
-    Collision2D c{other, self, velocity, point};
-    detail::DeliverToHandlers<ContactHandler2D>(self->gameObject(), kCollision[i], [&](ContactHandler2D& h) {
-        if (phase == ContactPhase::Enter)
-            h.OnCollisionEnter2D(c);
-        else if (phase == ContactPhase::Stay)
-            h.OnCollisionStay2D(c);
-        else
-            h.OnCollisionExit2D(c);
-    });
-}
-}  // namespace
 
 void Physics2D::DeliverContacts() {
-    if (Queue().empty()) return;
-    std::vector<Pending> now;
-    now.swap(Queue());  // contacts injected by a handler wait for the next step
-    for (const Pending& p : now) {
-        Tell(p.phase, p.trigger, p.a.Get(), p.b.Get(), p.relativeVelocity, p.point);
-        Tell(p.phase, p.trigger, p.b.Get(), p.a.Get(), p.relativeVelocity * -1.0f, p.point);
-    }
+    Queue().Deliver();
 }
 
 void Physics2D::StepBodies(float dt) {

@@ -25,15 +25,6 @@ public:
     // Moves the active bodies by one fixed step.
     static void StepBodies(float dt);
     static void ClearPending();
-
-private:
-    struct Pending {
-        ContactPhase phase;
-        bool trigger;
-        Ref<Collider2D> a, b;
-        Vector2 relativeVelocity, point;
-    };
-    static std::vector<Pending>& Queue();
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimFields.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/graphics/EffectComponents.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -92,6 +93,7 @@ ComponentCopies::ComponentCopies() {
     // The camera, the event system and the UI components.
     RegisterUiCopies(*this);
     RegisterAnimCopies(*this);
+    RegisterEffectCopies(*this);
 }
 
 const ComponentCopies::Entry* ComponentCopies::Find(const Component& component) const {

@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/JsonReader.h"
 #include "engine/io/File.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Ref.h"
@@ -58,7 +59,17 @@ bool Check(const nlohmann::json& node, int depth, std::set<std::int64_t>& ids, s
 
 class Builder final : public FieldContext {
 public:
-    explicit Builder(std::string templateName) : templateName_(std::move(templateName)) {}
+    // With `problems`, what would be logged is recorded there instead (and an unknown
+    // component type is not added).
+    explicit Builder(std::string templateName, std::vector<std::string>* problems = nullptr)
+        : templateName_(std::move(templateName)), problems_(problems) {}
+
+    void Report(const std::string& text) const {
+        if (problems_ != nullptr)
+            problems_->push_back(text);
+        else
+            Debug::LogError("Template " + templateName_ + ": " + text);
+    }
 
     Object* Resolve(const nlohmann::json& value) const override {
         if (!value.is_object() || !value.contains("ref") || !value["ref"].is_number_integer()) return nullptr;
@@ -84,6 +95,9 @@ public:
                     comp = go->AddComponent<RectTransform>();
                 } else if (type == "Transform") {
                     comp = go->transform();
+                } else if (problems_ != nullptr && !ComponentRegistry::Instance().Contains(type)) {
+                    Report("no component type " + type + " is registered");
+                    continue;
                 } else {
                     comp = go->AddComponent(type);
                 }
@@ -105,15 +119,13 @@ public:
             for (const auto& [field, value] : p.fields->items()) {
                 const auto* setter = SerializedFields::Instance().Find(p.type, field);
                 if (!setter) {
-                    Debug::LogError("Template " + templateName_ + ": " + p.type +
-                                    " has no serialised field " + field);
+                    Report(p.type + " has no serialised field " + field);
                     continue;
                 }
                 try {
                     (*setter)(*p.component.Get(), value, *this);
                 } catch (const std::exception& e) {
-                    Debug::LogError("Template " + templateName_ + ": field " + p.type + "." + field + ": " +
-                                    e.what());
+                    Report("field " + p.type + "." + field + ": " + e.what());
                 }
             }
         }
@@ -139,6 +151,7 @@ private:
         bool active;
     };
     std::string templateName_;
+    std::vector<std::string>* problems_;
     std::map<std::int64_t, Object*> byId_;
     std::vector<Pending> pending_;
     std::vector<Activation> activation_;
@@ -178,6 +191,17 @@ std::shared_ptr<GameObjectTemplate> GameObjectTemplate::LoadFromFile(std::string
     auto t = Parse(std::move(name), *text, &error);
     if (!t) Debug::LogError(error);
     return t;
+}
+
+std::vector<std::string> GameObjectTemplate::Problems() const {
+    std::vector<std::string> problems;
+    Builder builder(name_, &problems);
+    GameObject* root = builder.Build(tree_, nullptr);
+    Ref<GameObject> built(root);
+    builder.ApplyFields();
+    // Never activated: nothing of it woke; it goes at once.
+    if (GameObject* go = built.Get()) Object::DestroyImmediate(go);
+    return problems;
 }
 
 GameObject* GameObjectTemplate::Instantiate(Transform* parent) const {

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -48,6 +49,12 @@ public:
     // local placement. Unknown component types and fields are reported and
     // skipped; the object is still made.
     GameObject* Instantiate(Transform* parent = nullptr) const;
+
+    // What an instance would report, without making one that wakes: unknown
+    // component types and fields, field values of the wrong form, references
+    // that name nothing of the needed type inside the template. Empty when the
+    // template is sound for the components registered now.
+    std::vector<std::string> Problems() const;
 
 private:
     GameObjectTemplate(std::string name, nlohmann::json tree)

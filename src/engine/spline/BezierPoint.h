@@ -18,6 +18,9 @@ public:
 
     HandleMode handleMode() const { return mode_; }
     void set_handleMode(HandleMode mode);
+    // The mode alone, the handles left where they are (a copy's handles come
+    // with its child objects).
+    void SetHandleModeOnly(HandleMode mode) { mode_ = mode; }
 
     Vector3 position() const;
     void set_position(Vector3 p);

@@ -295,8 +295,12 @@ void BezierSpline::DrawBand() {
     Vector3 prev = At(0)->position();
     Vector3 prevN;
     bool first = true;
-    // A step of 0 or less would never reach the end.
-    for (float t = lineStep; lineStep > 0.0f && t < 1.0f; t += lineStep) {
+    // The step is a script's to set: one of 0 or less, or one too small to
+    // move t on in single precision, would never reach the end, so the band
+    // stops where t stops growing and after kMaxBandSamples samples.
+    int samples = 0;
+    for (float t = lineStep; lineStep > 0.0f && t < 1.0f && samples < kMaxBandSamples;
+         t += lineStep, ++samples) {
         const Vector3 cur = GetPoint(t);
         const Vector3 n = Vector3::Cross(cur - prev, forward).normalized();
         const Vector3 w = n * thickNess;
@@ -314,6 +318,7 @@ void BezierSpline::DrawBand() {
         prev = cur;
         prevN = n;
         first = false;
+        if (t + lineStep <= t) break;
     }
     GL::End();
 }

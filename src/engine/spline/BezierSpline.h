@@ -34,6 +34,9 @@ public:
     bool drawGizmos = false;
     float thickNess = 0.2f;
     static MaterialPtr& gizmoMaterial();
+    // The most samples one band takes, whatever `lineStep` is (DrawGizmos
+    // itself asks for at most 30 per end point).
+    static constexpr int kMaxBandSamples = 100000;
 
     int Count() const;
     float Length() const { return GetLengthApproximately(0.0f, 1.0f); }

@@ -9,6 +9,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SerializedFields.h"
 #include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/EventTrigger.h"
 #include "engine/ui/graphics/Canvas.h"
 #include "engine/ui/graphics/CanvasGroup.h"
 #include "engine/ui/graphics/CanvasScaler.h"
@@ -79,6 +80,16 @@ void CopyLine(ComponentCopies& t) {
         to.childForceExpandWidth = from.childForceExpandWidth;
         to.childForceExpandHeight = from.childForceExpandHeight;
         to.reverseArrangement = from.reverseArrangement;
+    });
+}
+
+// padding: [left, right, top, bottom]
+template <class T>
+void LayoutGroupFields(SerializedFields& t, const char* type) {
+    t.Field<T>(type, "padding", [](T& g, auto& v, auto&) {
+        if (!v.is_array() || v.size() != 4)
+            throw std::invalid_argument("expected [left, right, top, bottom]");
+        g.padding = RectOffset{C::Int(v[0]), C::Int(v[1]), C::Int(v[2]), C::Int(v[3])};
     });
 }
 
@@ -169,6 +180,49 @@ void RegisterUiFields(SerializedFields& t) {
     t.Field<Slider>("Slider", "handleRect", [](Slider& s, auto& v, auto& ctx) {
         s.set_handleRect(ctx.template ResolveComponent<RectTransform>(v));
     });
+
+    t.Field<ScrollRect>("ScrollRect", "content", [](ScrollRect& s, auto& v, auto& ctx) {
+        s.set_content(ctx.template ResolveComponent<RectTransform>(v));
+    });
+    t.Field<ScrollRect>("ScrollRect", "viewport", [](ScrollRect& s, auto& v, auto& ctx) {
+        s.set_viewport(ctx.template ResolveComponent<RectTransform>(v));
+    });
+    t.Field<ScrollRect>("ScrollRect", "horizontal",
+                        [](ScrollRect& s, auto& v, auto&) { s.horizontal = C::Bool(v); });
+    t.Field<ScrollRect>("ScrollRect", "vertical",
+                        [](ScrollRect& s, auto& v, auto&) { s.vertical = C::Bool(v); });
+    t.Field<ScrollRect>("ScrollRect", "movementType", [](ScrollRect& s, auto& v, auto&) {
+        s.movementType = Enum<ScrollRect::MovementType>(v, 2);
+    });
+    t.Field<ScrollRect>("ScrollRect", "elasticity",
+                        [](ScrollRect& s, auto& v, auto&) { s.elasticity = C::Float(v); });
+    t.Field<ScrollRect>("ScrollRect", "inertia",
+                        [](ScrollRect& s, auto& v, auto&) { s.inertia = C::Bool(v); });
+    t.Field<ScrollRect>("ScrollRect", "decelerationRate",
+                        [](ScrollRect& s, auto& v, auto&) { s.decelerationRate = C::Float(v); });
+
+    t.Field<LayoutElement>("LayoutElement", "preferredWidth",
+                           [](LayoutElement& e, auto& v, auto&) { e.preferredWidth = C::Float(v); });
+    t.Field<LayoutElement>("LayoutElement", "preferredHeight",
+                           [](LayoutElement& e, auto& v, auto&) { e.preferredHeight = C::Float(v); });
+    t.Field<LayoutElement>("LayoutElement", "ignoreLayout",
+                           [](LayoutElement& e, auto& v, auto&) { e.ignoreLayout = C::Bool(v); });
+    LayoutGroupFields<HorizontalLayoutGroup>(t, "HorizontalLayoutGroup");
+    LayoutGroupFields<VerticalLayoutGroup>(t, "VerticalLayoutGroup");
+    LayoutGroupFields<GridLayoutGroup>(t, "GridLayoutGroup");
+    for (const char* type : {"HorizontalLayoutGroup", "VerticalLayoutGroup"})
+        t.Field<HorizontalOrVerticalLayoutGroup>(
+            type, "spacing",
+            [](HorizontalOrVerticalLayoutGroup& g, auto& v, auto&) { g.spacing = C::Float(v); });
+    t.Field<GridLayoutGroup>("GridLayoutGroup", "cellSize",
+                             [](GridLayoutGroup& g, auto& v, auto&) { g.cellSize = C::Vec2(v); });
+    t.Field<GridLayoutGroup>("GridLayoutGroup", "spacing",
+                             [](GridLayoutGroup& g, auto& v, auto&) { g.spacing = C::Vec2(v); });
+    t.Field<GridLayoutGroup>("GridLayoutGroup", "constraint", [](GridLayoutGroup& g, auto& v, auto&) {
+        g.constraint = Enum<GridLayoutGroup::Constraint>(v, 2);
+    });
+    t.Field<GridLayoutGroup>("GridLayoutGroup", "constraintCount",
+                             [](GridLayoutGroup& g, auto& v, auto&) { g.constraintCount = C::Int(v); });
 }
 
 void RegisterUiCopies(ComponentCopies& t) {
@@ -237,6 +291,7 @@ void RegisterUiCopies(ComponentCopies& t) {
     t.Register<Toggle>([](const Toggle& from, Toggle& to, X ctx) {
         CopySelectable(from, to, ctx);
         to.set_graphic(ctx.Map(from.graphic()));
+        to.toggleTransition = from.toggleTransition;
         to.SetIsOnWithoutNotify(from.isOn());
         to.set_group(ctx.Map(from.group()));
     });
@@ -282,6 +337,12 @@ void RegisterUiCopies(ComponentCopies& t) {
     });
     CopyLine<HorizontalLayoutGroup>(t);
     CopyLine<VerticalLayoutGroup>(t);
+    t.Register<UIEffect>([](const UIEffect& from, UIEffect& to, X) {
+        to.set_effectFactor(from.effectFactor());
+        to.set_colorFactor(from.colorFactor());
+    });
+    // Its entries are listeners of whoever added them.
+    t.Register<EventTrigger>([](const EventTrigger&, EventTrigger&, X) {});
     t.Register<GridLayoutGroup>([](const GridLayoutGroup& from, GridLayoutGroup& to, X) {
         CopyLayoutGroup(from, to);
         to.cellSize = from.cellSize;

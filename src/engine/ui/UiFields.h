@@ -17,6 +17,11 @@
 //   Toggle         interactable targetGraphic(ref) isOn group(ref)
 //   Slider         interactable targetGraphic(ref) minValue maxValue wholeNumbers direction
 //                  value fillRect(ref) handleRect(ref)
+//   ScrollRect     content(ref) viewport(ref) horizontal vertical movementType elasticity
+//                  inertia decelerationRate
+//   LayoutElement  preferredWidth preferredHeight ignoreLayout
+//   Horizontal/VerticalLayoutGroup  padding ([left, right, top, bottom]) spacing
+//   GridLayoutGroup                 padding cellSize spacing constraint constraintCount
 //
 // Enumerations are their numbers; a (ref) names an object or component of the
 // same template (an object stands for its component of the needed type).

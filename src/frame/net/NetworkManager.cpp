@@ -21,9 +21,13 @@ struct QueuedEvent {
     bool fromConnection = false;
 };
 
+// `pending` mirrors the queue's size, changed only under the lock: the main thread reads it
+// first, so a frame with nothing queued never takes the lock the worker appends under.
 struct EventQueue {
     std::mutex m_lockObject;
     std::deque<QueuedEvent> sEvents;
+    std::atomic<std::size_t> pending{0};
+    void Counted() { pending.store(sEvents.size(), std::memory_order_release); }
 };
 
 EventQueue& Queue() {
@@ -37,6 +41,7 @@ void Enqueue(int event, std::shared_ptr<ByteBuffer> data, bool fromConnection) {
     EventQueue& q = Queue();
     std::lock_guard lock(q.m_lockObject);
     q.sEvents.push_back({{event, std::move(data)}, fromConnection});
+    q.Counted();
 }
 
 }  // namespace
@@ -86,6 +91,7 @@ void NetworkManager::DiscardConnectionEvents() {
     std::lock_guard lock(q.m_lockObject);
     for (auto& e : q.sEvents) (e.fromConnection ? dropped : kept).push_back(std::move(e));
     q.sEvents.swap(kept);
+    q.Counted();
 }
 
 std::size_t NetworkManager::EventQueueLimit() {
@@ -101,9 +107,7 @@ bool NetworkManager::EventQueueFull() {
 }
 
 std::size_t NetworkManager::PendingEvents() {
-    EventQueue& q = Queue();
-    std::lock_guard lock(q.m_lockObject);
-    return q.sEvents.size();
+    return Queue().pending.load(std::memory_order_acquire);
 }
 
 void NetworkManager::ClearEvents() {
@@ -111,14 +115,17 @@ void NetworkManager::ClearEvents() {
     EventQueue& q = Queue();
     std::lock_guard lock(q.m_lockObject);
     dropped.swap(q.sEvents);
+    q.Counted();
 }
 
 bool NetworkManager::TakeEvent(Event& event) {
     EventQueue& q = Queue();
+    if (q.pending.load(std::memory_order_acquire) == 0) return false;
     std::lock_guard lock(q.m_lockObject);
     if (q.sEvents.empty()) return false;
     event = std::move(q.sEvents.front().event);
     q.sEvents.pop_front();
+    q.Counted();
     return true;
 }
 

@@ -1,7 +1,5 @@
 #include "frame/settings/AppConst.h"
 
-#include "frame/settings/SettingsSection.h"
-
 #include <cstdint>
 #include <optional>
 
@@ -10,11 +8,12 @@
 #include "engine/app/Application.h"
 #include "engine/bundles/AssetBundle.h"
 #include "engine/core/Debug.h"
-#include "engine/core/JsonReader.h"
 #include "engine/io/File.h"
 #include "engine/web/WebClient.h"
 #include "frame/net/NetworkManager.h"
 #include "frame/net/SocketClient.h"
+#include "frame/settings/SettingsKeys.h"
+#include "frame/settings/SettingsSection.h"
 #include "framework/values/IntegerText.h"
 #include "resources/bundles/ResManager.h"
 #include "resources/bundles/crypto/StreamEncryption.h"
@@ -117,38 +116,44 @@ bool ApplyLimits(const nlohmann::json& settings) {
 
 }  // namespace
 
-int AppConst::Channel_id_CS = 0;
+int AppConst::Channel_id_CS;
 std::string AppConst::res_url;
 std::string AppConst::server_address;
-std::string AppConst::apk_version = kApkVersion;
-std::string AppConst::apk_newversion = kApkNewVersion;
-std::string AppConst::server_version = kServerVersion;
+std::string AppConst::apk_version;
+std::string AppConst::apk_newversion;
+std::string AppConst::server_version;
 std::string AppConst::apk_url;
-std::string AppConst::AssetDir = kAssetDir;
-std::string AppConst::SoundBundleName = kSoundBundle;
-std::string AppConst::CommonSoundBundleName = kSoundBundle;
-std::string AppConst::ShareSoundBundleName = kShareSoundBundle;
+std::string AppConst::AssetDir;
+std::string AppConst::SoundBundleName;
+std::string AppConst::CommonSoundBundleName;
+std::string AppConst::ShareSoundBundleName;
 std::string AppConst::UserId;
 std::string AppConst::SocketAddress;
-int AppConst::SocketPort = 0;
-int AppConst::LanguageMode = kLanguageMode;
+int AppConst::SocketPort;
+int AppConst::LanguageMode;
 std::string AppConst::AESEncryptKey;
 std::string AppConst::AESEncryptIV;
-int AppConst::AESEncryptBol = kAESEncryptBol;
-std::string AppConst::gk = kGk;
-bool AppConst::EncryptABBol = false;
-int AppConst::SecretLogTaps = kSecretLogTaps;
-int AppConst::payEnvironment = kPayEnvironment;
+int AppConst::AESEncryptBol;
+std::string AppConst::gk;
+bool AppConst::EncryptABBol;
+int AppConst::SecretLogTaps;
+int AppConst::payEnvironment;
 std::string AppConst::EmaillEnvironment;
 std::string AppConst::FeedBackEnvironment;
-int AppConst::WriteToFile = kWriteToFile;
-int AppConst::ShowUpdateTips = kShowUpdateTips;
+int AppConst::WriteToFile;
+int AppConst::ShowUpdateTips;
 std::string AppConst::EquipmentCode;
-std::string AppConst::WebImageBasePath = kWebImageBasePath;
-std::string AppConst::WebAssetBundleBasePath = kWebAssetBundleBasePath;
-std::string AppConst::WebImageCachePath = kWebImageCachePath;
-std::string AppConst::WebAssetBundleCachePath = kWebAssetBundleCachePath;
-int AppConst::company = 0;
+std::string AppConst::WebImageBasePath;
+std::string AppConst::WebAssetBundleBasePath;
+std::string AppConst::WebImageCachePath;
+std::string AppConst::WebAssetBundleCachePath;
+int AppConst::company;
+
+namespace {
+// The built-in defaults are written once, in ResetToDefaults; the fields get
+// them as this file's statics are initialised, in this order.
+[[maybe_unused]] const bool kDefaultsApplied = (AppConst::ResetToDefaults(), true);
+}  // namespace
 
 bool AppConst::CheckVersion(std::string_view version) {
     return CheckVersion(engine::Application::version(), version);
@@ -209,26 +214,28 @@ bool AppConst::ApplySettings(const nlohmann::json& settings) {
     return ok;
 }
 
-bool AppConst::LoadSettingsFile(const std::filesystem::path& file, std::span<const SectionReader> more) {
-    std::string error;
-    const auto text = engine::File::ReadAllText(file.string(), &error);
-    if (!text) {
-        engine::Debug::LogError("AppConst settings: " + error);
+bool AppConst::LoadSettingsFile(const std::filesystem::path& file, std::span<const SectionReader> more,
+                                std::span<const DravikGame::SettingsSectionKeys> known) {
+    const DravikGame::SettingsSection::File read = DravikGame::SettingsSection::Read(file);
+    if (!read.readable) {
+        engine::Debug::LogError("AppConst settings: " + read.error);
         return false;
     }
-    // Parse errors are reported without the parser's text: the file holds secrets.
-    const nlohmann::json doc = engine::JsonReader::Parse(*text);
-    if (doc.is_discarded() || !doc.is_object()) {
+    if (!read.ok()) {
         engine::Debug::LogError("AppConst settings file is not a JSON object: " + file.string());
         return false;
     }
+    const nlohmann::json& doc = read.doc;
+    if (!known.empty())
+        for (const std::string& warning : DravikGame::SettingsKeys::Unknown(doc, known, file.string()))
+            engine::Debug::LogWarning(warning);
     // The same file carries the script-text key, the bundle scramble key and
     // the package download's test address, and the vendor services' keys and ids.
     bool ok = ApplySettings(doc);
     ok = StreamEncryption::ApplySettings(doc) && ok;
     ok = Ostrel::Game::ResManager::ApplySettings(doc) && ok;
     ok = DravikGame::DownProject::ApplySettings(doc) && ok;
-    for (SectionReader read : more) ok = read(doc) && ok;
+    for (SectionReader reader : more) ok = reader(doc) && ok;
     return ok;
 }
 

@@ -15,6 +15,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "frame/settings/SettingsKeys.h"
+
 class AppConst {
 public:
     static int Channel_id_CS;
@@ -88,7 +90,10 @@ public:
     // test address), then hands it to each of `more` (the areas above the app
     // core: the composition root passes the services' reader). A missing or
     // unreadable file is reported and changes nothing.
-    static bool LoadSettingsFile(const std::filesystem::path& file, std::span<const SectionReader> more = {});
+    // With `known`, a section or key of the file that is not in it is a warning naming the
+    // file and the nearest known name.
+    static bool LoadSettingsFile(const std::filesystem::path& file, std::span<const SectionReader> more = {},
+                                 std::span<const DravikGame::SettingsSectionKeys> known = {});
 
     // Puts every field back to its built-in default (a fresh run; tests).
     static void ResetToDefaults();

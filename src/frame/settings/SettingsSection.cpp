@@ -3,8 +3,19 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/core/JsonReader.h"
+#include "engine/io/File.h"
 
 namespace DravikGame {
+
+SettingsSection::File SettingsSection::Read(const std::filesystem::path& file) {
+    File read;
+    const auto text = engine::File::ReadAllText(file.string(), &read.error);
+    if (!text) return read;
+    read.readable = true;
+    read.doc = engine::JsonReader::Parse(*text);
+    return read;
+}
 
 const nlohmann::json* SettingsSection::Find(const nlohmann::json& settings, const char* name, bool& ok) {
     if (!settings.is_object()) return nullptr;

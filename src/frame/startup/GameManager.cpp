@@ -1,13 +1,18 @@
 #include "frame/startup/GameManager.h"
 #include "frame/startup/HostConfig.h"
 
+#include <filesystem>
+#include <sstream>
 #include <stdexcept>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "brevin/core/state/LuaError.h"
 #include "brevin/core/state/State.h"
 #include "engine/app/Screen.h"
 #include "engine/core/Debug.h"
+#include "engine/io/File.h"
 #include "engine/scene/GameObject.h"
 #include "frame/lua/LuaManager.h"
 #include "frame/mvc/facade/AppFacade.h"
@@ -21,6 +26,7 @@
 #include "resources/bundles/paths/Global.h"
 #include "resources/bundles/paths/ResAssetPathHelper.h"
 #include "resources/hotupdate/check/AssetCheck_Config.h"
+#include "resources/hotupdate/check/ItemLine.h"
 #include "resources/hotupdate/download/NotiConst.h"
 #include "resources/hotupdate/download/ResourceUpdate.h"
 
@@ -40,7 +46,10 @@ void GameManager::Start() {
     engine::Object::DontDestroyOnLoad(gameObject());
     engine::Screen::SetSleepTimeout(engine::Screen::NeverSleep);
     if (!DravikGame::HostConfig::Current().scriptFolder.empty()) {
-        // The script mode: the scripts are in their folder, nothing to update.
+        // The script mode: the scripts are in their folder, nothing to update. Built content in
+        // the data or the packaged folder (a home list beside its files) is read as it stands,
+        // so bundles and their assets load without a server.
+        if (LoadBuiltContent()) return;
         engine::Debug::Log("开始加载 lua文件");
         StartLua();
         return;
@@ -54,6 +63,49 @@ void GameManager::Start() {
     panels->StartInit([self] {
         if (self) self->OnStartGame();
     });
+}
+
+bool GameManager::LoadBuiltContent() {
+    std::string list;
+    for (const std::string& candidate :
+         {Util::DataPath() + "files.txt",
+          Ostrel::AssetCheck::AssetCheck_Config::local_asset_root_url_streamingassets() + "files.txt"}) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(candidate, ec)) {
+            list = candidate;
+            break;
+        }
+    }
+    if (list.empty()) return false;
+    std::string error;
+    const auto text = engine::File::ReadAllText(list, &error);
+    if (!text) {
+        engine::Debug::LogError("The built content's file list " + list + " cannot be read: " + error);
+        return false;
+    }
+    std::vector<std::string> paths;
+    std::istringstream lines(*text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        if (const auto item = Ostrel::AssetCheck::ItemLine::Parse(line, &error))
+            paths.push_back(item->fileName);
+        else
+            engine::Debug::LogWarning("The built content's file list " + list + " has a bad line: " + error);
+    }
+    auto& pathMap = Ostrel::Game::ResAssetPathHelper::Instance();
+    pathMap.AddAllListPaths(paths);
+    auto& resources = Ostrel::Game::ResManager::Instance();
+    resources.SetAssetPathList(&pathMap);
+    const std::string manifest = pathMap.GetAssetBundleManifestPath("abundleinfo");
+    if (manifest.empty()) return false;
+    engine::Debug::Log("开始加载 abundleinfo文件");
+    engine::Ref<GameManager> self(this);
+    resources.LoadManifest(manifest, [self] {
+        if (!self) return;
+        engine::Debug::Log("开始加载 lua文件");
+        self->StartLua();
+    });
+    return true;
 }
 
 void GameManager::OnStartGame() {

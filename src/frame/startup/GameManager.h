@@ -78,6 +78,9 @@ private:
     void StartLua();
     // The home module is current: path map, manifest, then the Lua start.
     void OnResourceInited();
+    // The script mode with built content in the data or packaged folder: registers the files of
+    // its home list, loads the manifest, then starts Lua; false when there is none.
+    bool LoadBuiltContent();
     // The facade's Lua manager; std::logic_error when there is none.
     ::LuaManager& RequireLua();
 

@@ -1,6 +1,12 @@
 #include "framework/components/FrameworkComponents.h"
 
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/AudioClip.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SerializedFields.h"
 #include "framework/audio/AudioMulti_Player.h"
 #include "framework/audio/AudioPlayer_Bg.h"
 #include "framework/audio/AudioPlayer_Eft.h"
@@ -28,6 +34,25 @@ void RegisterFrameworkComponents() {
     registry.Register<IEventTrigger>("IEventTrigger");
     registry.Register<EventTriggerListener>("EventTriggerListener");
     registry.Register<TimeDelay>("TimeDelay");
+
+    // What the framework's components take from a template.
+    using C = engine::FieldContext;
+    auto& fields = engine::SerializedFields::Instance();
+    fields.Field<GoLife>("GoLife", "life", [](GoLife& g, auto& v, auto&) { g.life = C::Float(v); });
+    fields.Field<IEventTrigger>("IEventTrigger", "bePassEvent",
+                                [](IEventTrigger& t, auto& v, auto&) { t.bePassEvent = C::Bool(v); });
+    // A clip is written {"name": ..., "length": seconds}; null for none.
+    const auto clip = [](PooledAudioPlayer& p, const nlohmann::json& v, const engine::FieldContext&) {
+        if (v.is_null()) {
+            p.audio_clip.reset();
+            return;
+        }
+        if (!v.is_object() || !v.contains("name")) throw std::invalid_argument("a clip needs a name");
+        p.audio_clip = engine::AudioClip::Create(C::Text(v["name"]),
+                                                 v.contains("length") ? C::Float(v["length"]) : 0.0f);
+    };
+    fields.Field<AudioPlayer_Eft>("AudioPlayer_Eft", "audio_clip", clip);
+    fields.Field<AudioMulti_Player>("AudioMulti_Player", "audio_clip", clip);
 }
 
 }  // namespace Ostrel::Framework

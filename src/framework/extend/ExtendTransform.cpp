@@ -1,64 +1,63 @@
 #include "framework/extend/ExtendTransform.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace Ostrel::Framework {
 
 namespace {
-engine::Transform* Live(engine::Transform* t, const char* helper) {
+
+using Axis = float engine::Vector3::*;
+using Getter = engine::Vector3 (engine::Transform::*)() const;
+using Setter = void (engine::Transform::*)(engine::Vector3);
+
+// One coordinate of one of the transform's vectors: added to (add) or replaced
+// by value, the others kept. helper names the call in the error of a missing
+// transform.
+void SetCoordinate(engine::Transform* t, const char* helper, Getter get, Setter set, Axis axis, float value,
+                   bool add) {
     if (t == nullptr)
         throw std::invalid_argument(std::string("ExtendTransform.") + helper + ": the transform is missing");
-    return t;
+    engine::Vector3 v = (t->*get)();
+    v.*axis = add ? v.*axis + value : value;
+    (t->*set)(v);
 }
-float Apply(float current, float value, bool add) {
-    return add ? current + value : value;
-}
+
+constexpr Getter kLocal = &engine::Transform::localPosition;
+constexpr Setter kSetLocal = &engine::Transform::set_localPosition;
+constexpr Getter kWorld = &engine::Transform::position;
+constexpr Setter kSetWorld = &engine::Transform::set_position;
+constexpr Getter kAngles = &engine::Transform::localEulerAngles;
+constexpr Setter kSetAngles = &engine::Transform::set_localEulerAngles;
+
 }  // namespace
 
 void ExtendTransform::M_setLocalX(engine::Transform* t, float x, bool _overly) {
-    engine::Vector3 p = Live(t, "M_setLocalX")->localPosition();
-    p.x = Apply(p.x, x, _overly);
-    t->set_localPosition(p);
+    SetCoordinate(t, "M_setLocalX", kLocal, kSetLocal, &engine::Vector3::x, x, _overly);
 }
 void ExtendTransform::M_setLocalY(engine::Transform* t, float y, bool _overly) {
-    engine::Vector3 p = Live(t, "M_setLocalY")->localPosition();
-    p.y = Apply(p.y, y, _overly);
-    t->set_localPosition(p);
+    SetCoordinate(t, "M_setLocalY", kLocal, kSetLocal, &engine::Vector3::y, y, _overly);
 }
 void ExtendTransform::M_setLocalZ(engine::Transform* t, float z, bool _overly) {
-    engine::Vector3 p = Live(t, "M_setLocalZ")->localPosition();
-    p.z = Apply(p.z, z, _overly);
-    t->set_localPosition(p);
+    SetCoordinate(t, "M_setLocalZ", kLocal, kSetLocal, &engine::Vector3::z, z, _overly);
 }
 void ExtendTransform::M_setX(engine::Transform* t, float x, bool _overly) {
-    engine::Vector3 p = Live(t, "M_setX")->position();
-    p.x = Apply(p.x, x, _overly);
-    t->set_position(p);
+    SetCoordinate(t, "M_setX", kWorld, kSetWorld, &engine::Vector3::x, x, _overly);
 }
 void ExtendTransform::M_setY(engine::Transform* t, float y, bool _overly) {
-    engine::Vector3 p = Live(t, "M_setY")->position();
-    p.y = Apply(p.y, y, _overly);
-    t->set_position(p);
+    SetCoordinate(t, "M_setY", kWorld, kSetWorld, &engine::Vector3::y, y, _overly);
 }
 void ExtendTransform::M_setZ(engine::Transform* t, float z, bool _overly) {
-    engine::Vector3 p = Live(t, "M_setZ")->position();
-    p.z = Apply(p.z, z, _overly);
-    t->set_position(p);
+    SetCoordinate(t, "M_setZ", kWorld, kSetWorld, &engine::Vector3::z, z, _overly);
 }
 void ExtendTransform::M_setLocalRX(engine::Transform* t, float _angle) {
-    engine::Vector3 e = Live(t, "M_setLocalRX")->localEulerAngles();
-    e.x = _angle;
-    t->set_localEulerAngles(e);
+    SetCoordinate(t, "M_setLocalRX", kAngles, kSetAngles, &engine::Vector3::x, _angle, false);
 }
 void ExtendTransform::M_setLocalRY(engine::Transform* t, float _angle) {
-    engine::Vector3 e = Live(t, "M_setLocalRY")->localEulerAngles();
-    e.y = _angle;
-    t->set_localEulerAngles(e);
+    SetCoordinate(t, "M_setLocalRY", kAngles, kSetAngles, &engine::Vector3::y, _angle, false);
 }
 void ExtendTransform::M_setLocalRZ(engine::Transform* t, float _angle) {
-    engine::Vector3 e = Live(t, "M_setLocalRZ")->localEulerAngles();
-    e.z = _angle;
-    t->set_localEulerAngles(e);
+    SetCoordinate(t, "M_setLocalRZ", kAngles, kSetAngles, &engine::Vector3::z, _angle, false);
 }
 
 }  // namespace Ostrel::Framework

@@ -17,12 +17,14 @@ std::string FolderOf(const std::string& path) {
 }
 }  // namespace
 
-bool AssetUpdata_Utils::CreateFile(const std::string& path,
-                                   std::optional<std::span<const std::uint8_t>> data) {
-    if (!data) {
-        Ostrel::Framework::Log::M_exception("CreateFile " + path + ": no data");
-        return false;
-    }
+namespace {
+// Files written for the batch that the next list save makes last.
+std::vector<std::string>& ToSync() {
+    static std::vector<std::string> paths;
+    return paths;
+}
+
+bool CreateFileIn(const std::string& path, std::span<const std::uint8_t> data, bool durable) {
     const std::string folder = FolderOf(path);
     if (!folder.empty() && !engine::Directory::Exists(folder) &&
         !engine::Directory::CreateDirectory(folder)) {
@@ -30,11 +32,35 @@ bool AssetUpdata_Utils::CreateFile(const std::string& path,
         return false;
     }
     std::string error;
-    if (!engine::File::WriteAllBytes(path, *data, &error)) {
+    const bool written = durable ? engine::File::WriteAllBytes(path, data, &error)
+                                 : engine::File::WriteAllBytesUnsynced(path, data, &error);
+    if (!written) {
         Ostrel::Framework::Log::M_exception("CreateFile " + path + ": " + error);
         return false;
     }
     return true;
+}
+}  // namespace
+
+bool AssetUpdata_Utils::CreateFile(const std::string& path,
+                                   std::optional<std::span<const std::uint8_t>> data) {
+    if (!data) {
+        Ostrel::Framework::Log::M_exception("CreateFile " + path + ": no data");
+        return false;
+    }
+    return CreateFileIn(path, *data, true);
+}
+
+bool AssetUpdata_Utils::CreateFileToSync(const std::string& path, std::span<const std::uint8_t> data) {
+    if (!CreateFileIn(path, data, false)) return false;
+    ToSync().push_back(path);
+    return true;
+}
+
+bool AssetUpdata_Utils::SyncCreated(std::string* error) {
+    std::vector<std::string> paths;
+    paths.swap(ToSync());
+    return engine::File::Sync(paths, error);
 }
 
 void AssetUpdata_Utils::CreateFile(const std::string& path, std::string_view str) {

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace AssetUpdata {
 
@@ -20,6 +21,11 @@ public:
     // bytes. An absent array (nullopt) is a failure. Failures are reported
     // through Log.M_exception and give false.
     static bool CreateFile(const std::string& path, std::optional<std::span<const std::uint8_t>> data);
+    // The download's form: the file is whole under its name at once and waits in one batch
+    // for SyncCreated, which the list's save (the commit mark) runs first.
+    static bool CreateFileToSync(const std::string& path, std::span<const std::uint8_t> data);
+    // Makes every file made by CreateFileToSync since the last call last (files, then folders).
+    static bool SyncCreated(std::string* error);
     // Replaces the file with the UTF-8 text (no byte-order mark; an empty text
     // gives an empty file); no folder is made; failures are dropped.
     static void CreateFile(const std::string& path, std::string_view str);

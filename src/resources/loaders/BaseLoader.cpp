@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/web/WebTransfer.h"
 #include "framework/routine/CoroutineUtil.h"
 
 namespace App {
@@ -48,6 +49,22 @@ std::int32_t BaseLoader::LoadWithRoutine(const std::string& newPath, const std::
 
 engine::Routine BaseLoader::Run() {
     co_return;
+}
+
+engine::Routine BaseLoader::AwaitTransfer(std::shared_ptr<engine::WebTransfer> transfer) {
+    co_yield transfer;
+    if (transfer->result() != engine::WebTransfer::Result::Success) {
+        Fail(transfer->error().empty() ? std::string("The transfer failed") : transfer->error());
+        co_return;
+    }
+    ReadTransfer(*transfer);
+    m_state = LoaderSate::load_done;
+    progress = 1.0f;
+}
+
+void BaseLoader::ReadTransfer(const engine::WebTransfer& transfer) {
+    progress = transfer.downloadProgress();
+    downloadedBytes = static_cast<float>(transfer.downloadedBytes());
 }
 
 void BaseLoader::StopRoutine() {

@@ -6,11 +6,16 @@
 
 #include <any>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/routine/Coroutine.h"
 #include "engine/routine/Routine.h"
 #include "resources/loaders/LoaderType.h"
+
+namespace engine {
+class WebTransfer;
+}
 
 namespace App {
 
@@ -57,6 +62,12 @@ protected:
     // an empty path fails at once.
     std::int32_t LoadWithRoutine(const std::string& path, const std::any& requestParams);
     virtual engine::Routine Run();
+    // The one body of the web loaders' routines: waits for the transfer, then
+    // ends the load as failed with the transfer's error text, or as done with
+    // its progress and byte count.
+    engine::Routine AwaitTransfer(std::shared_ptr<engine::WebTransfer> transfer);
+    // Copies a running transfer's progress and received byte count (one step).
+    void ReadTransfer(const engine::WebTransfer& transfer);
 
     LoaderSate m_state = LoaderSate::none;
 

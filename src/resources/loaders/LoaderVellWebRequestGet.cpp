@@ -20,9 +20,7 @@ void LoaderVellWebRequestGet::Clear() {
 }
 
 void LoaderVellWebRequestGet::FixedUpdate() {
-    if (!webRequest) return;
-    progress = webRequest->downloadProgress();
-    downloadedBytes = static_cast<float>(webRequest->downloadedBytes());
+    if (webRequest) ReadTransfer(*webRequest);
 }
 
 std::int32_t LoaderVellWebRequestGet::Load(const std::string& newPath, const std::any& params) {
@@ -31,26 +29,17 @@ std::int32_t LoaderVellWebRequestGet::Load(const std::string& newPath, const std
 
 engine::Routine LoaderVellWebRequestGet::Run() {
     if (webRequest) webRequest->Dispose();
+    webRequest.reset();
     if (!requestParams.has_value()) {
         webRequest = engine::WebRequest::Get(path);
     } else if (const auto* text = std::any_cast<std::string>(&requestParams)) {
         webRequest = engine::WebRequest::Get(path + *text);
     } else {
         Fail("An HTTP GET takes no request parameters other than a text");
-        co_return;
+        return BaseLoader::Run();
     }
-    auto request = webRequest;
-    request->SendWebRequest();
-    co_yield request;
-    if (!webRequest) co_return;
-    if (webRequest->result() != engine::WebTransfer::Result::Success) {
-        Fail(webRequest->error());
-        co_return;
-    }
-    progress = webRequest->downloadProgress();
-    downloadedBytes = static_cast<float>(webRequest->downloadedBytes());
-    m_state = LoaderSate::load_done;
-    progress = 1.0f;
+    webRequest->SendWebRequest();
+    return AwaitTransfer(webRequest);
 }
 
 }  // namespace App

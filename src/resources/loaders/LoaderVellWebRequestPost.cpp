@@ -18,7 +18,7 @@ void LoaderVellWebRequestPost::Clear() {
 }
 
 void LoaderVellWebRequestPost::FixedUpdate() {
-    if (webRequest) progress = webRequest->downloadProgress();
+    if (webRequest) ReadTransfer(*webRequest);
 }
 
 std::int32_t LoaderVellWebRequestPost::Load(const std::string& newPath, const std::any& params) {
@@ -35,19 +35,10 @@ engine::Routine LoaderVellWebRequestPost::Run() {
         webRequest = engine::WebRequest::Post(path, *form);
     } else {
         Fail("An HTTP POST takes a text or a form as its request parameters");
-        co_return;
+        return BaseLoader::Run();
     }
-    auto request = webRequest;
-    request->SendWebRequest();
-    co_yield request;
-    if (!request->error().empty()) {
-        Fail(request->error());
-        co_return;
-    }
-    progress = request->downloadProgress();
-    downloadedBytes = static_cast<float>(request->downloadedBytes());
-    m_state = LoaderSate::load_done;
-    progress = 1.0f;
+    webRequest->SendWebRequest();
+    return AwaitTransfer(webRequest);
 }
 
 }  // namespace App

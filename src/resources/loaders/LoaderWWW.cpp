@@ -15,7 +15,7 @@ void LoaderWWW::Clear() {
 }
 
 void LoaderWWW::FixedUpdate() {
-    if (www && !www->isDone()) progress = www->progress();
+    if (www && !www->isDone()) ReadTransfer(*www);
 }
 
 std::int32_t LoaderWWW::Load(const std::string& newPath, const std::any& params) {
@@ -25,14 +25,7 @@ std::int32_t LoaderWWW::Load(const std::string& newPath, const std::any& params)
 engine::Routine LoaderWWW::Run() {
     if (www) www->Dispose();
     www = engine::WWW::Create(path);
-    auto fetch = www;
-    co_yield fetch;
-    if (!fetch->error().empty()) {
-        Fail(fetch->error());
-        co_return;
-    }
-    m_state = LoaderSate::load_done;
-    progress = 1.0f;
+    return AwaitTransfer(www);
 }
 
 }  // namespace App

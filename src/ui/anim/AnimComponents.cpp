@@ -3,8 +3,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/animation/AnimationCurve.h"
+#include "engine/scene/ComponentCopies.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SerializedFields.h"
+#include "ui/anim/AniCurve.h"
 #include "ui/anim/AnimationEvents.h"
 #include "ui/anim/DepthParticleSystemController.h"
 #include "ui/anim/EffectController.h"
@@ -16,6 +19,8 @@
 #include "ui/anim/PlayAnim.h"
 #include "ui/anim/RandomAnimation.h"
 #include "ui/anim/RenderQueue.h"
+#include "ui/anim/ResetEffect.h"
+#include "ui/anim/ResetSpine.h"
 #include "ui/anim/ScrollUV.h"
 #include "ui/anim/SequenceFrameAnim.h"
 #include "ui/anim/SingleSequenceFrameAnim.h"
@@ -119,6 +124,13 @@ void RegisterAnimComponents() {
     f.Field<AnimationEvents>("AnimationEvents", "anim", [](AnimationEvents& c, auto& v, auto& ctx) {
         c.anim = ctx.template ResolveComponent<engine::Animator>(v);
     });
+    r.Register<SenmorGame::ResetEffect>("SenmorGame.ResetEffect");
+    r.Register<SenmorGame::ResetSpine>("SenmorGame.ResetSpine");
+    r.Register<AniCurve>("AniCurve");
+    f.Field<AniCurve>("AniCurve", "curve", [](AniCurve& c, auto& v, auto&) {
+        c.curve = v.is_null() ? nullptr
+                              : std::make_shared<engine::AnimationCurve>(engine::AnimationCurve::FromJson(v));
+    });
     r.Register<ScrollUV>("ScrollUV");
     f.Field<ScrollUV>("ScrollUV", "speed", [](ScrollUV& c, auto& v, auto&) { c.speed = C::Float(v); });
     r.Register<Fireworks>("Fireworks");
@@ -128,4 +140,79 @@ void RegisterAnimComponents() {
                        [](Fireworks& c, auto& v, auto&) { c.coolDown = C::Float(v); });
     f.Field<Fireworks>("Fireworks", "waitTime",
                        [](Fireworks& c, auto& v, auto&) { c.waitTime = C::Float(v); });
+
+    // Copies: the same settings and references mapped into the copy; a copy
+    // plays from its start.
+    using Ctx = engine::CopyContext;
+    auto& copies = engine::ComponentCopies::Instance();
+    copies.Register<ParticleSystemController>(
+        [](const ParticleSystemController& a, ParticleSystemController& b, const Ctx&) {
+            b.PlayOnAwake = a.PlayOnAwake;
+            b.DestoryByHand = a.DestoryByHand;
+            b.Duration = a.Duration;
+        });
+    copies.Register<DepthParticleSystemController>(
+        [](const DepthParticleSystemController& a, DepthParticleSystemController& b, const Ctx&) {
+            b.PlayOnAwake = a.PlayOnAwake;
+            b.DestoryByHand = a.DestoryByHand;
+            b.Duration = a.Duration;
+            b.Depth = a.Depth;
+        });
+    copies.Register<EffectController>([](const EffectController& a, EffectController& b, const Ctx&) {
+        b.PlayOnAwake = a.PlayOnAwake;
+        b.Duration = a.Duration;
+    });
+    copies.Register<ParticleScaler>(
+        [](const ParticleScaler& a, ParticleScaler& b, const Ctx&) { b.ScaleSize = a.ScaleSize; });
+    copies.Register<ParticleSystemScaleUtil>(
+        [](const ParticleSystemScaleUtil&, ParticleSystemScaleUtil&, const Ctx&) {});
+    copies.Register<RenderQueue>([](const RenderQueue& a, RenderQueue& b, const Ctx&) {
+        b.renderQueue = a.renderQueue;
+        b.runOnlyOnce = a.runOnlyOnce;
+    });
+    copies.Register<SequenceFrameAnim>([](const SequenceFrameAnim& a, SequenceFrameAnim& b, const Ctx&) {
+        b.Source = a.Source;
+        b.mFrame = a.mFrame;
+        b.playingAnim = a.playingAnim;
+        b.needpause = a.needpause;
+        b.paseTimes = a.paseTimes;
+    });
+    copies.Register<SingleSequenceFrameAnim>(
+        [](const SingleSequenceFrameAnim& a, SingleSequenceFrameAnim& b, const Ctx&) {
+            b.Source = a.Source;
+            b.mFrame = a.mFrame;
+            b.playingAnim = a.playingAnim;
+        });
+    copies.Register<PlayAnim>([](const PlayAnim& a, PlayAnim& b, const Ctx& ctx) {
+        b.anim = ctx.Map(a.anim);
+        b.GridNode = ctx.Map(a.GridNode);
+    });
+    copies.Register<OpenCloseAnimation>([](const OpenCloseAnimation& a, OpenCloseAnimation& b, const Ctx&) {
+        b.openAnimation = a.openAnimation;
+        b.closeAnimation = a.closeAnimation;
+        b.openAudioName = a.openAudioName;
+        b.closeAudioName = a.closeAudioName;
+        b.previewOpen = a.previewOpen;
+        b.previewClose = a.previewClose;
+    });
+    copies.Register<RandomAnimation>([](const RandomAnimation& a, RandomAnimation& b, const Ctx& ctx) {
+        b.ani = ctx.Map(a.ani);
+        b.fMin = a.fMin;
+        b.fMax = a.fMax;
+    });
+    copies.Register<AnimationEvents>(
+        [](const AnimationEvents& a, AnimationEvents& b, const Ctx& ctx) { b.anim = ctx.Map(a.anim); });
+    copies.Register<AniCurve>([](const AniCurve& a, AniCurve& b, const Ctx&) {
+        b.curve = a.curve ? std::make_shared<engine::AnimationCurve>(*a.curve) : nullptr;
+    });
+    copies.Register<SenmorGame::ResetEffect>(
+        [](const SenmorGame::ResetEffect&, SenmorGame::ResetEffect&, const Ctx&) {});
+    copies.Register<SenmorGame::ResetSpine>(
+        [](const SenmorGame::ResetSpine&, SenmorGame::ResetSpine&, const Ctx&) {});
+    copies.Register<ScrollUV>([](const ScrollUV& a, ScrollUV& b, const Ctx&) { b.speed = a.speed; });
+    copies.Register<Fireworks>([](const Fireworks& a, Fireworks& b, const Ctx&) {
+        b.duration = a.duration;
+        b.coolDown = a.coolDown;
+        b.waitTime = a.waitTime;
+    });
 }

@@ -13,6 +13,9 @@
 //                                   closeAudioName previewOpen previewClose
 //   RandomAnimation                 ani(ref) fMin fMax
 //   AnimationEvents                 anim(ref)
+//   SenmorGame.ResetEffect
+//   SenmorGame.ResetSpine
+//   AniCurve                        curve (the curve's document)
 //   ScrollUV                        speed
 //   Fireworks                       duration coolDown waitTime
 // The sprite lists (`Source`) are set by the scripts.

@@ -2,6 +2,7 @@
 
 #include "brevin/core/binder/Class.h"
 #include "brevin/engine/EngineValues.h"
+#include "ui/anim/AniCurve.h"
 #include "ui/anim/DepthParticleSystemController.h"
 #include "ui/anim/OpenCloseAnimation.h"
 #include "ui/anim/ParticleScaler.h"
@@ -57,6 +58,8 @@ void RegisterAnimLua(brevin::State& s) {
         .Property("Source", &O::Source)
         .Property("mFrame", &O::mFrame)
         .Property("playingAnim", &O::playingAnim);
+
+    brevin::Class<AniCurve, engine::Behaviour>(s, "", "AniCurve").Property("curve", &AniCurve::curve);
 
     using C = SenmorGame::OpenCloseAnimation;
     brevin::Class<C, engine::Behaviour>(s, "SenmorGame", "OpenCloseAnimation")

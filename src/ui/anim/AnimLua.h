@@ -1,7 +1,7 @@
 #pragma once
 // Lua: ParticleSystemController, DepthParticleSystemController, ParticleScaler,
-// SequenceFrameAnim, SingleSequenceFrameAnim and SenmorGame.OpenCloseAnimation.
-// Needs the engine's bindings (graphics, ui and effects) first.
+// SequenceFrameAnim, SingleSequenceFrameAnim, AniCurve and SenmorGame.OpenCloseAnimation.
+// Needs the engine's bindings (graphics, animation, ui and effects) first.
 
 namespace brevin {
 class State;

@@ -1,5 +1,6 @@
 #include "ui/helpers/HelpersComponents.h"
 
+#include "engine/scene/ComponentCopies.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SerializedFields.h"
 #include "ui/helpers/AnchorPosition.h"
@@ -51,4 +52,35 @@ void RegisterHelpersComponents() {
                             [](GyroController& c, auto& v, auto&) { c.debug = C::Bool(v); });
     f.Field<GyroController>("GyroController", "sensitivity",
                             [](GyroController& c, auto& v, auto&) { c.sensitivity = C::Float(v); });
+
+    using Ctx = engine::CopyContext;
+    auto& copies = engine::ComponentCopies::Instance();
+    copies.Register<DragPanel>([](const DragPanel&, DragPanel&, const Ctx&) {});
+    copies.Register<UIRotationFixChildState>(
+        [](const UIRotationFixChildState& a, UIRotationFixChildState& b, const Ctx& ctx) {
+            b.parentTransform = ctx.Map(a.parentTransform);
+            b.resetRotationOnEnable = a.resetRotationOnEnable;
+        });
+    copies.Register<AnchorPosition>([](const AnchorPosition& a, AnchorPosition& b, const Ctx& ctx) {
+        b.targetTrans = ctx.Map(a.targetTrans);
+        b.anchorX = a.anchorX;
+        b.anchorY = a.anchorY;
+    });
+    copies.Register<ToggleGroupSwitch>([](const ToggleGroupSwitch&, ToggleGroupSwitch&, const Ctx&) {});
+    copies.Register<UIDepth>([](const UIDepth& a, UIDepth& b, const Ctx&) {
+        b.order = a.order;
+        b.isUI = a.isUI;
+    });
+    copies.Register<ClickMask>([](const ClickMask& a, ClickMask& b, const Ctx&) {
+        b.set_color(a.color());
+        b.raycastTarget = a.raycastTarget;
+    });
+    copies.Register<TableViewCellData>([](const TableViewCellData& a, TableViewCellData& b, const Ctx&) {
+        b.cellIndex = a.cellIndex;
+        b.cellType = a.cellType;
+    });
+    copies.Register<GyroController>([](const GyroController& a, GyroController& b, const Ctx&) {
+        b.debug = a.debug;
+        b.sensitivity = a.sensitivity;
+    });
 }

@@ -1,5 +1,6 @@
 #include "ui/lines/LinesComponents.h"
 
+#include "engine/scene/ComponentCopies.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SerializedFields.h"
 #include "ui/lines/DrawImageLine.h"
@@ -20,4 +21,14 @@ void RegisterLinesComponents() {
     f.Field<ResetBezierStartEndPoint>(
         "SenmorGame.ResetBezierStartEndPoint", "linear",
         [](ResetBezierStartEndPoint& c, auto& v, auto&) { c.linear = C::Bool(v); });
+
+    auto& copies = engine::ComponentCopies::Instance();
+    copies.Register<DrawImageLine>([](const DrawImageLine& a, DrawImageLine& b, const engine::CopyContext&) {
+        b.m_speed = a.m_speed;
+        b.m_diameter = a.m_diameter;
+        b.m_sprite = a.m_sprite;
+    });
+    copies.Register<ResetBezierStartEndPoint>([](const ResetBezierStartEndPoint& a,
+                                                 ResetBezierStartEndPoint& b,
+                                                 const engine::CopyContext&) { b.linear = a.linear; });
 }

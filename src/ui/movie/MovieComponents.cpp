@@ -3,10 +3,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/scene/ComponentCopies.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SerializedFields.h"
 #include "ui/movie/ControlShader.h"
 #include "ui/movie/GameLogo.h"
+#include "ui/movie/LoadLocalImage.h"
 #include "ui/movie/Localize_Image.h"
 #include "ui/movie/TextureChange.h"
 #include "ui/movie/UILoadJPGImage.h"
@@ -26,6 +28,7 @@ void RegisterMovieComponents() {
                                [](UILoadJPGRawImage& c, auto& v, auto& ctx) {
                                    c.jpgRawImage = ctx.template ResolveComponent<engine::RawImage>(v);
                                });
+    r.Register<LoadLocalImage>("LoadLocalImage");
     r.Register<Localize_Image>("Localize_Image");
     f.Field<Localize_Image>("Localize_Image", "m_TargetGraphic", [](Localize_Image& c, auto& v, auto& ctx) {
         c.m_TargetGraphic = ctx.template ResolveComponent<engine::Graphic>(v);
@@ -54,5 +57,37 @@ void RegisterMovieComponents() {
     r.Register<test>("test");
     f.Field<test>("test", "m_rawImage", [](test& c, auto& v, auto& ctx) {
         c.m_rawImage = ctx.template ResolveComponent<engine::RawImage>(v);
+    });
+
+    using Ctx = engine::CopyContext;
+    auto& copies = engine::ComponentCopies::Instance();
+    copies.Register<UILoadJPGImage>([](const UILoadJPGImage& a, UILoadJPGImage& b, const Ctx& ctx) {
+        b.jpgfile = a.jpgfile;
+        b.jpgImage = ctx.Map(a.jpgImage);
+    });
+    copies.Register<UILoadJPGRawImage>([](const UILoadJPGRawImage& a, UILoadJPGRawImage& b, const Ctx& ctx) {
+        b.jpgfile = a.jpgfile;
+        b.jpgRawImage = ctx.Map(a.jpgRawImage);
+    });
+    copies.Register<Localize_Image>([](const Localize_Image& a, Localize_Image& b, const Ctx& ctx) {
+        b.m_TargetGraphic = ctx.Map(a.m_TargetGraphic);
+        b.m_SelectSprite = a.m_SelectSprite;
+    });
+    copies.Register<LoadLocalImage>([](const LoadLocalImage& a, LoadLocalImage& b, const Ctx&) {
+        b.jpgfile = a.jpgfile;
+        b.jpgImage = a.jpgImage;
+    });
+    copies.Register<TextureChange>([](const TextureChange&, TextureChange&, const Ctx&) {});
+    copies.Register<ControlShader>(
+        [](const ControlShader& a, ControlShader& b, const Ctx&) { b.mat = a.mat; });
+    copies.Register<GameLogo>([](const GameLogo& a, GameLogo& b, const Ctx& ctx) {
+        b.vPlayer = ctx.Map(a.vPlayer);
+        b.MovieName = a.MovieName;
+        b.isPlayMovie = a.isPlayMovie;
+        b.isUrl = a.isUrl;
+    });
+    copies.Register<test>([](const test& a, test& b, const Ctx& ctx) {
+        b.texslist = a.texslist;
+        b.m_rawImage = ctx.Map(a.m_rawImage);
     });
 }

@@ -5,14 +5,7 @@
 #include "engine/scene/SerializedFields.h"
 #include "ui/reel/JumpingNumberTextComponent.h"
 #include "ui/reel/ViewportRoll.h"
-
-namespace {
-// A curve field: null for none.
-std::shared_ptr<engine::AnimationCurve> Curve(const nlohmann::json& value) {
-    if (value.is_null()) return nullptr;
-    return std::make_shared<engine::AnimationCurve>(engine::AnimationCurve::FromJson(value));
-}
-}  // namespace
+#include "ui/reel/ViewportRollTest.h"
 
 void RegisterReelComponents() {
     using C = engine::FieldContext;
@@ -45,8 +38,15 @@ void RegisterReelComponents() {
     });
     f.Field<ViewportRoll>(roll, "pageHeight",
                           [](ViewportRoll& v, auto& value, auto&) { v.pageHeight = C::Float(value); });
-    f.Field<ViewportRoll>(roll, "speedCurve",
-                          [](ViewportRoll& v, auto& value, auto&) { v.speedCurve = Curve(value); });
-    f.Field<ViewportRoll>(roll, "stopSpeedCurve",
-                          [](ViewportRoll& v, auto& value, auto&) { v.stopSpeedCurve = Curve(value); });
+    f.Field<ViewportRoll>(roll, "speedCurve", [](ViewportRoll& v, auto& value, auto&) {
+        v.speedCurve = engine::AnimationCurve::SharedFromJson(value);
+    });
+    f.Field<ViewportRoll>(roll, "stopSpeedCurve", [](ViewportRoll& v, auto& value, auto&) {
+        v.stopSpeedCurve = engine::AnimationCurve::SharedFromJson(value);
+    });
+
+    r.Register<ViewportRollTest>("ViewportRollTest");
+    f.Field<ViewportRollTest>("ViewportRollTest", "scroll", [](ViewportRollTest& t, auto& value, auto& ctx) {
+        t.scroll = ctx.template ResolveComponent<ViewportRoll>(value);
+    });
 }

@@ -6,5 +6,6 @@
 //                               _delay alignMode
 //   ViewportRoll                viewportList (list of RectTransform refs) pageHeight
 //                               speedCurve stopSpeedCurve (curves; null: none)
+//   ViewportRollTest            scroll (ref)
 
 void RegisterReelComponents();

@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 #include "frame/util/Util.h"
 #include "framework/values/ValueText.h"
+#include "ui/FourDecimals.h"
 
 namespace {
 
@@ -46,8 +47,7 @@ std::string ViewportRoll::ViewportRollChildVo::ToString() const {
 }
 
 float ViewportRoll::GetPrecision(float value) {
-    // In float: through a 32-bit integer this would overflow past 214,748 units.
-    return std::nearbyint(value * 10000.0f) * 0.0001f;
+    return DravikGame::FourDecimals(value);
 }
 
 void ViewportRoll::MeasureSize() {

@@ -12,11 +12,12 @@
 
 namespace {
 
-// The scripts' sprite loader as the native one: a Lua function of the sprite name.
+// The scripts' sprite loader as the native one: a Lua function of the sprite name, called only
+// while its state is open (no sprite after that).
 struct LuaSpriteLoader {
     brevin::LuaFunction function;
     engine::SpritePtr operator()(const std::string& name) const {
-        return function.Call<engine::SpritePtr>(name);
+        return function.IsValid() ? function.Call<engine::SpritePtr>(name) : nullptr;
     }
 };
 

@@ -57,6 +57,17 @@ struct Meter {
     double Fail(double) const { throw std::runtime_error("meter broke"); }
 };
 
+// Ordinary members (checked in a Lua guard, then read without checks).
+struct Ruler {
+    double length = 1;
+    int Mark(int at, const std::string& label) const { return at + static_cast<int>(label.size()); }
+    bool Longer(const Ruler& other) const { return length > other.length; }
+    const char* Unit(bool metric) const { return metric ? "cm" : "in"; }
+    double Stretch(float by) { return length *= by; }
+    double Fail(double) const { throw std::runtime_error("ruler snapped"); }
+};
+struct FoldingRuler : Ruler {};
+
 }  // namespace convtest
 
 namespace brevin {
@@ -81,6 +92,17 @@ protected:
             .Method("Fail", &Meter::Fail, kNoCallback)
             .StaticMethod(
                 "Twice", [](double v) { return 2 * v; }, kNoCallback);
+        using convtest::Ruler;
+        Class<Ruler>(state, "T", "Ruler")
+            .Ctor<>()
+            .Property("length", &Ruler::length)
+            .Method("Mark", &Ruler::Mark)
+            .Method<&Ruler::Longer>("Longer")
+            .Method("Unit", &Ruler::Unit)
+            .Method<&Ruler::Stretch>("Stretch")
+            .Method("Fail", &Ruler::Fail)
+            .StaticMethod("Half", [](double v) { return v / 2; });
+        Class<convtest::FoldingRuler, Ruler>(state, "T", "FoldingRuler").Ctor<>();
         Class<convtest::Bag>(state, "T", "Bag")
             .Ctor<>()
             .Property("items", &convtest::Bag::items)
@@ -171,6 +193,54 @@ TEST_F(BinderConventionsTest, FastCallsBehaveAsOrdinaryCalls) {
     Expect("local ok, r = Loop(function() return S:Scale(2) end) return ok and r == 6");
     engine::Object::DestroyImmediate(go);
     Expect("return Fails(function() return S:Scale(2) end, 'attempt to use a destroyed T.Shelf')");
+}
+
+// Ordinary members answer the same in compiled loops (behind the Lua guard) as
+// the checked entry does, errors included; a case whose argument changes in the
+// middle of the loop leaves the compiled path and comes back.
+TEST_F(BinderConventionsTest, GuardedCallsBehaveAsCheckedCalls) {
+    state.DoString(R"(
+        function Loop(f)
+          local ok, a
+          for i = 1, 200 do ok, a = pcall(f, i) end
+          return ok, a
+        end
+        function Fails(f, text)
+          local ok, e = Loop(f)
+          return not ok and tostring(e):find(text, 1, true) ~= nil, e
+        end
+        R = T.Ruler.New()
+        F = T.FoldingRuler.New()
+    )");
+    for (const char* chunk : {
+             "local ok, r = Loop(function() return R:Mark(3, 'abc') end) return ok and r == 6, r",
+             "local ok, r = Loop(function() return F:Mark(3, 'abc') end) return ok and r == 6, r",
+             "local ok, r = Loop(function() return R:Longer(F) end) return ok and r == false, r",
+             "local ok, r = Loop(function() return R:Unit(true) .. R:Unit(nil) end) return ok and r == "
+             "'cmin', r",
+             "local ok, r = Loop(function() return T.Ruler.Half(3) end) return ok and r == 1.5, r",
+             "local ok, r = Loop(function() R.length = 4 return R.length end) return ok and r == 4, r",
+             "local m = T.Ruler.New() local ok, r = Loop(function() return m:Stretch(2) end) "
+             "return ok and r == 2^200, r",
+             // Shapes the guard passes on still convert as they always did.
+             "local ok, r = Loop(function() return R:Mark('3', 5) end) return ok and r == 4, r",
+             "local ok, r = Loop(function(i) return R:Mark(i < 150 and 1 or '1', 'x') end) return ok and r "
+             "== 2, r",
+             "return Fails(function(i) return R:Mark(i < 150 and 1 or 'x', 'y') end, "
+             "[[bad argument #2 to 'T.Ruler.Mark' (number expected, got string)]])",
+             "return Fails(function() return R:Mark(1, {}) end, "
+             "[[bad argument #3 to 'T.Ruler.Mark' (string expected, got table)]])",
+             "return Fails(function() return R:Mark(2^40, 'x') end, 'number out of range')",
+             "return Fails(function() return R:Mark(1) end, 'invalid arguments to method: T.Ruler.Mark')",
+             "return Fails(function() return R:Mark(1, 'x', nil) end, 'invalid arguments to method: "
+             "T.Ruler.Mark')",
+             "return Fails(function() return R:Longer(T.Bag.New()) end, 'T.Ruler expected, got T.Bag')",
+             "return Fails(function() return T.Ruler.Mark(T.Bag.New(), 1, 'x') end, 'T.Ruler expected')",
+             "return Fails(function(i) R.length = i < 150 and 1 or 'long' end, "
+             "[[bad argument #2 to 'T.Ruler.length' (number expected, got string)]])",
+             "return Fails(function() return R:Fail(1) end, 'T.Ruler.Fail: ruler snapped')",
+         })
+        Expect(chunk);
 }
 
 // Reading a cdata argument asks Lua for its text, which may run a script's __tostring: a

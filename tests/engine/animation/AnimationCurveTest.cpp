@@ -57,6 +57,9 @@ TEST(AnimationCurve, TemplateForm) {
     const auto curve = AnimationCurve::FromJson(nlohmann::json::parse("[[0, 1], [1, 2, 0.5, -0.5]]"));
     EXPECT_EQ(curve, AnimationCurve({{0.0f, 1.0f}, {1.0f, 2.0f, 0.5f, -0.5f}}));
     EXPECT_EQ(AnimationCurve::FromJson(nlohmann::json::array()).length(), 0);
+    EXPECT_EQ(AnimationCurve::SharedFromJson(nullptr), nullptr);
+    EXPECT_EQ(*AnimationCurve::SharedFromJson(nlohmann::json::parse("[[2, 3]]")),
+              AnimationCurve({{2.0f, 3.0f}}));
     for (const char* bad : {"{}", "[[0]]", "[[0, 1, 2]]", "[[0, \"1\"]]", "[3]", "null"})
         EXPECT_THROW(AnimationCurve::FromJson(nlohmann::json::parse(bad)), std::invalid_argument) << bad;
 }

@@ -144,5 +144,18 @@ TEST_F(SplineTest, TheBandIsRecordedWhenACameraRendersAndOnlyWhileDrawn) {
     EXPECT_TRUE(GL::batches().empty());
 }
 
+TEST_F(SplineTest, AStepTooSmallToMoveOnEndsTheBandInsteadOfHangingTheRender) {
+    BezierSpline* s = Straight({{0, 0, 0}, {1, 0, 0}});
+    auto* cam = GameObject::Create("cam")->AddComponent<Camera>();
+    s->drawGizmos = true;
+    for (float step : {1e-9f, 0.0f, -0.5f}) {
+        s->lineStep = step;  // a script may set any step
+        GL::ClearRecord();
+        cam->Render();
+        ASSERT_EQ(GL::batches().size(), 1u) << step;
+        EXPECT_LE(GL::batches()[0].vertices.size(), 8u * BezierSpline::kMaxBandSamples) << step;
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -7,9 +7,11 @@
 
 #include "engine/core/Debug.h"
 #include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/UIEvent.h"
 #include "engine/ui/graphics/CanvasGroup.h"
 #include "engine/ui/graphics/RectMask2D.h"
 #include "engine/ui/widgets/Button.h"
+#include "support/QuietLog.h"
 #include "support/SteppedPlayer.h"
 #include "support/UiTestSupport.h"
 
@@ -177,6 +179,21 @@ TEST(UiButton, AFailingListenerIsReportedAndTheOthersStillRun) {
     engine::Debug::SetEcho(true);
     EXPECT_EQ(order, (std::vector<int>{1, 2, 1}));
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Exception, "boom"));
+}
+
+// Whatever a listener throws, a standard exception or not, ends only that listener.
+TEST(UiEvent, AnyThrowingListenerIsLoggedByTheGuardAndTheOthersStillRun) {
+    engine::FloatEvent event;
+    std::vector<float> seen;
+    event.AddListener([](float) { throw std::runtime_error("bad value"); });
+    event.AddListener([](float) { throw 7; });
+    event.AddListener([&](float v) { seen.push_back(v); });
+    testsupport::QuietLog quiet;
+    engine::LogCapture capture;
+    event.Invoke(0.5f);
+    EXPECT_EQ(seen, (std::vector<float>{0.5f}));
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Exception, "UI event listener: bad value"));
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Exception, "UI event listener: unknown exception"));
 }
 
 TEST(UiButton, ADestroyedButtonTakesNoMoreEvents) {

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "engine/bundles/AssetBundle.h"
 #include "engine/web/WebClient.h"
 #include "frame/net/NetworkManager.h"
 #include "frame/net/SocketClient.h"
@@ -147,6 +148,17 @@ TEST_F(AppConstTest, TheLimitsSectionSetsTheQueueAndBodyBounds) {
     DravikGame::NetworkManager::SetEventQueueLimit(0);
     DravikGame::SocketClient::SetSendQueueLimit(0);
     web.maxBodyBytes = engine::WebSettings::kDefaultMaxBodyBytes;
+
+    // The bounds of all transfers together and of what one bundle decodes to.
+    ASSERT_TRUE(AppConst::ApplySettings(nlohmann::json::parse(
+        R"({"Limits": {"WebHeldMaxBytes": 900000, "BundleDecodedMaxBytes": 700000}})")));
+    EXPECT_EQ(web.maxHeldBytes, 900000u);
+    EXPECT_EQ(engine::AssetBundle::DecodedByteLimit(), 700000u);
+    EXPECT_FALSE(
+        AppConst::ApplySettings(nlohmann::json::parse(R"({"Limits": {"BundleDecodedMaxBytes": -1}})")));
+    EXPECT_EQ(engine::AssetBundle::DecodedByteLimit(), 700000u);
+    web.maxHeldBytes = engine::WebSettings::kDefaultMaxHeldBytes;
+    engine::AssetBundle::SetDecodedByteLimit(engine::AssetBundle::kDefaultDecodedByteLimit);
 }
 
 using BuildServerSettingsTest = AppConstTest;

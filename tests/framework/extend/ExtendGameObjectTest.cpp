@@ -168,6 +168,65 @@ TEST(ExtendTransform, CoordinatesAddOrReplace) {
     EXPECT_EQ(v, Vector3(1, 2, 3));
 }
 
+// Each setter touches its own coordinate of its own vector, on a child whose
+// parent is moved, so local and world positions differ.
+TEST(ExtendTransform, EachSetterChangesOnlyItsCoordinate) {
+    using Ostrel::Framework::ExtendTransform;
+    struct Case {
+        const char* name;
+        void (*apply)(engine::Transform*);
+        Vector3 local;  // the child's local position afterwards
+        Vector3 euler;  // its local Euler angles afterwards
+    };
+    const Case cases[] = {
+        {"local x set",
+         [](engine::Transform* t) { ExtendTransform::M_setLocalX(t, 7, false); },
+         {7, 2, 3},
+         {}},
+        {"local y add",
+         [](engine::Transform* t) { ExtendTransform::M_setLocalY(t, 7, true); },
+         {1, 9, 3},
+         {}},
+        {"local z set",
+         [](engine::Transform* t) { ExtendTransform::M_setLocalZ(t, 7, false); },
+         {1, 2, 7},
+         {}},
+        {"world x set", [](engine::Transform* t) { ExtendTransform::M_setX(t, 17, false); }, {7, 2, 3}, {}},
+        {"world y add", [](engine::Transform* t) { ExtendTransform::M_setY(t, 7, true); }, {1, 9, 3}, {}},
+        {"world z set", [](engine::Transform* t) { ExtendTransform::M_setZ(t, 10, false); }, {1, 2, 10}, {}},
+        {"angle x",
+         [](engine::Transform* t) { ExtendTransform::M_setLocalRX(t, 30); },
+         {1, 2, 3},
+         {30, 0, 0}},
+        {"angle y",
+         [](engine::Transform* t) { ExtendTransform::M_setLocalRY(t, 30); },
+         {1, 2, 3},
+         {0, 30, 0}},
+        {"angle z",
+         [](engine::Transform* t) { ExtendTransform::M_setLocalRZ(t, 30); },
+         {1, 2, 3},
+         {0, 0, 30}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::SteppedPlayer player;
+        auto* parent = GameObject::Create("parent");
+        parent->transform()->set_position(Vector3(10, 0, 0));
+        auto* child = Child("child", parent);
+        child->transform()->set_localPosition(Vector3(1, 2, 3));
+        c.apply(child->transform());
+        const Vector3 p = child->transform()->localPosition();
+        EXPECT_NEAR(p.x, c.local.x, 1e-4f);
+        EXPECT_NEAR(p.y, c.local.y, 1e-4f);
+        EXPECT_NEAR(p.z, c.local.z, 1e-4f);
+        const Vector3 e = child->transform()->localEulerAngles();
+        EXPECT_NEAR(e.x, c.euler.x, 1e-3f);
+        EXPECT_NEAR(e.y, c.euler.y, 1e-3f);
+        EXPECT_NEAR(e.z, c.euler.z, 1e-3f);
+    }
+    EXPECT_THROW(ExtendTransform::M_setLocalRZ(nullptr, 1), std::invalid_argument);
+}
+
 TEST(TransformExtension, DestroysMatchingChildrenAtTheEndOfTheFrame) {
     testsupport::SteppedPlayer player;
     auto* root = GameObject::Create("root");

@@ -9,9 +9,7 @@
 #include "brevin/engine/EngineGraphicsLua.h"
 #include "brevin/engine/EngineLua.h"
 #include "engine/sdk/analytics/AttributionSdk.h"
-#include "engine/sdk/analytics/RecordingAttributionSdk.h"
 #include "engine/sdk/device/JavaBridge.h"
-#include "engine/sdk/device/RecordingJavaBridge.h"
 #include "frame/device/VibratorUtil.h"
 #include "resources/bundles/BundlesLua.h"
 #include "resources/bundles/ResManager.h"
@@ -20,6 +18,8 @@
 #include "resources/scenes/ScenesLua.h"
 #include "support/SteppedPlayer.h"
 #include "support/TempFolder.h"
+#include "support/sdk/analytics/RecordingAttributionSdk.h"
+#include "support/sdk/device/RecordingJavaBridge.h"
 
 namespace {
 

@@ -13,7 +13,6 @@
 #include "engine/io/Directory.h"
 #include "engine/io/File.h"
 #include "engine/scene/GameObject.h"
-#include "engine/sdk/device/RecordingJavaBridge.h"
 #include "engine/ui/graphics/Text.h"
 #include "frame/settings/AppConst.h"
 #include "frame/util/Util.h"
@@ -26,6 +25,7 @@
 #include "support/TcpTestServer.h"
 #include "support/TempFolder.h"
 #include "support/WebPump.h"
+#include "support/sdk/device/RecordingJavaBridge.h"
 
 namespace {
 

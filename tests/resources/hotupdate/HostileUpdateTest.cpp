@@ -11,11 +11,13 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
 
 #include "engine/io/File.h"
+#include "engine/web/WebClient.h"
 #include "frame/settings/AppConst.h"
 #include "frame/util/Util.h"
 #include "framework/routine/CoroutineUtil.h"
@@ -83,6 +85,105 @@ protected:
     int done = 0;
 };
 
+// Servers that lie about a file: every case ends the home download as failed
+// (or, for a name that would leave the data folder, without that name), and
+// nothing of the lie is saved or registered.
+TEST_F(HostileUpdateTest, AServerThatLiesAboutAFileGetsNothingSavedOutsideOrWrong) {
+    testsupport::QuietLog quiet;
+    struct Case {
+        const char* name;
+        std::function<void(testsupport::LoopbackHttpServer&)> spoil;
+        bool fails;
+    };
+    const std::string good = "the real bytes of b";
+    const std::vector<Case> cases = {
+        {"wrong digest",
+         [](auto& s) { s.Route("/b.lo", HttpReply::Bytes("tampered", "application/octet-stream")); }, true},
+        {"cut body", [&](auto& s) { s.Route("/b.lo", HttpReply::Dropped(good, 5)); }, true},
+        {"reset before the body", [&](auto& s) { s.Route("/b.lo", HttpReply::Dropped(good, 0)); }, true},
+        {"redirect to a local file",
+         [](auto& s) { s.Route("/b.lo", HttpReply::Redirect("file:///etc/passwd")); }, true},
+        {"server error", [](auto& s) { s.Route("/b.lo", HttpReply::Text("", 500)); }, true},
+        {"body over the cap",
+         [](auto& s) {
+             s.Route("/b.lo", HttpReply::Bytes(std::string(5000, 'x'), "application/octet-stream"));
+         },
+         true},
+        {"a name leaving the data folder",
+         [](auto& s) {
+             s.Route("/files.txt",
+                     HttpReply::Text(testsupport::ListLine("a.lo", "home a") + "\n" +
+                                     testsupport::ListLine("../evil.lo", "evil") + "\n" +
+                                     testsupport::ListLine("sub/../../evil2.lo", "evil") + "\n"));
+             s.Route("/evil.lo", HttpReply::Bytes("evil", "application/octet-stream"));
+         },
+         false},
+    };
+    auto& web = engine::WebClient::Instance().settings();
+    const auto savedCap = web.maxBodyBytes;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::AppFolders fresh;
+        fresh.root().Write("builtin/BuildServerSettings.json",
+                           R"({"ServerSettings": {"environmentalType": 2, "asset_hot_update": true}})");
+        testsupport::ResetHotUpdate();
+        testsupport::LoopbackHttpServer lying;
+        lying.Route("/version.xml", HttpReply::Text(testsupport::VersionXml(lying.Url("/"))));
+        lying.Route("/a.lo", HttpReply::Bytes("home a", "application/octet-stream"));
+        lying.Route("/files.txt", HttpReply::Text(testsupport::ListLine("a.lo", "home a") + "\n" +
+                                                  testsupport::ListLine("b.lo", good) + "\n"));
+        c.spoil(lying);
+        web.maxBodyBytes = 4096;
+        int ended = 0;
+        ResourceUpdate::Instance().CheckStartLoad(lying.Url("/version.xml"), [&] { ++ended; });
+        const bool settled =
+            testsupport::StepUntil(player, [&] { return ended > 0 || recorder->Count("UpdateTips") > 0; });
+        web.maxBodyBytes = savedCap;
+        ASSERT_TRUE(settled);
+        EXPECT_EQ(ended == 0, c.fails);
+        EXPECT_EQ(Read("a.lo"), "home a");  // what arrived sound stays
+        if (c.fails) {
+            EXPECT_EQ(Read("b.lo"), "<missing>");
+            EXPECT_EQ(Read("files.txt"), "<missing>");  // the list is saved only after a whole update
+            EXPECT_EQ(Ostrel::Game::ResAssetPathHelper::Instance().pathDic().count("b.lo"), 0u);
+        }
+        EXPECT_FALSE(engine::File::Exists(fresh.persistent() + "/evil.lo"));
+        EXPECT_FALSE(engine::File::Exists(fresh.persistent() + "/evil2.lo"));
+        EXPECT_EQ(lying.CountOf("/evil.lo"), 0u);
+        recorder->notices.clear();
+    }
+}
+
+TEST_F(HostileUpdateTest, TheDriverReportsThroughItsOwnContextAndAReplacedDriverGetsNoLateAnswer) {
+    testsupport::QuietLog quiet;
+    // A sink of the test's own: the tips of this driver reach it, not the update screen.
+    std::vector<std::string> sunk;
+    auto& update = ResourceUpdate::Instance();
+    update.context.notify = [&](const std::string& notice, std::any body) {
+        const auto* text = std::any_cast<std::string>(&body);
+        sunk.push_back(notice + (text ? ":" + *text : std::string()));
+    };
+    for (int i = 0; i < 3; ++i) server.Queue("/version.xml", HttpReply::Text("", 500));
+    update.CheckStartLoad(server.Url("/version.xml"), [this] { ++done; });
+    ASSERT_TRUE(testsupport::StepUntil(player, [&] { return !sunk.empty(); }));
+    EXPECT_EQ(
+        sunk,
+        std::vector<std::string>{
+            "UpdateTips:Unable connect to the server,please check your internet connection and try again"});
+    EXPECT_EQ(recorder->Count("UpdateTips"), 0u);
+
+    // A check in flight whose driver is replaced: the late answer finds no driver and does nothing.
+    server.Route("/slow.xml", HttpReply::Slow(testsupport::VersionXml(server.Url("/")), 4, 50ms));
+    ResourceUpdate::Instance().CheckStartLoad(server.Url("/slow.xml"), [this] { ++done; });
+    ASSERT_TRUE(testsupport::StepUntil(player, [&] { return server.CountOf("/slow.xml") == 1; }));
+    Ostrel::Framework::SingleTestAccess::ResetFramework<ResourceUpdate>();
+    ASSERT_TRUE(
+        testsupport::StepUntil(player, [&] { return App::LoaderFactory::Instance().loadingList.empty(); }));
+    player.StepFrames(3);
+    EXPECT_EQ(done, 0);
+    EXPECT_EQ(server.CountOf("/files.txt"), 0u);
+}
+
 TEST_F(HostileUpdateTest, AThrowingActionEndsOnlyItselfAndLaterDownloadsStillFinish) {
     testsupport::QuietLog quiet;
     Serve({{"a.lo", "child a"}}, "/game1/game1.txt");
@@ -142,6 +243,23 @@ TEST_F(HostileUpdateTest, AListedFileGoneFromTheDataFolderIsFetchedAgainThoughTh
     CheckUntilDone();
     CheckUntilDone();
     EXPECT_EQ(Asked("/p.lo"), 0u);
+}
+
+// Each folder's links are looked at once per download: a folder of the data folder that links
+// outside it gets none of its files, the files of the other folders are saved.
+TEST_F(HostileUpdateTest, AFolderThatLinksOutsideTheDataFolderGetsNoFile) {
+    testsupport::QuietLog quiet;
+    const std::string outside = folders.root().path() + "/outside";
+    std::filesystem::create_directories(outside);
+    std::filesystem::create_directories(Util::DataPath());
+    std::filesystem::create_directory_symlink(outside, Util::DataPath() + "lua");
+    Serve({{"lua/x.lo", "x"}, {"lua/y.lo", "y"}, {"ui/z.lo", "z"}, {"w.lo", "w"}});
+    ResourceUpdate::Instance().CheckStartLoad(server.Url("/version.xml"), [this] { ++done; });
+    // The refused files fail the download; the others are in.
+    ASSERT_TRUE(
+        testsupport::StepUntil(player, [&] { return Read("ui/z.lo") == "z" && Read("w.lo") == "w"; }));
+    EXPECT_TRUE(std::filesystem::is_empty(outside));
+    EXPECT_EQ(done, 0);
 }
 
 TEST_F(HostileUpdateTest, APathWithBackslashesIsSavedAndCheckedUnderOneName) {

@@ -86,4 +86,25 @@ TEST_F(HotUpdateLuaTest, AScriptChecksAndDownloadsOneBundleOfAChildModule) {
     EXPECT_THROW(lua.DoString("Ostrel.AssetCheck.ItemModule.New('../x')"), std::exception);
 }
 
+TEST_F(HotUpdateLuaTest, AScriptCallbackThatRaisesDuringADownloadLeavesLaterDownloadsWorking) {
+    for (const char* m : {"game1", "game2"}) {
+        const std::string name(m);
+        server.Route("/" + name + "/a.lo", HttpReply::Bytes("a of " + name, "application/octet-stream"));
+        folders.root().Write("app/StreamingAssets/" + name + "/" + name + ".txt",
+                             testsupport::ListLine("a.lo", "a of " + name) + "\n");
+    }
+    lua.DoString(
+        "h = SingleT_StupidChildGameHelper.Instance; "
+        "h:AsyncLoadChildModule('game1', function(ok, m) error('the script failed') end, "
+        "function(f, n) error('the progress failed') end, nil)");
+    ASSERT_TRUE(testsupport::StepUntil(
+        player, [&] { return Ostrel::AssetCheck::ResourceUpdate::Instance().loaderProgressesDic.empty(); }));
+    lua.DoString(
+        "done = nil; h:AsyncLoadChildModule('game2', function(ok, m) done = tostring(ok) .. ' ' .. m end, "
+        "nil, nil)");
+    ASSERT_TRUE(testsupport::StepUntil(player, [&] { return Eval("done") != "nil"; }));
+    EXPECT_EQ(Eval("done"), "true game2");
+    EXPECT_EQ(engine::File::ReadAllText(Util::DataPath() + "game2/a.lo").value_or(""), "a of game2");
+}
+
 }  // namespace

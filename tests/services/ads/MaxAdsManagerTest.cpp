@@ -6,8 +6,6 @@
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/sdk/ads/AdsSdk.h"
-#include "engine/sdk/ads/RecordingAdsSdk.h"
-#include "engine/sdk/device/RecordingJavaBridge.h"
 #include "frame/util/UtilLua.h"
 #include "services/ServiceSettings.h"
 #include "services/ads/AdsLua.h"
@@ -16,6 +14,8 @@
 #include "support/QuietLog.h"
 #include "support/ServicesTestSupport.h"
 #include "support/SteppedPlayer.h"
+#include "support/sdk/ads/RecordingAdsSdk.h"
+#include "support/sdk/device/RecordingJavaBridge.h"
 
 namespace {
 

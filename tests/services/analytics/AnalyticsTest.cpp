@@ -6,8 +6,6 @@
 
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
-#include "engine/sdk/analytics/RecordingAnalyticsSdk.h"
-#include "engine/sdk/analytics/RecordingAttributionSdk.h"
 #include "frame/lua/DictionaryManager.h"
 #include "frame/mvc/facade/AppFacade.h"
 #include "resources/bundles/paths/Global.h"
@@ -17,6 +15,8 @@
 #include "support/QuietLog.h"
 #include "support/ServicesTestSupport.h"
 #include "support/SteppedPlayer.h"
+#include "support/sdk/analytics/RecordingAnalyticsSdk.h"
+#include "support/sdk/analytics/RecordingAttributionSdk.h"
 
 namespace {
 

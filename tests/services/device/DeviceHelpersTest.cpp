@@ -9,8 +9,6 @@
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
-#include "engine/sdk/device/RecordingJavaBridge.h"
-#include "engine/sdk/device/RecordingLocationService.h"
 #include "frame/device/AndroidAuxiliary.h"
 #include "frame/device/VibratorUtil.h"
 #include "frame/util/Util.h"
@@ -22,6 +20,8 @@
 #include "support/QuietLog.h"
 #include "support/ServicesTestSupport.h"
 #include "support/SteppedPlayer.h"
+#include "support/sdk/device/RecordingJavaBridge.h"
+#include "support/sdk/device/RecordingLocationService.h"
 
 namespace {
 

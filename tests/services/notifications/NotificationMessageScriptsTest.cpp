@@ -7,15 +7,15 @@
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
-#include "engine/sdk/analytics/RecordingAnalyticsSdk.h"
-#include "engine/sdk/notifications/RecordingMessagingSdk.h"
-#include "engine/sdk/notifications/RecordingNotificationsSdk.h"
 #include "engine/time/DateTime.h"
 #include "services/notifications/NotificationMessageScripts.h"
 #include "services/notifications/NotificationsLua.h"
 #include "support/QuietLog.h"
 #include "support/ServicesTestSupport.h"
 #include "support/SteppedPlayer.h"
+#include "support/sdk/analytics/RecordingAnalyticsSdk.h"
+#include "support/sdk/notifications/RecordingMessagingSdk.h"
+#include "support/sdk/notifications/RecordingNotificationsSdk.h"
 
 namespace {
 

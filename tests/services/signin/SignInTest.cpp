@@ -7,7 +7,6 @@
 #include "engine/io/File.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/sdk/signin/RecordingGameServicesSdk.h"
 #include "resources/bundles/paths/Global.h"
 #include "services/ServiceSettings.h"
 #include "services/signin/GameCenterManager.h"
@@ -18,6 +17,7 @@
 #include "support/ServicesTestSupport.h"
 #include "support/SteppedPlayer.h"
 #include "support/TempFolder.h"
+#include "support/sdk/signin/RecordingGameServicesSdk.h"
 
 namespace {
 

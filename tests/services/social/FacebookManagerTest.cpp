@@ -8,8 +8,6 @@
 #include "engine/io/File.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/sdk/device/RecordingJavaBridge.h"
-#include "engine/sdk/social/RecordingFacebookSdk.h"
 #include "frame/device/AndroidAuxiliary.h"
 #include "services/social/FacebookManager.h"
 #include "services/social/FacebookShareButton.h"
@@ -18,6 +16,8 @@
 #include "support/ServicesTestSupport.h"
 #include "support/SteppedPlayer.h"
 #include "support/TempFolder.h"
+#include "support/sdk/device/RecordingJavaBridge.h"
+#include "support/sdk/social/RecordingFacebookSdk.h"
 
 namespace {
 

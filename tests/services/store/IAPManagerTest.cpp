@@ -6,13 +6,13 @@
 
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
-#include "engine/sdk/store/RecordingStoreSdk.h"
 #include "resources/bundles/paths/Global.h"
 #include "services/store/IAPManager.h"
 #include "services/store/StoreLua.h"
 #include "support/QuietLog.h"
 #include "support/ServicesTestSupport.h"
 #include "support/SteppedPlayer.h"
+#include "support/sdk/store/RecordingStoreSdk.h"
 
 namespace {
 

@@ -200,6 +200,16 @@ TEST_F(PointerTest, ImageRaycastFilterPassesClicksThroughTransparentPixels) {
     EXPECT_TRUE(hits(490.0f));
 }
 
+TEST_F(PointerTest, ImageRaycastFilterOnAZeroSizeRectangleReadsTheCornerPixel) {
+    engine::Image* image = HalfTransparent(ui);
+    image->rectTransform()->set_sizeDelta({0.0f, 0.0f});
+    auto* filter = image->gameObject()->AddComponent<ImageRaycastFilter>();
+    // 0 / 0 for the texture coordinates: read as 0, the transparent lower-left pixel.
+    EXPECT_TRUE(ui.events->RaycastAll({400.0f, 300.0f}).empty());
+    filter->reversed = true;
+    EXPECT_FALSE(ui.events->RaycastAll({400.0f, 300.0f}).empty());
+}
+
 TEST_F(PointerTest, ImageRaycastFilterCountsAnUnreadableTextureAsAHit) {
     testsupport::QuietLog quiet;
     engine::LogCapture log;

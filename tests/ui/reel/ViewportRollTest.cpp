@@ -291,4 +291,22 @@ TEST_F(ReelRoller, ANonPositivePageHeightOrDurationRollsNothing) {
     EXPECT_FLOAT_EQ(Column().runDistance, 2.0f);
 }
 
+// A callback that rebuilds the columns in the middle of a step ends that walk
+// instead of reading the records it replaced.
+TEST_F(ReelRoller, ACallbackThatRebuildsTheColumnsEndsTheWalk) {
+    ASSERT_TRUE(Make({100, 100}));
+    roll->Init(ViewportRollDirection::DOWN);
+    roll->Run(0, 0.1f);
+    roll->Run(1, 0.1f);
+    int rebuilds = 0;
+    roll->cOnPageContentChange = [this, &rebuilds](int, int, int, engine::RectTransform*) {
+        if (rebuilds++ == 0) roll->Init(ViewportRollDirection::UP);
+    };
+    player.StepFrames(20, 0.02);
+    EXPECT_EQ(rebuilds, 1);
+    EXPECT_EQ(Column(0).state, State::NONE);
+    EXPECT_EQ(Column(1).state, State::NONE);
+    EXPECT_EQ(CellY(1, 3), -300.0f);
+}
+
 }  // namespace

@@ -57,4 +57,15 @@ TEST_F(TextLuaTest, ScriptsReadAndWriteTheTextPartsAndListenToLinks) {
     EXPECT_EQ(TakeLog(), "120,true <b>big</b> plain,true,load coin,clicked shop,load coin,true");
 }
 
+TEST_F(TextLuaTest, ALoaderWhoseStateHasClosedGivesNoSprite) {
+    testsupport::UiScreen ui;
+    auto* link =
+        ui.Rect("link", 400, 300, 400, 100, nullptr, false)->AddComponent<DravikGame::LinkImageText>();
+    Run("DravikGame.LinkImageText.funLoadSprite = function(name) return nil end");
+    state.reset();  // the scripts' state closes; the loader stays installed
+    link->set_text("<quad name=coin size=20 width=1 ab name=icons/>");
+    ASSERT_EQ(link->imagesPool().size(), 1u);
+    EXPECT_EQ(link->imagesPool()[0]->sprite(), nullptr);
+}
+
 }  // namespace

@@ -291,7 +291,7 @@ int Dispatch(lua_State* L) {
     return n;
 }
 
-void PushFunction(lua_State* L, Function* f) {
+void PushFunction(lua_State* L, Function* f, int selfMetatableRef) {
     if (f->overloads.size() == 1 && f->overloads.front().single != nullptr) {
         // The typed entry: the callable, then the record for its errors.
         const Overload& o = f->overloads.front();
@@ -315,6 +315,26 @@ void PushFunction(lua_State* L, Function* f) {
             lua_pushboolean(L, o.fast.self ? 1 : 0);
             lua_pushinteger(L, o.fast.kind);
             lua_call(L, 7, 1);
+            lua_remove(L, slow);
+        } else if (o.guarded != nullptr) {
+            // binder.guard(slow, raw, letters) -> the Lua guard in front of the raw entry
+            // (or slow itself where the compiler is off).
+            State* s = State::From(L);
+            if (s == nullptr) return;
+            int slow = lua_gettop(L);
+            lua_rawgeti(L, LUA_REGISTRYINDEX, s->binderRef());
+            lua_getfield(L, -1, "guard");
+            lua_remove(L, -2);
+            lua_pushvalue(L, slow);
+            lua_pushlightuserdata(L, o.fn);
+            lua_pushlightuserdata(L, f);
+            lua_pushcclosure(L, o.guarded, 2);
+            lua_pushlstring(L, o.guard.data(), o.guard.size());
+            if (selfMetatableRef != LUA_NOREF)
+                lua_rawgeti(L, LUA_REGISTRYINDEX, selfMetatableRef);
+            else
+                lua_pushnil(L);
+            lua_call(L, 4, 1);
             lua_remove(L, slow);
         }
         return;
@@ -471,6 +491,14 @@ void UsePropertyIndex(State& state, ClassMeta* meta) {
 }
 }  // namespace
 
+namespace {
+// The metatable an instance member's object usually has: its class's own.
+int SelfMetatableOf(const ClassMeta* meta, MemberSlot where) {
+    bool instance = where == MemberSlot::Method || where == MemberSlot::Getter || where == MemberSlot::Setter;
+    return instance ? meta->metatableRef : LUA_NOREF;
+}
+}  // namespace
+
 void Binder::AddMember(State& state, ClassMeta* meta, MemberSlot where, const char* name, Overload overload,
                        MemberKind kind) {
     OverloadOwner owner{&overload};
@@ -509,7 +537,7 @@ void Binder::AddMember(State& state, ClassMeta* meta, MemberSlot where, const ch
         for (auto& info : meta->members)
             if (info.name == name && info.kind == kind) ++info.overloads;
         lua_pushstring(L, name);
-        PushFunction(L, existing);  // now the selecting entry
+        PushFunction(L, existing, SelfMetatableOf(meta, where));  // now the selecting entry
         lua_rawset(L, top + 1);
         lua_settop(L, top);
         return;
@@ -520,7 +548,7 @@ void Binder::AddMember(State& state, ClassMeta* meta, MemberSlot where, const ch
     owner.Release();
     meta->functions.emplace(std::move(key), f);
     lua_pushstring(L, name);
-    PushFunction(L, f);
+    PushFunction(L, f, SelfMetatableOf(meta, where));
     lua_rawset(L, top + 1);
     if (where != MemberSlot::Setter && where != MemberSlot::StaticSetter) {
         meta->members.push_back(MemberInfo{name, kind, 1});

@@ -21,6 +21,7 @@
 // type is an out-parameter (not passed from Lua, returned after the result);
 // VarArgs takes the remaining arguments; lua_State* receives the state.
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <type_traits>
@@ -72,6 +73,43 @@ auto AsMethod(F f) {
     else
         return f;
 }
+
+// A member known at compile time, for the entries that need no closure read:
+// Method<&T::Add>("Add"), Property<&T::count>("count").
+template <class T, auto M, class F = decltype(M)>
+struct FixedMember;
+template <class T, auto M, class R, class C, class... A>
+struct FixedMember<T, M, R (C::*)(A...)> {
+    R operator()(T& self, A... a) const { return std::invoke(M, self, std::forward<A>(a)...); }
+};
+template <class T, auto M, class R, class C, class... A>
+struct FixedMember<T, M, R (C::*)(A...) const> {
+    R operator()(const T& self, A... a) const { return std::invoke(M, self, std::forward<A>(a)...); }
+};
+template <class T, auto M, class R, class C, class... A>
+struct FixedMember<T, M, R (C::*)(A...) noexcept> {
+    R operator()(T& self, A... a) const { return std::invoke(M, self, std::forward<A>(a)...); }
+};
+template <class T, auto M, class R, class C, class... A>
+struct FixedMember<T, M, R (C::*)(A...) const noexcept> {
+    R operator()(const T& self, A... a) const { return std::invoke(M, self, std::forward<A>(a)...); }
+};
+template <class T, auto M, class R, class... A>
+struct FixedMember<T, M, R (*)(A...)> {
+    R operator()(A... a) const { return M(std::forward<A>(a)...); }
+};
+template <class T, auto M, class R, class... A>
+struct FixedMember<T, M, R (*)(A...) noexcept> {
+    R operator()(A... a) const { return M(std::forward<A>(a)...); }
+};
+template <class T, auto M, class V>
+struct FixedField {
+    const V& operator()(T& self) const { return self.*M; }
+};
+template <class T, auto M, class V>
+struct FixedFieldSetter {
+    void operator()(T& self, const V& v) const { self.*M = v; }
+};
 
 template <class M>
 struct MemberType;
@@ -138,6 +176,16 @@ public:
         return *this;
     }
 
+    // The same with the member known at compile time: its entry calls it directly.
+    template <auto M>
+    Class& Method(const char* name) {
+        return Method(name, detail::FixedMember<T, M>{});
+    }
+    template <auto M>
+    Class& Method(const char* name, NoCallback) {
+        return Method(name, detail::FixedMember<T, M>{}, kNoCallback);
+    }
+
     // Data member (read/write), or getter alone (read-only).
     template <class G>
     Class& Property(const char* name, G getter) {
@@ -161,6 +209,32 @@ public:
         Add(detail::MemberSlot::Getter, name, detail::AsMethod<T>(getter), MemberKind::ReadOnlyProperty);
         Add(detail::MemberSlot::Setter, name, detail::AsMethod<T>(setter), MemberKind::Property);
         return *this;
+    }
+
+    // Properties with the member or accessors known at compile time.
+    template <auto G>
+    Class& Property(const char* name) {
+        if constexpr (std::is_member_object_pointer_v<decltype(G)>) {
+            using M = typename detail::MemberType<decltype(G)>::type;
+            Add(detail::MemberSlot::Getter, name, detail::FixedField<T, G, M>{},
+                MemberKind::ReadOnlyProperty);
+            if constexpr (!std::is_const_v<M>)
+                Add(detail::MemberSlot::Setter, name, detail::FixedFieldSetter<T, G, M>{},
+                    MemberKind::Property);
+        } else {
+            Add(detail::MemberSlot::Getter, name, detail::FixedMember<T, G>{}, MemberKind::ReadOnlyProperty);
+        }
+        return *this;
+    }
+    template <auto G, auto S>
+    Class& Property(const char* name) {
+        Add(detail::MemberSlot::Getter, name, detail::FixedMember<T, G>{}, MemberKind::ReadOnlyProperty);
+        Add(detail::MemberSlot::Setter, name, detail::FixedMember<T, S>{}, MemberKind::Property);
+        return *this;
+    }
+    template <auto F>
+    Class& StaticMethod(const char* name) {
+        return StaticMethod(name, detail::FixedMember<T, F>{});
     }
 
     template <class F>

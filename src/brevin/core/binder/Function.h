@@ -529,6 +529,154 @@ FastPath FastPathOf(TypeList<N...> args) {
     return p;
 }
 
+struct Function;
+int PushCallError(lua_State* L, const Function* f);
+template <class F>
+int DispatchOne(lua_State* L);
+
+// The guarded entry of a member whose parameters are all plain numbers, texts,
+// booleans or bound objects: a small Lua guard (compiled into the caller's
+// trace) checks the argument count and the Lua types, our userdata by its
+// metatable, and calls this entry, which only reads the values. Whatever the
+// guard does not pass, or this entry cannot take (a destroyed object, another
+// class, an integer out of range), goes to the checked entry, so errors read
+// the same.
+//   guard letters: 'n' number, 's' string, 'o' one of our objects, 'x' any value
+template <class A>
+constexpr char GuardOf() {
+    using D = std::remove_cvref_t<A>;
+    if constexpr (KindOf<A>() != ParamKind::Normal) {
+        return 0;
+    } else if constexpr (std::is_same_v<D, bool>) {
+        return 'x';
+    } else if constexpr (std::is_floating_point_v<D>) {
+        return 'n';
+    } else if constexpr ((std::is_integral_v<D> || std::is_enum_v<D>)&&sizeof(D) <= 4) {
+        return 'n';
+    } else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view> ||
+                         std::is_same_v<D, const char*>) {
+        return 's';
+    } else if constexpr (std::is_pointer_v<D>) {
+        using P = std::remove_cv_t<std::remove_pointer_t<D>>;
+        if constexpr (std::is_class_v<P> && IsBoundClass<P>() && !IsCollection<P>::value)
+            return 'o';
+        else
+            return 0;
+    } else if constexpr (IsBoundClass<D>() && !IsCollection<D>::value) {
+        return std::is_lvalue_reference_v<A> ? 'o' : 0;
+    } else {
+        return 0;
+    }
+}
+
+// Reads a value the guard has checked; false when the checked entry must take the call.
+template <class A>
+struct RawSlot {
+    using D = std::remove_cvref_t<A>;
+    static constexpr char kGuard = GuardOf<A>();
+    using Object = std::conditional_t<std::is_pointer_v<D>, std::remove_cv_t<std::remove_pointer_t<D>>, D>;
+    using V = std::conditional_t<
+        kGuard == 'o', Object*,
+        std::conditional_t<kGuard == 's' && !std::is_same_v<D, std::string>, std::string_view, D>>;
+    V v{};
+    bool Load(lua_State* L, int idx) {
+        if constexpr (kGuard == 'o') {
+            auto* b = static_cast<Box*>(lua_touserdata(L, idx));
+            if (b == nullptr || b->magic != kBoxMagic) return false;
+            void* p = b->Resolve();
+            void* cast = p != nullptr ? CastTo(b, p, TypeKey<Object>()) : nullptr;
+            v = static_cast<Object*>(cast);
+            return cast != nullptr;
+        } else if constexpr (kGuard == 's') {
+            size_t n = 0;
+            const char* s = lua_tolstring(L, idx, &n);
+            v = V(s, n);
+            return true;
+        } else if constexpr (std::is_same_v<D, bool>) {
+            v = lua_toboolean(L, idx) != 0;
+            return true;
+        } else if constexpr (std::is_floating_point_v<D>) {
+            v = static_cast<D>(lua_tonumber(L, idx));
+            return true;
+        } else if constexpr (std::is_enum_v<D>) {
+            std::underlying_type_t<D> u{};
+            if (!FastNumber(lua_tonumber(L, idx), u)) return false;
+            v = static_cast<D>(u);
+            return true;
+        } else {
+            return FastNumber(lua_tonumber(L, idx), v);
+        }
+    }
+    decltype(auto) get() {
+        if constexpr (kGuard == 'o' && !std::is_pointer_v<D>)
+            return static_cast<
+                std::conditional_t<std::is_const_v<std::remove_reference_t<A>>, const Object&, Object&>>(*v);
+        else if constexpr (kGuard == 's' && std::is_same_v<D, const char*>)
+            return v.data();
+        else if constexpr (std::is_same_v<D, std::string>)
+            return std::move(v);
+        else
+            return static_cast<V&>(v);
+    }
+};
+
+// Whether every parameter can be guarded (and the call returns at most one value).
+template <class R, class... A>
+constexpr bool GuardableOf(TypeList<A...>) {
+    return !IsTuple<std::remove_cvref_t<R>>::value && !((GuardOf<A>() == 0) || ...);
+}
+// The letters of a guardable callable's guard.
+template <class... A>
+std::string GuardSignatureOf(TypeList<A...>) {
+    return std::string{GuardOf<A>()...};
+}
+
+// A callable known from its type alone (a lambda without captures): no need
+// to read it from the closure.
+template <class F>
+constexpr bool kStatelessCallable = std::is_empty_v<F>&& std::is_default_constructible_v<F>;
+
+template <class F, class R, class... A, std::size_t... I>
+__attribute__((always_inline)) inline int GuardedCall(lua_State* L, F& f, TypeList<A...>,
+                                                      std::index_sequence<I...>) {
+    std::tuple<RawSlot<A>...> slots;
+    if (!(std::get<I>(slots).Load(L, static_cast<int>(I) + 1) && ...)) return -2;
+    if constexpr (std::is_void_v<R>) {
+        std::invoke(f, std::get<I>(slots).get()...);
+        return 0;
+    } else {
+        return PushResult<R>(L, std::invoke(f, std::get<I>(slots).get()...));
+    }
+}
+
+// -1: failed, the message pushed; -2: not taken, nothing done.
+template <class F>
+__attribute__((noinline)) int GuardedProtected(lua_State* L) {
+    try {
+        using S = Signature<F>;
+        if constexpr (kStatelessCallable<F>) {
+            F f{};
+            return GuardedCall<F, typename S::Ret>(L, f, typename S::Args(),
+                                                   std::make_index_sequence<FixedOf(typename S::Args())>());
+        } else {
+            F& f = *static_cast<F*>(lua_touserdata(L, lua_upvalueindex(1)));
+            return GuardedCall<F, typename S::Ret>(L, f, typename S::Args(),
+                                                   std::make_index_sequence<FixedOf(typename S::Args())>());
+        }
+    } catch (...) {
+        return PushCallError(L, static_cast<const Function*>(lua_touserdata(L, lua_upvalueindex(2))));
+    }
+}
+
+template <class F>
+int GuardedEntry(lua_State* L) {
+    int n = GuardedProtected<F>(L);
+    if (n >= 0) [[likely]]
+        return n;
+    if (n == -2) return DispatchOne<F>(L);
+    return lua_error(L);
+}
+
 // One callable of a function record.
 struct Overload {
     int arity = 0;      // Lua arguments taken (the minimum when variadic, before omissions)
@@ -541,9 +689,11 @@ struct Overload {
     bool (*matches)(lua_State*) = nullptr;
     void* fn = nullptr;
     void (*destroy)(void*) = nullptr;
-    lua_CFunction single = nullptr;  // the entry when this is the only overload
-    std::vector<TypeUse> uses;       // bound classes it takes or returns
-    FastPath fast;                   // set for members declared as never calling back into Lua
+    lua_CFunction single = nullptr;   // the entry when this is the only overload
+    std::vector<TypeUse> uses;        // bound classes it takes or returns
+    FastPath fast;                    // set for members declared as never calling back into Lua
+    lua_CFunction guarded = nullptr;  // the entry behind the Lua guard (see GuardOf)
+    std::string guard;                // the guard's letters, one per Lua argument
     // Its shape as scripts see it, for the API reference; `skipSelf` leaves out
     // the object a method or property is called on.
     std::string (*describe)(bool skipSelf) = nullptr;
@@ -597,6 +747,10 @@ Overload MakeOverload(F f, bool noCallback = false) {
         o.fn = new F(std::move(f));
         o.destroy = [](void* p) { delete static_cast<F*>(p); };
         o.single = &DispatchOne<F>;
+        if constexpr (GuardableOf<typename S::Ret>(typename S::Args())) {
+            o.guard = GuardSignatureOf(typename S::Args());
+            o.guarded = &GuardedEntry<F>;
+        }
         o.describe = [](bool skipSelf) { return DescribeOf<typename S::Ret>(typename S::Args(), skipSelf); };
         if constexpr (!IsTuple<std::remove_cvref_t<typename S::Ret>>::value)
             o.uses = BoundUsesOf<typename S::Ret>(typename S::Args());
@@ -627,7 +781,8 @@ struct Function {
 // The C entry of a bound function with overloads; upvalue 1 is its Function.
 int Dispatch(lua_State* L);
 // Pushes the function's closure: the typed entry of a lone overload, else Dispatch.
-void PushFunction(lua_State* L, Function* f);
+// selfMetatableRef: the metatable its first argument most likely has (instance members).
+void PushFunction(lua_State* L, Function* f, int selfMetatableRef = LUA_NOREF);
 
 // Inside a catch: pushes the message of the exception in flight and returns -1
 // (exceptions that are not C++ errors of ours go on unwinding).

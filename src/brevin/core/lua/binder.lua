@@ -140,6 +140,49 @@ local function factory(self, n)
   return f
 end
 
+-- Guarded calls: the checks of an ordinary member's entry made in Lua, where
+-- the compiler folds them into the caller's trace (the argument count, our
+-- userdata by its metatable, number and string types); `raw` then only reads
+-- the values. Anything the guard refuses goes to `slow`, the checked entry,
+-- with exactly the arguments that came, so every error reads the same.
+-- `mt`, when given, is the metatable the first argument most likely has (the
+-- class's own, for its methods and properties): one comparison before the
+-- look-up in `ours`.
+local guards = {}
+local function guardFactory(letters)
+  local f = guards[letters]
+  if f ~= nil then return f end
+  local params, checks = {}, {"select('#', ...) == " .. #letters}
+  for i = 1, #letters do
+    local a, c = "a" .. i, letters:sub(i, i)
+    params[i] = a
+    if c == "n" then
+      checks[#checks + 1] = "type(" .. a .. ") == 'number'"
+    elseif c == "s" then
+      checks[#checks + 1] = "type(" .. a .. ") == 'string'"
+    elseif c == "o" then
+      checks[#checks + 1] = "type(" .. a .. ") == 'userdata' and (getmetatable(" .. a .. ") == mt or ours[getmetatable(" .. a .. ")])"
+    end
+  end
+  local list = table.concat(params, ", ")
+  local src = "local ours, getmetatable, type, select = ...\n" ..
+    "return function(raw, slow, mt)\n" ..
+    "  return function(...)\n" ..
+    (list ~= "" and ("    local " .. list .. " = ...\n") or "") ..
+    "    if " .. table.concat(checks, " and ") .. " then return raw(" .. list .. ") end\n" ..
+    "    return slow(...)\n" ..
+    "  end\n" ..
+    "end\n"
+  f = assert(loadstring(src, "=[C]"))(ours, getmetatable, type, select)
+  guards[letters] = f
+  return f
+end
+
+function M.guard(slow, raw, letters, mt)
+  if not (jit and jit.status and jit.status()) then return slow end
+  return guardFactory(letters)(raw, slow, mt or false)
+end
+
 function M.fast(slow, thunk, fn, rec, n, self, kind)
   if not okFfi or not (jit and jit.status and jit.status()) then return slow end
   local decl = "double (*)(void*, void*, void*, int*" .. string.rep(", double", n) .. ")"

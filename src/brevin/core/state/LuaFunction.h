@@ -112,14 +112,21 @@ public:
     // Calls with the arguments; R is void, one type, or a std::tuple of types.
     template <class R = void, class... A>
     R Call(const A&... args) const {
-        lua_State* L = MainState();
-        if (L == nullptr || !IsValid()) detail::ThrowNotCallable(cell_ ? cell_->core.get() : nullptr);
+        // One test: the main state is only given out while open, on its thread.
+        const Cell* cell = cell_.get();
+        lua_State* L = cell != nullptr ? cell->core->MainState() : nullptr;
+        if (L == nullptr) [[unlikely]]
+            detail::ThrowNotCallable(cell != nullptr ? cell->core.get() : nullptr);
         const CallDepth depth;
         int base = lua_gettop(L);
         detail::StackGuard guard{L, base};
-        if (!lua_checkstack(L, static_cast<int>(sizeof...(A)) + 4)) throw LuaError("Lua stack overflow");
-        lua_rawgeti(L, LUA_REGISTRYINDEX, cell_->core->handlerRef());
-        lua_rawgeti(L, LUA_REGISTRYINDEX, cell_->ref);
+        // The first LUA_MINSTACK slots are always there (a C function gets them above its
+        // arguments, the main stack never shrinks below them): only a fuller stack is checked.
+        constexpr int kSlots = static_cast<int>(sizeof...(A)) + 4;
+        if (base + kSlots > LUA_MINSTACK && !lua_checkstack(L, kSlots)) [[unlikely]]
+            throw LuaError("Lua stack overflow");
+        lua_rawgeti(L, LUA_REGISTRYINDEX, cell->core->handlerRef());
+        lua_rawgeti(L, LUA_REGISTRYINDEX, cell->ref);
         (Stack<std::decay_t<A>>::Push(L, args), ...);
         constexpr int kResults = detail::Results<R>::kCount;
         if (lua_pcall(L, static_cast<int>(sizeof...(A)), kResults, base + 1) != 0)

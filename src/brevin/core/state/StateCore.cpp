@@ -2,6 +2,11 @@
 
 namespace brevin {
 
+std::uint64_t StateCore::NextThreadSerial() {
+    static std::atomic<std::uint64_t> next{0};
+    return ++next;
+}
+
 int StateCore::Ref(lua_State* L) {
     int ref = luaL_ref(L, LUA_REGISTRYINDEX);
     if (ref != LUA_REFNIL && ref != LUA_NOREF) live_.fetch_add(1);

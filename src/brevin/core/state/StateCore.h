@@ -5,6 +5,7 @@
 // reference dropped after the close (or from another thread) is always safe.
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -16,14 +17,14 @@ namespace brevin {
 
 class StateCore {
 public:
-    explicit StateCore(lua_State* L) : L_(L), mainThread_(std::this_thread::get_id()) {}
+    explicit StateCore(lua_State* L) : L_(L), mainThread_(ThreadSerial()) {}
 
     // The main state while open and entered from the main thread, else null.
     lua_State* MainState() const {
-        return std::this_thread::get_id() == mainThread_ ? L_.load(std::memory_order_acquire) : nullptr;
+        return ThreadSerial() == mainThread_ ? L_.load(std::memory_order_acquire) : nullptr;
     }
     bool IsOpen() const { return L_.load(std::memory_order_acquire) != nullptr; }
-    bool OnMainThread() const { return std::this_thread::get_id() == mainThread_; }
+    bool OnMainThread() const { return ThreadSerial() == mainThread_; }
 
     // Takes a value off the top of the stack into the registry.
     int Ref(lua_State* L);
@@ -43,8 +44,18 @@ public:
     std::size_t PendingDrops() const;
 
 private:
+    // A number of the calling thread, never given to another thread (unlike thread ids, which
+    // the system may reuse once a thread ends); a thread-local read, cheaper than asking for the id.
+    static std::uint64_t ThreadSerial() {
+        static thread_local std::uint64_t serial = 0;
+        if (serial == 0) [[unlikely]]
+            serial = NextThreadSerial();
+        return serial;
+    }
+    static std::uint64_t NextThreadSerial();
+
     std::atomic<lua_State*> L_;
-    std::thread::id mainThread_;
+    std::uint64_t mainThread_;
     mutable std::mutex mutex_;
     std::vector<int> dropped_;
     std::vector<int> releasing_;

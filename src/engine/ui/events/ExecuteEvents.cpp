@@ -1,20 +1,10 @@
 #include "engine/ui/events/ExecuteEvents.h"
 
-#include <exception>
-#include <string>
-
-#include "engine/core/Debug.h"
 #include "engine/core/Guard.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/events/UIEvent.h"
 
 namespace engine {
-
-namespace detail {
-void ReportListenerError(const char* what) {
-    Debug::LogException(std::string("UI event listener: ") + what);
-}
-}  // namespace detail
 
 namespace {
 

@@ -1,25 +1,22 @@
 #pragma once
 // The listener list of a UI control: click (no arguments), bool, float, text and
 // 2D-vector changes. Listeners run in the order added; one added or removed
-// while the event runs takes effect from the next Invoke. A listener that
-// throws is reported and the others still run.
+// while the event runs takes effect from the next Invoke. Each listener runs
+// inside the engine's guard: one that throws is logged as "UI event listener:
+// <what>" and the others still run.
 
 #include <cstddef>
 #include <cstdint>
-#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Guard.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
-
-namespace detail {
-void ReportListenerError(const char* what);
-}
 
 // What every listener list offers without knowing its argument types:
 // reflection-style wiring adds a listener that ignores the arguments.
@@ -65,13 +62,7 @@ public:
     void Invoke(A... args) {
         // The list as it stands: changes made by a listener apply next time.
         const std::shared_ptr<const List> current = listeners_;
-        for (auto& entry : *current) {
-            try {
-                entry.second(args...);
-            } catch (const std::exception& e) {
-                detail::ReportListenerError(e.what());
-            }
-        }
+        for (auto& entry : *current) RunGuarded([&] { entry.second(args...); }, "UI event listener");
     }
 
 private:

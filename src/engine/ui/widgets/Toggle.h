@@ -12,6 +12,10 @@ namespace engine {
 
 class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
+    // How the checkmark shows a change (data only: nothing is drawn).
+    enum class ToggleTransition { None = 0, Fade = 1 };
+    ToggleTransition toggleTransition = ToggleTransition::Fade;
+
     bool isOn() const { return isOn_; }
     void set_isOn(bool value) { Set(value, true); }
     void SetIsOnWithoutNotify(bool value) { Set(value, false); }

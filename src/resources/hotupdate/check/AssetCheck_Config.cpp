@@ -7,6 +7,7 @@
 #include "frame/settings/AppLanguage.h"
 #include "frame/settings/BuildServerSettings.h"
 #include "frame/util/Util.h"
+#include "resources/hotupdate/HotUpdateContext.h"
 
 namespace Ostrel::AssetCheck {
 
@@ -69,7 +70,12 @@ std::string AssetCheck_Config::LanguageText(std::string_view key, std::string_vi
 }
 
 void AssetCheck_Config::SendTextNotice(const char* notice, std::string_view key, std::string_view def) {
-    DravikGame::SingleT<DravikGame::AppFacade>::Instance().SendMessageCommand(notice, LanguageText(key, def));
+    SendTextNotice(HotUpdateContext::Default(), notice, key, def);
+}
+
+void AssetCheck_Config::SendTextNotice(const HotUpdateContext& context, const char* notice,
+                                       std::string_view key, std::string_view def) {
+    context.notify(notice, LanguageText(key, def));
 }
 
 }  // namespace Ostrel::AssetCheck

@@ -15,6 +15,8 @@
 
 namespace Ostrel::AssetCheck {
 
+struct HotUpdateContext;
+
 struct AssetCheck_Config {
     // Attempts of the version XML, and the retry bound of the file lists.
     static constexpr int MAX_VERSION_CONFIG_LOAD_COUNT = 3;
@@ -57,8 +59,11 @@ struct AssetCheck_Config {
 
     // The language table's text of the key for the system language, or def.
     static std::string LanguageText(std::string_view key, std::string_view def);
-    // Sends the notice with that text as its body.
+    // Sends the notice with that text as its body, through the context's sink
+    // (the app's own without one).
     static void SendTextNotice(const char* notice, std::string_view key, std::string_view def);
+    static void SendTextNotice(const HotUpdateContext& context, const char* notice, std::string_view key,
+                               std::string_view def);
 };
 
 }  // namespace Ostrel::AssetCheck

@@ -54,16 +54,22 @@ std::string AssetCheck_XmlCfg::GetConfigURL(const std::string& configURL) {
 void AssetCheck_XmlCfg::DoLoadVersionCount(const std::string& url) {
     engine::Debug::Log("请求 configURL=>" + url);
     ++versionConfigLoadCount;
-    App::LoaderFactory::Instance().Load(
-        url, {}, App::LoaderType::HTTP_GET, [this, url](const App::LoaderData::Ptr& d) {
+    context.loaders().Load(
+        url, {}, App::LoaderType::HTTP_GET,
+        [weak = std::weak_ptr<AssetCheck_XmlCfg*>(self_), url](const App::LoaderData::Ptr& d) {
+            const auto held = weak.lock();
+            if (!held) return;
+            AssetCheck_XmlCfg& self = **held;
             if (d->state() == App::LoaderSate::load_error) {
-                if (versionConfigLoadCount < AssetCheck_Config::MAX_VERSION_CONFIG_LOAD_COUNT) {
-                    DoLoadVersionCount(url);
+                if (self.versionConfigLoadCount < AssetCheck_Config::MAX_VERSION_CONFIG_LOAD_COUNT) {
+                    self.DoLoadVersionCount(url);
                     return;
                 }
-                engine::Debug::Log("请求 configURL=>失败 " + url);
-                AssetCheck_Config::SendTextNotice(DravikGame::NotiConst::UPDATE_TIPS, kFetchFailedKey,
-                                                  kFetchFailedText);
+                // The last attempt's reason (refused, timed out, an HTTP status) says why.
+                engine::Debug::LogError("请求 configURL=>失败 " + url +
+                                        (d->error.empty() ? std::string() : " (" + d->error + ")"));
+                AssetCheck_Config::SendTextNotice(self.context, DravikGame::NotiConst::UPDATE_TIPS,
+                                                  kFetchFailedKey, kFetchFailedText);
                 return;
             }
             if (d->state() != App::LoaderSate::load_done) return;
@@ -71,10 +77,10 @@ void AssetCheck_XmlCfg::DoLoadVersionCount(const std::string& url) {
             const auto* bytes = d->bytes();
             std::string text = bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
             std::string error;
-            if (!SplitVersionConfig(StripLead(std::move(text)), &error)) {
+            if (!self.SplitVersionConfig(StripLead(std::move(text)), &error)) {
                 engine::Debug::LogError("The version XML of " + url + " was rejected: " + error);
-                AssetCheck_Config::SendTextNotice(DravikGame::NotiConst::UPDATE_TIPS, kFetchFailedKey,
-                                                  kFetchFailedText);
+                AssetCheck_Config::SendTextNotice(self.context, DravikGame::NotiConst::UPDATE_TIPS,
+                                                  kFetchFailedKey, kFetchFailedText);
             }
         });
 }

@@ -9,8 +9,11 @@
 // a failed fetch ("UpdateTips"); the check does not complete. Main thread only.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "resources/hotupdate/HotUpdateContext.h"
 
 namespace pugi {
 class xml_node;
@@ -22,6 +25,12 @@ class AssetCheck_XmlCfg {
 public:
     std::function<void()> onVersionConfigLoadDone;
     int versionConfigLoadCount = 0;
+    // The loader factory it fetches with and the sink of its notices.
+    HotUpdateContext context = HotUpdateContext::Default();
+
+    AssetCheck_XmlCfg() = default;
+    AssetCheck_XmlCfg(const AssetCheck_XmlCfg&) = delete;
+    AssetCheck_XmlCfg& operator=(const AssetCheck_XmlCfg&) = delete;
 
     // Count 0, the address stamped, the action kept, the first attempt.
     void LoadVersionConfig(const std::string& configURL, std::function<void()> onDone);
@@ -38,6 +47,11 @@ public:
     // The received bytes as text without a leading character other than "<"
     // (one whole UTF-8 character, so a byte-order mark goes as one).
     static std::string StripLead(std::string text);
+
+private:
+    // Held by the fetch callbacks instead of the reader: a reader that is gone
+    // before an answer arrives gets no call.
+    std::shared_ptr<AssetCheck_XmlCfg*> self_ = std::make_shared<AssetCheck_XmlCfg*>(this);
 };
 
 }  // namespace Ostrel::AssetCheck

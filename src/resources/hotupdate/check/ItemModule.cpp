@@ -1,7 +1,8 @@
 #include "resources/hotupdate/check/ItemModule.h"
 
+#include "resources/hotupdate/AssetUpdata_Utils.h"
+
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 #include "engine/core/Debug.h"
@@ -138,7 +139,7 @@ bool ItemModule::CheckFile(const std::string& subFolderPath, const std::string& 
             engine::Debug::LogWarning(std::string(e.what()) + " (" + local + "): downloaded again");
             return true;
         }
-        Ostrel::Game::ResAssetPathHelper::Instance().AddPath(key, local);
+        context.paths().AddPath(key, local);
         return false;
     }
     const std::string packaged = AssetCheck_Config::GetLocalPackagePath(sub, fileName);
@@ -147,7 +148,7 @@ bool ItemModule::CheckFile(const std::string& subFolderPath, const std::string& 
     if (Util::md5Data(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size())) !=
         remote_file_md5)
         return true;
-    Ostrel::Game::ResAssetPathHelper::Instance().AddPath(key, packaged);
+    context.paths().AddPath(key, packaged);
     return false;
 }
 
@@ -183,7 +184,7 @@ void ItemModule::load_remote_file(const std::string& file_url,
                                   std::function<void(const std::string&)> callback) {
     ++index;
     auto self = shared_from_this();
-    App::LoaderFactory::Instance().Load(
+    context.loaders().Load(
         file_url, {}, App::LoaderType::HTTP_GET, [self, file_url, callback](const App::LoaderData::Ptr& d) {
             if (d->state() == App::LoaderSate::load_done) {
                 const auto* bytes = d->bytes();
@@ -205,7 +206,8 @@ void ItemModule::load_remote_file(const std::string& file_url,
                 self->load_remote_file(file_url, callback);
                 return;
             }
-            AssetCheck_Config::SendTextNotice(DravikGame::NotiConst::UPDATE_TIPS, "Lan6", kListFailedText);
+            AssetCheck_Config::SendTextNotice(self->context, DravikGame::NotiConst::UPDATE_TIPS, "Lan6",
+                                              kListFailedText);
         });
 }
 
@@ -255,8 +257,8 @@ void ItemModule::DoDownloadFileList(const std::vector<ItemLine>& fileList, DoneA
         if (_callBack) _callBack(false, sub);
         return;
     }
-    ResourceUpdate::Instance().LoadFileList(sub, fileList, std::move(_callBack), std::move(progress),
-                                            std::move(error), m_childName);
+    context.driver().LoadFileList(sub, fileList, std::move(_callBack), std::move(progress), std::move(error),
+                                  m_childName);
 }
 
 void ItemModule::OncallBack(bool, const std::string&) {
@@ -274,7 +276,10 @@ bool ItemModule::DoSaveFiles() {
     const std::string path = LocalListPath();
     std::string error;
     const std::string folder = path.substr(0, path.rfind('/'));
-    if (!engine::Directory::CreateDirectory(folder, &error) ||
+    // The list is the commit mark: the files it lists are made to last first, so that after a
+    // crash before it the next check compares against the older list and fetches them again.
+    if (!AssetUpdata::AssetUpdata_Utils::SyncCreated(&error) ||
+        !engine::Directory::CreateDirectory(folder, &error) ||
         !engine::File::WriteAllText(path, remote_file_str, &error)) {
         engine::Debug::LogError("The file list " + path + " could not be saved: " + error);
         return false;
@@ -309,9 +314,8 @@ void ItemModule::DownloadAB(const std::string& abName, DoneAction ab_callback, P
         return;
     }
     if (CheckFile(m_childName + "/", key, line->md5)) {
-        ResourceUpdate::Instance().LoadFileList(SubFolder(), {ItemLine(line->m_line)}, std::move(ab_callback),
-                                                std::move(progress), std::move(error),
-                                                m_childName + "/" + key);
+        context.driver().LoadFileList(SubFolder(), {ItemLine(line->m_line)}, std::move(ab_callback),
+                                      std::move(progress), std::move(error), m_childName + "/" + key);
         return;
     }
     if (ab_callback) ab_callback(false, m_childName + "/" + key);
@@ -340,8 +344,8 @@ void ItemModule::DownloadABList(const std::vector<std::string>& abNamelist, Done
         if (ab_callback) ab_callback(false, m_childName + "/" + joined);
         return;
     }
-    ResourceUpdate::Instance().LoadFileList(SubFolder(), batch, std::move(ab_callback), std::move(progress),
-                                            std::move(error), m_childName + "/" + joined);
+    context.driver().LoadFileList(SubFolder(), batch, std::move(ab_callback), std::move(progress),
+                                  std::move(error), m_childName + "/" + joined);
 }
 
 }  // namespace Ostrel::AssetCheck

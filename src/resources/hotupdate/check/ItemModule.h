@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "resources/hotupdate/HotUpdateContext.h"
 #include "resources/hotupdate/check/ItemLine.h"
 #include "resources/hotupdate/check/ItemLineMap.h"
 
@@ -40,6 +41,8 @@ public:
     std::vector<ItemLine> m_updateList;
     float totalBytes = 0.0f;
     int index = 0;  // remote-list requests made, for good
+    // Where the module fetches, registers, downloads and reports.
+    HotUpdateContext context = HotUpdateContext::Default();
 
     bool isHome() const;
     // "" for the home module, the name + "/" for a child.

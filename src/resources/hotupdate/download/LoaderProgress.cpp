@@ -52,7 +52,7 @@ void LoaderProgress::TopUp() {
     std::size_t inFlight = 0;
     for (const auto& d : loaderList)
         if (d->state() != App::LoaderSate::load_error && d->state() != App::LoaderSate::load_done) ++inFlight;
-    auto& factory = App::LoaderFactory::Instance();
+    auto& factory = context.loaders();
     while (inFlight < kWindow && nextPending_ < pending_.size()) {
         Pending& line = pending_[nextPending_++];
         auto data = factory.Load(AssetCheck_Config::GetResourceURL(subFolderPath_, line.fileName), {},
@@ -180,20 +180,42 @@ bool LoaderProgress::SaveFileToLocal(const std::string& fileName, const std::str
     const std::string dataPath = Util::DataPath();
     const std::string relative =
         localPath.rfind(dataPath, 0) == 0 ? localPath.substr(dataPath.size()) : localPath;
-    const engine::SafePathResult safe = engine::SafePath::Join(dataPath, relative);
+    // The names first, then the links of the file's folder (once per folder). The file itself
+    // is replaced by a rename, which never follows a link in its place.
+    engine::SafePathResult safe = engine::SafePath::JoinLexical(dataPath, relative);
+    if (safe) {
+        const std::size_t slash = safe.path().rfind('/');
+        const std::string folder = slash != std::string::npos && slash >= dataPath.size()
+                                       ? safe.path().substr(dataPath.size(), slash - dataPath.size())
+                                       : std::string();
+        const std::string& problem = FolderProblem(dataPath, folder);
+        if (!problem.empty()) safe = engine::SafePathResult::Fail(problem);
+    }
     if (!safe || std::string(Ostrel::AssetCheck::ItemLine::CheckPath(fileName)) != "") {
         engine::Debug::LogError("LoadFile Error: " + fileName + " is not saved outside the data folder (" +
                                 (safe ? std::string("bad list path") : safe.error()) + ")");
         return false;
     }
     const std::string& path = safe.path();
-    if (!AssetUpdata::AssetUpdata_Utils::CreateFile(path, std::span<const std::uint8_t>(content))) {
+    if (!AssetUpdata::AssetUpdata_Utils::CreateFileToSync(path, std::span<const std::uint8_t>(content))) {
         engine::Debug::LogError("LoadFile Error: " + path + " could not be saved");
         return false;
     }
-    Ostrel::Game::ResAssetPathHelper::Instance().AddPath(fileName, path);
+    context.paths().AddPath(fileName, path);
     engine::Debug::Log("Downloaded " + fileName + " (" + std::to_string(content.size()) + " bytes)");
     return true;
+}
+
+const std::string& LoaderProgress::FolderProblem(const std::string& dataPath,
+                                                 const std::string& relativeFolder) {
+    auto found = folderProblems_.find(relativeFolder);
+    if (found != folderProblems_.end()) return found->second;
+    std::string problem;
+    if (!relativeFolder.empty() && relativeFolder.find_first_not_of("/\\") != std::string::npos) {
+        const engine::SafePathResult folder = engine::SafePath::Join(dataPath, relativeFolder);
+        if (!folder) problem = folder.error();
+    }
+    return folderProblems_.emplace(relativeFolder, std::move(problem)).first->second;
 }
 
 void LoaderProgress::Dispose() {

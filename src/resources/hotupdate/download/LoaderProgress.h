@@ -20,6 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "resources/hotupdate/HotUpdateContext.h"
 #include "resources/hotupdate/check/ItemLine.h"
 #include "resources/loaders/LoaderData.h"
 
@@ -44,6 +45,8 @@ public:
     std::string progressName;
     App::LoaderSate state = App::LoaderSate::none;
     float m_loadedSize = 0.0f;
+    // The loader factory it asks and the path map it registers in.
+    Ostrel::AssetCheck::HotUpdateContext context = Ostrel::AssetCheck::HotUpdateContext::Default();
 
     void addlist(const std::vector<Ostrel::AssetCheck::ItemLine>& fileList, const std::string& subFolderPath);
     void FixedUpdate();
@@ -66,6 +69,9 @@ private:
         std::int64_t size = 0;
     };
     App::LoaderData::Action Completion();
+    // Why a file may not be saved in a folder below the data folder ("" when it may): each
+    // folder's links are resolved once per download, not once per file.
+    const std::string& FolderProblem(const std::string& dataPath, const std::string& relativeFolder);
     // Asks the factory for pending lines until kWindow requests are in flight.
     void TopUp();
 
@@ -77,6 +83,7 @@ private:
     double finishedListed_ = 0.0;  // listed sizes of the files done and gone from the list
     double finishedLoaded_ = 0.0;  // their received bytes
     std::size_t finishedCount_ = 0;
+    std::unordered_map<std::string, std::string> folderProblems_;
 };
 
 }  // namespace DravikGame

@@ -1,13 +1,10 @@
 #include "resources/hotupdate/download/ResourceUpdate.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Guard.h"
 #include "engine/io/File.h"
-#include "frame/mvc/facade/AppFacade.h"
 #include "frame/settings/AppConst.h"
 #include "frame/util/Util.h"
 #include "resources/bundles/paths/BundleNames.h"
@@ -29,17 +26,18 @@ std::string Lower(const std::string& text) {
 
 void ResourceUpdate::CheckStartLoad(const std::string& configURL, std::function<void()> onLoadDone) {
     onUpdateLoadDone = std::move(onLoadDone);
+    ac_XmlCfg.context = context;
     ac_XmlCfg.versionConfigLoadCount = 0;
     const std::string url = AssetCheck_XmlCfg::GetConfigURL(configURL);
-    ac_XmlCfg.onVersionConfigLoadDone = [this] {
-        if (CheckBigNewVersion()) {
+    ac_XmlCfg.onVersionConfigLoadDone = Guarded([](ResourceUpdate& self) {
+        if (self.CheckBigNewVersion()) {
             AssetCheck_Config::SendTextNotice(
-                DravikGame::NotiConst::NEWVERSION_TIPS, "Lan1",
+                self.context, DravikGame::NotiConst::NEWVERSION_TIPS, "Lan1",
                 "For improving your experience,please download the latest version.");
             return;
         }
-        StartCheckHome();
-    };
+        self.StartCheckHome();
+    });
     ac_XmlCfg.DoLoadVersionCount(url);
 }
 
@@ -50,24 +48,26 @@ bool ResourceUpdate::CheckBigNewVersion() const {
 
 void ResourceUpdate::StartCheckHome() {
     engine::Debug::Log("xxxxx开始下载大厅...");
-    auto home = AssetCheckModule::Instance().GetModule(AssetCheck_Config::home);
+    auto home = context.modules().GetModule(AssetCheck_Config::home);
+    home->context = context;
     if (!homeSuccess_) {
-        homeSuccess_ = [this](const std::string&, bool) {
-            auto module = AssetCheckModule::Instance().GetModule(AssetCheck_Config::home);
+        homeSuccess_ = Guarded([](ResourceUpdate& self, const std::string&, bool) {
+            auto module = self.context.modules().GetModule(AssetCheck_Config::home);
             std::vector<std::string> paths;
             for (const ItemLine& line : module->remote_file_list) paths.push_back(line.fileName);
-            Ostrel::Game::ResAssetPathHelper::Instance().AddAllListPaths(paths);
-            if (onUpdateLoadDone) onUpdateLoadDone();
-        };
-        homeProgress_ = [](float fraction, float loaded, float total, const std::string&) {
-            DravikGame::SingleT<DravikGame::AppFacade>::Instance().SendMessageCommand(
-                DravikGame::NotiConst::CHECK_PROGRESS, std::vector<float>{fraction, loaded, total});
-        };
-        homeError_ = [](const std::string&) {
+            self.context.paths().AddAllListPaths(paths);
+            if (self.onUpdateLoadDone) self.onUpdateLoadDone();
+        });
+        homeProgress_ =
+            Guarded([](ResourceUpdate& self, float fraction, float loaded, float total, const std::string&) {
+                self.context.notify(DravikGame::NotiConst::CHECK_PROGRESS,
+                                    std::vector<float>{fraction, loaded, total});
+            });
+        homeError_ = Guarded([](ResourceUpdate& self, const std::string&) {
             AssetCheck_Config::SendTextNotice(
-                DravikGame::NotiConst::UPDATE_TIPS, "Lan2",
+                self.context, DravikGame::NotiConst::UPDATE_TIPS, "Lan2",
                 "Failed to download resources, please check the  internet connection");
-        };
+        });
     }
     home->m_success_callBack = homeSuccess_;
     home->m_progress_callBack = homeProgress_;
@@ -79,19 +79,20 @@ void ResourceUpdate::StartCheckHome() {
     // What writers killed in the middle of a save left in the data folder.
     if (const int stale = engine::File::RemoveStaleTemporariesBelow(Util::DataPath()); stale > 0)
         engine::Debug::Log("Removed " + std::to_string(stale) + " unfinished downloads of an earlier run");
-    home->StartCheckHome([this, home](bool needed) {
+    home->StartCheckHome(Guarded([home](ResourceUpdate& self, bool needed) {
         engine::Debug::Log(std::string("xxxxx大厅检查检查 ") + (needed ? "True" : "False"));
         if (needed)
             home->StartDownload();
         else
-            homeSuccess_(home->m_childName, true);
-    });
+            self.homeSuccess_(home->m_childName, true);
+    }));
 }
 
 int ResourceUpdate::CheckIsLoadChildModule(const std::string& childName) {
     const std::string name = Lower(childName);
     Util::Log("开始检查 _childName => " + name);
-    auto module = AssetCheckModule::Instance().GetModule(name);
+    auto module = context.modules().GetModule(name);
+    module->context = context;
     module->StartCheck();
     const int n = static_cast<int>(std::trunc(module->totalBytes));
     Util::Log("开始检查 _childName => " + name + " totalBytes =>" + std::to_string(n));
@@ -99,7 +100,7 @@ int ResourceUpdate::CheckIsLoadChildModule(const std::string& childName) {
 }
 
 bool ResourceUpdate::CheckIsLoadingInProgress(const std::string& childName) const {
-    return App::LoaderFactory::Instance().isGameLoadingInProgress(childName);
+    return context.loaders().isGameLoadingInProgress(childName);
 }
 
 void ResourceUpdate::AsyncLoadChildModule(const std::string& childName,
@@ -112,7 +113,8 @@ void ResourceUpdate::AsyncLoadChildModule(const std::string& childName,
         ReLoadGameFile();
         return;
     }
-    auto module = AssetCheckModule::Instance().GetModule(name);
+    auto module = context.modules().GetModule(name);
+    module->context = context;
     module->m_success_callBack = [callBack](const std::string& m, bool) {
         if (callBack) callBack(true, m);
     };
@@ -145,6 +147,7 @@ void ResourceUpdate::LoadFileList(const std::string& subFolderPath, const std::v
     }
     loaderProgressesDic.erase(progressName);
     auto progress = std::make_shared<DravikGame::LoaderProgress>();
+    progress->context = context;
     progress->onLoadDone = std::move(onLoadDone);
     progress->onProgress = std::move(onProgress);
     progress->onError = std::move(onError);
@@ -181,7 +184,7 @@ void ResourceUpdate::FixedUpdate() {
 }
 
 void ResourceUpdate::OnApplicationPause(bool pause) {
-    auto& factory = App::LoaderFactory::Instance();
+    auto& factory = context.loaders();
     if (pause) {
         engine::Debug::Log("OnApplicationPause:True 重新创建下载");
         factory.Reset();

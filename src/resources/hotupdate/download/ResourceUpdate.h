@@ -13,6 +13,7 @@
 
 #include "frame/mvc/SingleT.h"
 #include "framework/core/SingleT.h"
+#include "resources/hotupdate/HotUpdateContext.h"
 #include "resources/hotupdate/check/AssetCheck_XmlCfg.h"
 #include "resources/hotupdate/check/ItemLine.h"
 #include "resources/hotupdate/check/ItemModule.h"
@@ -33,6 +34,9 @@ public:
     std::map<std::string, std::shared_ptr<DravikGame::LoaderProgress>> loaderProgressesDic;
     std::vector<std::string> removeList;
     bool isbool = false;
+    // Where the driver fetches, registers and reports, and the modules it steps;
+    // the version reader and the modules the driver runs take the same.
+    HotUpdateContext context = HotUpdateContext::Default();
 
     // The start-up check against the version file at configURL; onLoadDone
     // once the home module is current.
@@ -55,6 +59,15 @@ public:
     void OnApplicationFocus(bool) {}
 
 private:
+    // Callbacks hold this instead of the driver itself: a driver that is gone
+    // (replaced) before an answer arrives gets no call.
+    std::shared_ptr<ResourceUpdate*> self_ = std::make_shared<ResourceUpdate*>(this);
+    template <class F>
+    auto Guarded(F f) {
+        return [weak = std::weak_ptr<ResourceUpdate*>(self_), f](auto&&... args) {
+            if (auto self = weak.lock()) f(**self, std::forward<decltype(args)>(args)...);
+        };
+    }
     // The home module's actions, made once.
     ItemModule::SuccessAction homeSuccess_;
     ItemModule::ProgressAction homeProgress_;

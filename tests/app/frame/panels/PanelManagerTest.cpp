@@ -18,7 +18,6 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/sdk/analytics/AttributionSdk.h"
-#include "engine/sdk/analytics/RecordingAttributionSdk.h"
 #include "frame/lua/DictionaryManager.h"
 #include "frame/lua/behaviour/LuaBehaviour.h"
 #include "frame/mvc/facade/AppFacade.h"
@@ -37,6 +36,7 @@
 #include "support/StartUpTestSupport.h"
 #include "support/SteppedPlayer.h"
 #include "support/TempFolder.h"
+#include "support/sdk/analytics/RecordingAttributionSdk.h"
 
 namespace {
 
