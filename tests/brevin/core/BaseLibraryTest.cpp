@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+// The sanitizer build's optimiser reports state copies inside the standard
+// library's regular-expression automaton as maybe uninitialised (a false report
+// in its headers, not in this code).
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
 
 #include "brevin/LuaTestSupport.h"
