@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "CountingAllocator.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <memory>
@@ -17,23 +19,7 @@
 #include "games/scratch/EraseHandler.h"
 #include "support/SteppedPlayer.h"
 
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// The replacements pair malloc with free; the compiler cannot see that across them.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+using benchsupport::gAllocations;
 
 namespace {
 
@@ -67,7 +53,7 @@ void BM_EraserPointerEvent(benchmark::State& state) {
     float x = -half;
     // Warm up: the first event may size anything lazily.
     cover.eraser->PointerDown({x, 0.0f});
-    const long before = gAllocations.load();
+    const long long before = gAllocations.load();
     long events = 0;
     for (auto _ : state) {
         x += 37.0f;

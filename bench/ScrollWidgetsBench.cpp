@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "CountingAllocator.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -25,24 +27,7 @@
 #include "ui/scroll/ListItem.h"
 #include "ui/scroll/VirtualList.h"
 
-// Counts every allocation of the process, so a loop can tell how many it made.
-namespace {
-std::atomic<long long> gAllocations{0};
-}
-
-// The replaced operators pair malloc with free; the warning does not see that.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+using benchsupport::gAllocations;
 
 namespace {
 
